@@ -1,0 +1,178 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Application.h"
+#include "engine/services/Debug.h"
+
+extern TimeState* g_timeState;
+
+namespace {
+Engine* g_engine = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+bool EngineModules::Register(const char* name, int order, EngineModuleFactory factory) {
+    auto& all = const_cast<std::vector<EngineModuleInfo>&>(All());
+    all.push_back({name, order, factory});
+    std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return true;
+}
+
+const std::vector<EngineModuleInfo>& EngineModules::All() {
+    static std::vector<EngineModuleInfo> all;
+    return all;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    previous_ = g_engine;
+    previousTime_ = g_timeState;
+    g_engine = this;
+    g_timeState = &time_;
+    Random::InitState(options_.seed);
+    Mathf::SetFrameDeltaTimeSource([] { return Time::deltaTime(); });
+    contentDir_ = options_.contentDir;
+    if (contentDir_.empty()) {
+        const char* env = std::getenv("DEADCITY_CONTENT");
+        contentDir_ = env ? env : "content";
+    }
+    Application::SetDataPath(contentDir_);
+    Application::ResetQuit();
+    SceneManager::Reset();
+    for (const auto& info : EngineModules::All()) {
+        if (auto module = info.factory(*this)) modules_.push_back(std::move(module));
+    }
+}
+
+Engine::~Engine() {
+    world_.DestroyEverything();
+    // Modules go in reverse order of creation: later ones may lean on earlier ones.
+    while (!modules_.empty()) modules_.pop_back();
+    SceneManager::Reset();
+    g_engine = previous_;
+    g_timeState = previousTime_;
+}
+
+Engine* Engine::current() { return g_engine; }
+
+void Engine::Step(int frames) {
+    float fps = options_.simulatedFps > 0.0f ? options_.simulatedFps : 60.0f;
+    for (int i = 0; i < frames; ++i) Frame(1.0 / fps);
+}
+
+void Engine::UpdateClock(double realDelta) {
+    if (!(realDelta >= 0.0) || !std::isfinite(realDelta)) realDelta = 0.0;
+    TimeState& t = time_;
+    t.unscaledDeltaTime = static_cast<float>(realDelta);
+    t.unscaledTime += realDelta;
+    t.realtimeSinceStartup += realDelta;
+    double capped = std::min(realDelta, static_cast<double>(t.maximumDeltaTime));
+    t.deltaTime = static_cast<float>(capped * t.timeScale);
+    t.time += t.deltaTime;
+    t.timeSinceLevelLoad += t.deltaTime;
+    t.smoothDeltaTime = t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    ++t.frameCount;
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = time_;
+    float fdt = t.fixedDeltaTime;
+    if (!(fdt > 0.0f) || !(t.timeScale > 0.0f)) return;
+    t.accumulator += t.deltaTime;
+    int steps = 0;
+    // A little slack so that a frame of exactly one step is not lost to rounding.
+    while (t.accumulator + 1e-7 >= fdt && steps < kMaxFixedStepsPerFrame) {
+        t.inFixedStep = true;
+        t.fixedTime += fdt;
+        world_.CallHook(Hook::FixedUpdate);
+        for (auto& m : modules_) m->FixedStep(fdt);
+        world_.scheduler().RunFixedStep();
+        t.inFixedStep = false;
+        t.accumulator -= fdt;
+        ++steps;
+        fdt = t.fixedDeltaTime;  // a callback may change the step
+        if (!(fdt > 0.0f)) break;
+    }
+    // Past the cap the game runs slower instead of spiralling.
+    if (fdt > 0.0f && t.accumulator >= fdt) t.accumulator = std::fmod(t.accumulator, static_cast<double>(fdt));
+    if (t.accumulator < 0.0) t.accumulator = 0.0;
+}
+
+void Engine::Frame(double realDelta) {
+    UpdateClock(realDelta);
+    for (auto& m : modules_) m->FrameStart();
+    world_.RunPendingStarts();
+    RunFixedSteps();
+    world_.RunPendingStarts();
+    world_.CallHook(Hook::Update);
+    world_.scheduler().RunFrame(time_.frameCount, time_.time, time_.realtimeSinceStartup);
+    for (auto& m : modules_) m->AfterUpdate();
+    world_.CallHook(Hook::LateUpdate);
+    for (auto& m : modules_) m->AfterLateUpdate();
+    for (auto& m : modules_) m->Render();
+    for (auto& m : modules_) m->GUI();
+    world_.scheduler().RunEndOfFrame();
+    for (auto& m : modules_) m->FrameEnd();
+    world_.ProcessDestroys(time_.time);
+    SceneManager::ProcessPending(*this);
+}
+
+void Engine::Run(int maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+        if (Application::isQuitRequested()) break;
+        if (options_.headless) {
+            Step(1);
+            continue;
+        }
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Frame(dt);
+        int target = Application::targetFrameRate();
+        if (target > 0) {
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    if (Application::isQuitRequested()) {
+        for (GameObject* go : std::vector<GameObject*>(world_.objects()))
+            if (go)
+                for (Component* c : go->components()) c->OnApplicationQuit();
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    for (auto& m : modules_) m->ApplicationPause(paused);
+    std::vector<Ref<Component>> targets;
+    for (GameObject* go : world_.objects())
+        if (go && go->activeInHierarchy())
+            for (Component* c : go->components()) targets.emplace_back(c);
+    for (auto& c : targets)
+        if (c) c->OnApplicationPause(paused);
+}
+
+void Engine::SetApplicationFocused(bool focused) {
+    std::vector<Ref<Component>> targets;
+    for (GameObject* go : world_.objects())
+        if (go && go->activeInHierarchy())
+            for (Component* c : go->components()) targets.emplace_back(c);
+    for (auto& c : targets)
+        if (c) c->OnApplicationFocus(focused);
+}
+
+void Engine::NotifySceneLoaded(const Scene& scene) {
+    for (auto& m : modules_) m->SceneLoaded(scene);
+}
+
+void Engine::NotifySceneUnloading(const Scene& scene) {
+    for (auto& m : modules_) m->SceneUnloading(scene);
+}

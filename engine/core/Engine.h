@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+struct EngineOptions {
+    bool headless = true;
+    float simulatedFps = 60.0f;  // frame length of Step() and of headless runs
+    int seed = 0;
+    std::string contentDir;      // empty: $DEADCITY_CONTENT or ./content
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshotPath;  // when set, the frame `screenshotFrame` is saved there as PNG
+    int screenshotFrame = 1;
+};
+
+// One running game: its world of objects, its clock and its modules.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    static Engine* current();
+
+    // Runs `frames` frames of the simulated length.
+    void Step(int frames = 1);
+    // Runs one frame that took `realDelta` seconds.
+    void Frame(double realDelta);
+    // Runs until Application::Quit (or `maxFrames` frames when > 0), on real or simulated time.
+    void Run(int maxFrames = 0);
+
+    World& world() { return world_; }
+    TimeState& time() { return time_; }
+    const EngineOptions& options() const { return options_; }
+    const std::string& contentDir() const { return contentDir_; }
+
+    template <class T>
+    T* GetModule() const {
+        for (auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
+
+    // Sent by the platform when the application goes to the background or comes back.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+
+    void NotifySceneLoaded(const Scene& scene);
+    void NotifySceneUnloading(const Scene& scene);
+
+private:
+    void UpdateClock(double realDelta);
+    void RunFixedSteps();
+
+    EngineOptions options_;
+    std::string contentDir_;
+    TimeState time_;
+    TimeState* previousTime_ = nullptr;
+    Engine* previous_ = nullptr;
+    World world_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <queue>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+class Behaviour;
+
+// Runs the routines of one engine: keeps every waiting routine in the queue
+// of its wait and resumes it in the frame phase that ends that wait.
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    ~Scheduler();
+
+    RoutineHandle Start(Behaviour* host, Routine routine, std::string name, bool isInvoke = false);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    void StopNamed(Behaviour* host, std::string_view name);
+    // Stops the host's routines; delayed calls too when `includeInvokes`.
+    void StopAll(Behaviour* host, bool includeInvokes);
+    void StopInvokes(Behaviour* host, std::string_view name, bool anyName);
+
+    // Frame phases.
+    void RunFrame(uint64_t frame, double time, double realtime);
+    void RunFixedStep();
+    void RunEndOfFrame();
+
+    // Called by the awaiters of a suspending routine.
+    void WaitNextFrame(RoutineState* state);
+    void WaitSeconds(RoutineState* state, float seconds, bool realtime);
+    void WaitFixed(RoutineState* state);
+    void WaitEndOfFrame(RoutineState* state);
+    void WaitUntil(RoutineState* state, std::function<bool()> predicate, bool value);
+    // Returns false when `other` has already finished (the caller goes on at once).
+    bool WaitRoutine(RoutineState* state, const std::shared_ptr<RoutineState>& other);
+    RoutineHandle StartNested(RoutineState* parent, Routine routine);
+
+    size_t waitingCount() const;
+
+private:
+    struct Timed {
+        double deadline;
+        uint64_t order;
+        std::shared_ptr<RoutineState> state;
+        bool operator>(const Timed& o) const {
+            return deadline != o.deadline ? deadline > o.deadline : order > o.order;
+        }
+    };
+    struct Stamped {
+        uint64_t frame;
+        std::shared_ptr<RoutineState> state;
+    };
+    using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
+
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(const std::shared_ptr<RoutineState>& state);
+    void WakeWaiters(RoutineState& state);
+    std::shared_ptr<RoutineState> Shared(RoutineState* state) const;
+    void RunTimed(TimedQueue& queue, double now, Routine::WaitKind kind);
+    void Destroy(RoutineState& state);
+
+    uint64_t nextOrder_ = 1;
+    uint64_t frame_ = 0;
+    double time_ = 0.0;
+    double realtime_ = 0.0;
+    std::vector<Stamped> nextFrame_;
+    std::vector<Stamped> until_;
+    std::vector<std::shared_ptr<RoutineState>> fixed_;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
+    TimedQueue timed_;
+    TimedQueue realtimeTimed_;
+};

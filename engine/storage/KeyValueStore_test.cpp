@@ -1,0 +1,197 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "engine/services/Application.h"
+#include "engine/services/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyValueStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("store-test-" + std::to_string(getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        KeyValueStore::Close();
+        Application::SetPersistentDataPath("");
+        fs::remove_all(folder_);
+    }
+
+    std::string StorePath() const { return (folder_ / "store.sqlite").string(); }
+    void Reopen() {
+        KeyValueStore::Close();
+        KeyValueStore::Open(StorePath());
+    }
+
+    std::vector<fs::path> CorruptCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (entry.path().filename().string().starts_with("store.sqlite.corrupt-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path folder_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreTest, ValuesSurviveClosingAndReopening) {
+    KeyValueStore::Open(StorePath());
+    const std::string hostileKey = "x'); DROP TABLE entries; --";
+    KeyValueStore::SetInt("money", 5500);
+    KeyValueStore::SetInt("negative", -42);
+    KeyValueStore::SetFloat("volume", 0.35f);
+    KeyValueStore::SetFloat("far", std::numeric_limits<float>::infinity());
+    KeyValueStore::SetString("name", "Ana \"la rápida\"\n维");
+    KeyValueStore::SetString(hostileKey, std::string("nul\0byte", 8));
+    KeyValueStore::SetInt("money", 6000);
+    Reopen();
+    EXPECT_FALSE(KeyValueStore::isInMemory());
+    EXPECT_EQ(KeyValueStore::GetInt("money"), 6000);
+    EXPECT_EQ(KeyValueStore::GetFloat("money", -1.0f), -1.0f);
+    EXPECT_EQ(KeyValueStore::GetInt("negative"), -42);
+    EXPECT_EQ(KeyValueStore::GetFloat("volume"), 0.35f);
+    EXPECT_EQ(KeyValueStore::GetFloat("far"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(KeyValueStore::GetString("name"), "Ana \"la rápida\"\n维");
+    EXPECT_EQ(KeyValueStore::GetString(hostileKey), std::string("nul\0byte", 8));
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysGiveTheDefault) {
+    KeyValueStore::Open(StorePath());
+    EXPECT_EQ(KeyValueStore::GetInt("none"), 0);
+    EXPECT_EQ(KeyValueStore::GetInt("none", 7), 7);
+    EXPECT_EQ(KeyValueStore::GetFloat("none"), 0.0f);
+    EXPECT_EQ(KeyValueStore::GetFloat("none", 1.5f), 1.5f);
+    EXPECT_EQ(KeyValueStore::GetString("none"), "");
+    EXPECT_EQ(KeyValueStore::GetString("none", "fallback"), "fallback");
+}
+
+TEST_F(KeyValueStoreTest, HasKeyDeleteKeyAndDeleteAll) {
+    KeyValueStore::Open(StorePath());
+    KeyValueStore::SetInt("a", 1);
+    KeyValueStore::SetFloat("b", 2.0f);
+    KeyValueStore::SetString("c", "3");
+    EXPECT_TRUE(KeyValueStore::HasKey("a"));
+    EXPECT_FALSE(KeyValueStore::HasKey("A"));
+    KeyValueStore::DeleteKey("a");
+    KeyValueStore::DeleteKey("never there");
+    EXPECT_FALSE(KeyValueStore::HasKey("a"));
+    EXPECT_EQ(KeyValueStore::GetInt("a", -1), -1);
+    EXPECT_TRUE(KeyValueStore::HasKey("b"));
+    KeyValueStore::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(KeyValueStore::HasKey("b"));
+    EXPECT_FALSE(KeyValueStore::HasKey("c"));
+}
+
+TEST_F(KeyValueStoreTest, EachKeyKeepsTheTypeItWasWrittenWith) {
+    KeyValueStore::Open(StorePath());
+    KeyValueStore::SetInt("level", 3);
+    EXPECT_EQ(KeyValueStore::GetFloat("level", 9.5f), 9.5f);
+    EXPECT_EQ(KeyValueStore::GetString("level", "d"), "d");
+    EXPECT_TRUE(KeyValueStore::HasKey("level"));
+    KeyValueStore::SetFloat("level", 2.0f);
+    EXPECT_EQ(KeyValueStore::GetInt("level", -1), -1);
+    EXPECT_EQ(KeyValueStore::GetFloat("level"), 2.0f);
+    KeyValueStore::SetString("level", "7");
+    EXPECT_EQ(KeyValueStore::GetInt("level", -1), -1);
+    EXPECT_EQ(KeyValueStore::GetString("level"), "7");
+}
+
+TEST_F(KeyValueStoreTest, NaNIsRefusedAndTheOldValueKept) {
+    KeyValueStore::Open(StorePath());
+    KeyValueStore::SetFloat("speed", 4.0f);
+    LogCapture capture;
+    KeyValueStore::SetFloat("speed", std::nanf(""));
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u);
+    EXPECT_EQ(KeyValueStore::GetFloat("speed"), 4.0f);
+}
+
+TEST_F(KeyValueStoreTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 37 + 11) & 0xff);
+    std::ofstream(StorePath(), std::ios::binary) << garbage;
+    LogCapture capture;
+    KeyValueStore::Open(StorePath());
+    EXPECT_EQ(KeyValueStore::GetInt("money", 10), 10);
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u);
+    EXPECT_EQ(capture.messages().size(), 1u);
+    std::vector<fs::path> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), garbage);
+    EXPECT_FALSE(KeyValueStore::isInMemory());
+    KeyValueStore::SetInt("money", 20);
+    Reopen();
+    EXPECT_EQ(KeyValueStore::GetInt("money"), 20);
+    EXPECT_EQ(capture.messages().size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, DamagedPagesFailTheCheckAndAreMovedAside) {
+    KeyValueStore::Open(StorePath());
+    for (int i = 0; i < 400; ++i) KeyValueStore::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    KeyValueStore::Close();
+    // Closing the last connection folds the journal into the main file.
+    ASSERT_FALSE(fs::exists(StorePath() + "-wal"));
+    std::string bytes = ReadBytes(StorePath());
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    // Keep the header page intact so the file still looks like a database.
+    for (std::size_t i = 4096 + 8; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+    std::ofstream(StorePath(), std::ios::binary) << bytes;
+
+    LogCapture capture;
+    KeyValueStore::Open(StorePath());
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u);
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+    EXPECT_FALSE(KeyValueStore::HasKey("key1"));
+    KeyValueStore::SetInt("fresh", 1);
+    EXPECT_EQ(KeyValueStore::GetInt("fresh"), 1);
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {
+    std::ofstream(folder_ / "not-a-folder") << "x";
+    LogCapture capture;
+    KeyValueStore::Open((folder_ / "not-a-folder" / "store.sqlite").string());
+    EXPECT_TRUE(KeyValueStore::isInMemory());
+    KeyValueStore::SetInt("money", 5);
+    EXPECT_EQ(KeyValueStore::GetInt("money"), 5);
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u);
+    EXPECT_EQ(capture.messages().size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, FirstUseOpensTheStoreInThePersistentDataFolder) {
+    KeyValueStore::Close();
+    Application::SetPersistentDataPath((folder_ / "data").string());
+    KeyValueStore::SetInt("opened", 1);
+    EXPECT_EQ(KeyValueStore::path(), (folder_ / "data" / "store.sqlite").string());
+    EXPECT_TRUE(fs::exists(folder_ / "data" / "store.sqlite"));
+    // Written through the write-ahead journal, which another connection reads too.
+    EXPECT_TRUE(fs::exists(folder_ / "data" / "store.sqlite-wal"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(KeyValueStore::path().c_str(), &other, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(other, "SELECT value FROM entries WHERE key = 'opened'", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 1);
+    sqlite3_finalize(query);
+    sqlite3_close(other);
+}

@@ -12,10 +12,10 @@ struct EngineOptions {
     bool headless = true;
     float simulatedFps = 60.0f;  // frame length of Step() and of headless runs
     int seed = 0;
-    std::string contentDir;      // empty: $DEADCITY_CONTENT or ./content
+    std::string contentDir{};    // empty: $DEADCITY_CONTENT or ./content
     int windowWidth = 1280;
     int windowHeight = 720;
-    std::string screenshotPath;  // when set, the frame `screenshotFrame` is saved there as PNG
+    std::string screenshotPath{};  // when set, the frame `screenshotFrame` is saved there as PNG
     int screenshotFrame = 1;
 };
 

@@ -401,7 +401,10 @@ void World::FreeObject(GameObject* go) {
         k->parent_ = nullptr;
         FreeObject(k->gameObject());
     }
-    if (!go->isTemplate_ && go->worldIndex_ < objects_.size() && objects_[go->worldIndex_] == go) {
+    if (go->isTemplate_) {
+        auto it = std::find(templates_.begin(), templates_.end(), go);
+        if (it != templates_.end()) templates_.erase(it);
+    } else if (go->worldIndex_ < objects_.size() && objects_[go->worldIndex_] == go) {
         objects_[go->worldIndex_] = nullptr;
         holes_ = true;
     }
@@ -457,10 +460,10 @@ void World::UnloadScene(int handle, bool keepPersistent) {
             RemoveFromHooks(c);
         }
     }
-    for (GameObject* go : doomed) {
-        if (go->transform_->parent_) continue;  // freed with its root
-        FreeObject(go);
-    }
+    std::vector<GameObject*> roots;
+    for (GameObject* go : doomed)
+        if (!go->transform_->parent_) roots.push_back(go);  // children are freed with their root
+    for (GameObject* go : roots) FreeObject(go);
     pendingStarts_.clear();
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](auto& d) { return !d.target; }),
                         destroyQueue_.end());
@@ -469,9 +472,11 @@ void World::UnloadScene(int handle, bool keepPersistent) {
 
 void World::DestroyEverything() {
     UnloadScene(-1, false);
-    auto templates = std::move(templates_);
-    for (GameObject* t : templates)
-        if (!t->transform_->parent_) FreeObject(t);
+    std::vector<GameObject*> roots;
+    for (GameObject* t : templates_)
+        if (!t->transform_->parent_) roots.push_back(t);
+    templates_.clear();
+    for (GameObject* t : roots) FreeObject(t);
     for (auto& asset : assets_) asset->destroying_ = true;
     assets_.clear();
     objects_.clear();

@@ -22,14 +22,9 @@ Scheduler::~Scheduler() {
     for (auto& s : until_) drop(s.state);
     for (auto& s : fixed_) drop(s);
     for (auto& s : endOfFrame_) drop(s);
-    while (!timed_.empty()) {
-        drop(timed_.top().state);
-        timed_.pop();
-    }
-    while (!realtimeTimed_.empty()) {
-        drop(realtimeTimed_.top().state);
-        realtimeTimed_.pop();
-    }
+    for (auto* queue : {&timed_, &realtimeTimed_})
+        for (auto& [deadline, bucket] : *queue)
+            for (auto& entry : bucket) drop(entry.state);
 }
 
 RoutineHandle Scheduler::Start(Behaviour* host, Routine routine, std::string name, bool isInvoke) {
@@ -141,11 +136,11 @@ void Scheduler::WaitSeconds(RoutineState* state, float seconds, bool realtime) {
     if (realtime) {
         state->wait = Routine::WaitKind::Realtime;
         state->deadline = Time::state().realtimeSinceStartup + seconds;
-        realtimeTimed_.push({state->deadline, state->order, Shared(state)});
+        realtimeTimed_[state->deadline].push_back({state->deadline, state->order, Shared(state)});
     } else {
         state->wait = Routine::WaitKind::Seconds;
         state->deadline = Time::timeAsDouble() + seconds;
-        timed_.push({state->deadline, state->order, Shared(state)});
+        timed_[state->deadline].push_back({state->deadline, state->order, Shared(state)});
     }
 }
 
@@ -176,16 +171,22 @@ bool Scheduler::WaitRoutine(RoutineState* state, const std::shared_ptr<RoutineSt
 
 void Scheduler::RunTimed(TimedQueue& queue, double now, Routine::WaitKind kind) {
     const uint64_t phaseStart = nextOrder_;
-    while (!queue.empty()) {
-        const Timed& top = queue.top();
-        if (top.deadline > now + kDeadlineSlack || top.order >= phaseStart) break;
-        auto state = top.state;
-        uint64_t order = top.order;
-        queue.pop();
-        // A routine stopped or restarted since it queued leaves a stale entry.
-        if (state->wait != kind || state->order != order) continue;
-        Resume(state);
+    std::vector<Timed> later;
+    while (!queue.empty() && queue.begin()->first <= now + kDeadlineSlack) {
+        std::vector<Timed> due = std::move(queue.begin()->second);
+        queue.erase(queue.begin());
+        for (auto& entry : due) {
+            // Waits begun during this sweep end on a later frame at the earliest.
+            if (entry.order >= phaseStart) {
+                later.push_back(std::move(entry));
+                continue;
+            }
+            // A routine stopped or restarted since it queued leaves a stale entry.
+            if (entry.state->wait != kind || entry.state->order != entry.order) continue;
+            Resume(entry.state);
+        }
     }
+    for (auto& entry : later) queue[entry.deadline].push_back(std::move(entry));
 }
 
 void Scheduler::RunFrame(uint64_t frame, double time, double realtime) {
@@ -240,6 +241,8 @@ void Scheduler::RunEndOfFrame() {
 }
 
 size_t Scheduler::waitingCount() const {
-    return nextFrame_.size() + until_.size() + fixed_.size() + endOfFrame_.size() + timed_.size() +
-           realtimeTimed_.size();
+    size_t n = nextFrame_.size() + until_.size() + fixed_.size() + endOfFrame_.size();
+    for (auto* queue : {&timed_, &realtimeTimed_})
+        for (auto& [deadline, bucket] : *queue) n += bucket.size();
+    return n;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <queue>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -46,15 +46,15 @@ private:
         double deadline;
         uint64_t order;
         std::shared_ptr<RoutineState> state;
-        bool operator>(const Timed& o) const {
-            return deadline != o.deadline ? deadline > o.deadline : order > o.order;
-        }
     };
     struct Stamped {
         uint64_t frame;
         std::shared_ptr<RoutineState> state;
     };
-    using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
+    // Waits are bucketed by their exact deadline: routines started together on the same
+    // wait share a bucket, so a wake-up is an append and a sweep, not a heap operation.
+    // Within a bucket, entries stand in the order their waits began.
+    using TimedQueue = std::map<double, std::vector<Timed>>;
 
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(const std::shared_ptr<RoutineState>& state);

@@ -27,6 +27,10 @@ struct FixedCase {
     int expectedSteps;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.frames << " frames of " << c.frameSeconds << " s, step " << c.fixedDelta << ", scale " << c.timeScale;
+}
+
 class FixedStepTest : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedStepTest, StepsPerFrame) {

@@ -89,6 +89,8 @@ struct ScaleCase {
     bool finished;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "scale " << c.scale << ", " << c.frames << " frames"; }
+
 class RoutineScaleTest : public RoutineTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(RoutineScaleTest, TimeScaleStretchesScaledWaits) {

@@ -16,8 +16,8 @@ public:
     virtual ~EngineModule() = default;
     virtual void FrameStart() {}             // input is polled here
     virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate: the physics step and its callbacks
-    virtual void AfterUpdate() {}            // after Update and the frame's routines
-    virtual void AfterLateUpdate() {}        // animation
+    virtual void AfterUpdate() {}            // after Update and the routines: animation, so LateUpdate sees the pose
+    virtual void AfterLateUpdate() {}        // after LateUpdate
     virtual void Render() {}
     virtual void GUI() {}
     virtual void FrameEnd() {}

@@ -230,9 +230,16 @@ public:
         using P = std::remove_cvref_t<A>;
         std::string label = info_.name + "." + name;
         auto invoke = [fn, label](Object* self, const MessageArg& arg) -> R {
-            P value{};
-            if (!reflection::ArgAs<P>(arg, value)) reflection::ReportBadArgument(label);
-            return (static_cast<T*>(self)->*fn)(value);
+            if constexpr (std::is_same_v<P, std::string_view>) {
+                // The text lives in this frame for the length of the call.
+                std::string text;
+                if (!reflection::ConvertArg(arg, text)) reflection::ReportBadArgument(label);
+                return (static_cast<T*>(self)->*fn)(text);
+            } else {
+                P value{};
+                if (!reflection::ArgAs<P>(arg, value)) reflection::ReportBadArgument(label);
+                return (static_cast<T*>(self)->*fn)(value);
+            }
         };
         return Add<R>(name, reflection::ParamKindOf<P>(), invoke);
     }

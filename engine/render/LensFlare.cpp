@@ -1,0 +1,31 @@
+#include "engine/render/LensFlare.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Registry.h"
+
+namespace {
+Registry<LensFlare>& Flares() {
+    static Registry<LensFlare> r;
+    return r;
+}
+}  // namespace
+
+std::vector<LensFlare*> LensFlare::allFlares() {
+    return Flares().Items();
+}
+void LensFlare::OnEnable() {
+    Flares().Add(this);
+}
+void LensFlare::OnDisable() {
+    Flares().Remove(this);
+}
+
+REGISTER_CLASS(Flare, Object) {
+    type.Field("texture", &Flare::texture).Field("size", &Flare::size);
+}
+REGISTER_COMPONENT(LensFlare, Behaviour) {
+    type.Field("flare", &LensFlare::flare)
+        .Field("brightness", &LensFlare::brightness)
+        .Field("color", &LensFlare::color)
+        .Field("fadeSpeed", &LensFlare::fadeSpeed);
+}

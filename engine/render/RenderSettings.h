@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+class Material;
+class Light;
+
+enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+// Scene-wide lighting and fog. A scene file's "render" settings section sets
+// them on load: {"fog": true, "fogMode": "ExponentialSquared", "fogColor": [r,g,b,a],
+// "fogDensity": 0.01, "fogStartDistance": 0, "fogEndDistance": 300,
+// "ambientLight": [r,g,b,a], "ambientIntensity": 1, "skybox": "MaterialName"}.
+class RenderSettings {
+  public:
+    static bool fog();
+    static void SetFog(bool on);
+    static FogMode fogMode();
+    static void SetFogMode(FogMode mode);
+    static Color fogColor();
+    static void SetFogColor(const Color& color);
+    static float fogDensity();
+    static void SetFogDensity(float density);
+    static float fogStartDistance();
+    static void SetFogStartDistance(float distance);
+    static float fogEndDistance();
+    static void SetFogEndDistance(float distance);
+    static Color ambientLight();
+    static void SetAmbientLight(const Color& color);
+    static float ambientIntensity();
+    static void SetAmbientIntensity(float intensity);
+    static Material* skybox();
+    static void SetSkybox(Material* material);
+    static Light* sun();
+    static void SetSun(Light* light);
+    static float flareStrength();
+    static void SetFlareStrength(float strength);
+
+    // Fog factor (1 = no fog) at `distance` from the camera with the current settings.
+    static float FogFactor(float distance);
+    // Back to the defaults (no fog, grey ambient).
+    static void Reset();
+};

@@ -1,0 +1,23 @@
+#include "engine/render/effects/MobileBloom.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+
+void MobileBloom::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+    Material* m = material();
+    if (!m) {
+        Graphics::Blit(source, destination);
+        return;
+    }
+    m->SetFloat("_Intensity", intensity);
+    m->SetFloat("_Threshold", threshold);
+    m->SetFloat("_BlurSize", blurSize);
+    Graphics::Blit(source, destination, m);
+}
+
+REGISTER_COMPONENT(MobileBloom, ImageEffectBase) {
+    type.Field("intensity", &MobileBloom::intensity)
+        .Field("threshold", &MobileBloom::threshold)
+        .Field("blurSize", &MobileBloom::blurSize);
+}

@@ -1,0 +1,15 @@
+#include "engine/ui/GUIContent.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
+
+const GUIContent& GUIContent::none() {
+    static const GUIContent empty;
+    return empty;
+}
+
+REGISTER_STRUCT(GUIContent) {
+    type.Field("text", &GUIContent::text)
+        .Field("image", &GUIContent::image)
+        .Field("tooltip", &GUIContent::tooltip);
+}

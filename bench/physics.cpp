@@ -1,0 +1,161 @@
+// Physics costs the game pays every frame: ray queries against a city-sized
+// static scene (against Bullet's own ray test in the same world, target
+// overhead <= 1.15x), a step with 200 loose bodies, and a step with 30 cars.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace {
+
+void AddGround() {
+    GameObject* g = GameObject::Create("Ground");
+    g->transform()->SetPosition({0, -0.5f, 0});
+    g->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
+}
+
+// 1 000 boxes (or spheres) on a 32 x 32 grid, 10 m apart, of varied heights.
+// Boxes are what the city is made of; we solve rays against them exactly,
+// so the sphere scene is the like-for-like measure of our overhead.
+struct StaticScene {
+    explicit StaticScene(bool spheres) : engine() {
+        for (int i = 0; i < 1000; ++i) {
+            GameObject* go = GameObject::Create("Block");
+            float h = 2.0f + static_cast<float>(i % 7);
+            go->transform()->SetPosition({static_cast<float>(i % 32) * 10.0f - 160.0f, h * 0.5f,
+                                          static_cast<float>(i / 32) * 10.0f - 160.0f});
+            if (spheres)
+                go->AddComponent<SphereCollider>()->radius = h * 0.5f;
+            else
+                go->AddComponent<BoxCollider>()->size = {4, h, 4};
+        }
+        engine.Step(3);
+        for (int i = 0; i < 256; ++i) {
+            Vector3 from(Random::Range(-170.0f, 170.0f), Random::Range(1.0f, 8.0f),
+                         Random::Range(-170.0f, 170.0f));
+            Vector3 dir =
+                Vector3(Random::Range(-1.0f, 1.0f), Random::Range(-0.2f, 0.0f), Random::Range(-1.0f, 1.0f));
+            origins.push_back(from);
+            directions.push_back(dir.normalized());
+        }
+    }
+    Engine engine;
+    std::vector<Vector3> origins, directions;
+};
+
+std::unique_ptr<StaticScene>& SceneHolder() {
+    static std::unique_ptr<StaticScene> scene;
+    return scene;
+}
+
+// One engine at a time: the scene of the running benchmark replaces the last one.
+StaticScene& Scene(bool spheres) {
+    static bool builtSpheres = false;
+    auto& scene = SceneHolder();
+    if (!scene || builtSpheres != spheres) {
+        scene.reset();
+        scene = std::make_unique<StaticScene>(spheres);
+        builtSpheres = spheres;
+    }
+    return *scene;
+}
+
+void BM_Raycast(benchmark::State& state) {
+    StaticScene& s = Scene(state.range(0) != 0);
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        hits += Physics::Raycast(s.origins[i], s.directions[i], hit, 200.0f) ? 1 : 0;
+        i = (i + 1) % s.origins.size();
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+// The same rays straight into Bullet, without our filtering and result mapping.
+void BM_BulletRayTest(benchmark::State& state) {
+    StaticScene& s = Scene(state.range(0) != 0);
+    btDiscreteDynamicsWorld& world = PhysicsWorld::current()->bulletWorld();
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        btVector3 from(s.origins[i].x, s.origins[i].y, s.origins[i].z);
+        Vector3 end = s.origins[i] + s.directions[i] * 200.0f;
+        btVector3 to(end.x, end.y, end.z);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        world.rayTest(from, to, cb);
+        hits += cb.hasHit() ? 1 : 0;
+        i = (i + 1) % s.origins.size();
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+// Pairs run back to back on the same scene.
+BENCHMARK(BM_Raycast)->ArgName("spheres")->Arg(0);
+BENCHMARK(BM_BulletRayTest)->ArgName("spheres")->Arg(0);
+BENCHMARK(BM_Raycast)->ArgName("spheres")->Arg(1);
+BENCHMARK(BM_BulletRayTest)->ArgName("spheres")->Arg(1);
+
+void BM_Step200Bodies(benchmark::State& state) {
+    SceneHolder().reset();
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    Engine engine(o);
+    AddGround();
+    for (int i = 0; i < 200; ++i) {
+        GameObject* go = GameObject::Create("Body");
+        go->transform()->SetPosition({static_cast<float>(i % 10) * 1.5f,
+                                      1.0f + static_cast<float>(i / 10) * 1.2f,
+                                      static_cast<float>(i % 7) * 0.3f});
+        if (i % 2)
+            go->AddComponent<BoxCollider>();
+        else
+            go->AddComponent<SphereCollider>();
+        go->AddComponent<Rigidbody>()->sleepThreshold = 0.0f;  // keep them all awake
+    }
+    engine.Step(5);
+    for (auto _ : state) engine.Step(1);
+}
+BENCHMARK(BM_Step200Bodies)->Unit(benchmark::kMicrosecond);
+
+void BM_Step30Cars(benchmark::State& state) {
+    SceneHolder().reset();
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    Engine engine(o);
+    AddGround();
+    std::vector<WheelCollider*> wheels;
+    for (int c = 0; c < 30; ++c) {
+        GameObject* car = GameObject::Create("Car");
+        car->transform()->SetPosition(
+            {static_cast<float>(c % 6) * 8.0f, 0.9f, static_cast<float>(c / 6) * 10.0f});
+        car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
+        auto* body = car->AddComponent<Rigidbody>();
+        body->mass = 1000.0f;
+        for (int i = 0; i < 4; ++i) {
+            GameObject* w = GameObject::Create("Wheel");
+            w->transform()->SetParent(car->transform(), false);
+            w->transform()->SetLocalPosition({i % 2 ? 0.8f : -0.8f, -0.3f, i < 2 ? 1.4f : -1.4f});
+            auto* wheel = w->AddComponent<WheelCollider>();
+            wheel->radius = 0.35f;
+            wheel->suspensionDistance = 0.3f;
+            wheels.push_back(wheel);
+        }
+    }
+    engine.Step(5);
+    for (WheelCollider* w : wheels) w->motorTorque = 200.0f;  // driving, so nothing sleeps
+    for (auto _ : state) engine.Step(1);
+}
+BENCHMARK(BM_Step30Cars)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

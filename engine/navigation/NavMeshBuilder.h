@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshSettings.h"
+
+// Bakes triangles into a tiled Detour mesh with Recast, one tile at a time.
+class NavMeshBuilder {
+  public:
+    // False (with an empty `out`) when nothing walkable came out of the input.
+    static bool Build(const NavMeshBuildInput& input, const NavMeshSettings& settings, NavMeshData& out);
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// How AddForce and friends interpret their vector.
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };

@@ -1,0 +1,40 @@
+#include "engine/physics/HingeJoint.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+
+REGISTER_STRUCT(JointLimits) {
+    type.Field("min", &JointLimits::min)
+        .Field("max", &JointLimits::max)
+        .Field("bounciness", &JointLimits::bounciness);
+}
+REGISTER_STRUCT(JointMotor) {
+    type.Field("targetVelocity", &JointMotor::targetVelocity)
+        .Field("force", &JointMotor::force)
+        .Field("freeSpin", &JointMotor::freeSpin);
+}
+
+REGISTER_COMPONENT(HingeJoint, Joint) {
+    type.Field("useLimits", &HingeJoint::useLimits)
+        .Field("limits", &HingeJoint::limits)
+        .Field("useMotor", &HingeJoint::useMotor)
+        .Field("motor", &HingeJoint::motor)
+        .Field("useSpring", &HingeJoint::useSpring)
+        .Field("spring", &HingeJoint::spring);
+}
+
+std::unique_ptr<btTypedConstraint> HingeJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {
+    Vector3 pivot = worldAnchor();
+    btTransform frameA = FrameFor(&a, pivot);
+    btTransform frameB = FrameFor(b, pivot);
+    // Bullet hinges turn about the frame's Z axis; ours turn about X.
+    btTransform toZ(btQuaternion(btVector3(0, 1, 0), -SIMD_HALF_PI));
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    auto hinge = std::make_unique<btHingeConstraint>(a, other, frameA * toZ, frameB * toZ);
+    if (useLimits) hinge->setLimit(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
+    if (useMotor) hinge->enableAngularMotor(true, motor.targetVelocity * Mathf::Deg2Rad, motor.force);
+    return hinge;
+}

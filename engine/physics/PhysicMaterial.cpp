@@ -1,0 +1,29 @@
+#include "engine/physics/PhysicMaterial.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_ENUM(PhysicMaterialCombine, "Average", "Minimum", "Multiply", "Maximum");
+
+REGISTER_CLASS(PhysicMaterial, Object) {
+    type.Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
+        .Field("staticFriction", &PhysicMaterial::staticFriction)
+        .Field("bounciness", &PhysicMaterial::bounciness)
+        .Field("frictionCombine", &PhysicMaterial::frictionCombine)
+        .Field("bounceCombine", &PhysicMaterial::bounceCombine);
+}
+
+float PhysicMaterial::Combine(float a, float b, PhysicMaterialCombine modeA, PhysicMaterialCombine modeB) {
+    switch (std::max(modeA, modeB)) {
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            break;
+    }
+    return (a + b) * 0.5f;
+}

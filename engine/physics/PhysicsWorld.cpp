@@ -1,0 +1,973 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelSet.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Debug.h"
+
+REGISTER_ENGINE_MODULE(PhysicsWorld, 100);
+
+namespace {
+
+constexpr int kColliderObject = 1;
+constexpr int kBodyObject = 2;
+// Contacts closer than this count as touching for events.
+constexpr float kTouchDistance = 0.01f;
+
+// A compound whose revision we can bump, so that Bullet's cached child
+// algorithms are rebuilt when we swap a body's shape in place.
+class BodyCompound : public btCompoundShape {
+  public:
+    BodyCompound() : btCompoundShape(true, 1) {}
+    void SetRevision(int revision) { m_updateRevision = revision; }
+};
+
+int NextCompoundRevision() {
+    static int revision = 1000;
+    return ++revision;
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t{a} << 32) | b;
+}
+
+uint64_t IdPairKey(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t{static_cast<uint32_t>(a)} << 32) | static_cast<uint32_t>(b);
+}
+
+const PhysicMaterial* MaterialOf(const Collider* c) {
+    return c ? c->material.get() : nullptr;
+}
+
+void CombineMaterials(btManifoldPoint& cp, const Collider* a, const Collider* b) {
+    static const PhysicMaterial* none = nullptr;
+    const PhysicMaterial* ma = a ? MaterialOf(a) : none;
+    const PhysicMaterial* mb = b ? MaterialOf(b) : none;
+    float fa = ma ? ma->dynamicFriction : 0.6f, fb = mb ? mb->dynamicFriction : 0.6f;
+    float ba = ma ? ma->bounciness : 0.0f, bb = mb ? mb->bounciness : 0.0f;
+    auto fca = ma ? ma->frictionCombine : PhysicMaterialCombine::Average;
+    auto fcb = mb ? mb->frictionCombine : PhysicMaterialCombine::Average;
+    auto bca = ma ? ma->bounceCombine : PhysicMaterialCombine::Average;
+    auto bcb = mb ? mb->bounceCombine : PhysicMaterialCombine::Average;
+    cp.m_combinedFriction = std::max(0.0f, PhysicMaterial::Combine(fa, fb, fca, fcb));
+    cp.m_combinedRestitution = std::clamp(PhysicMaterial::Combine(ba, bb, bca, bcb), 0.0f, 1.0f);
+}
+
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                    const btCollisionObjectWrapper* w1, int, int index1) {
+    CombineMaterials(cp, PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0),
+                     PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1));
+    return true;
+}
+
+bool IsTriggerObject(const btCollisionObject* o) {
+    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// Collider list behind a Bullet object: one for own objects, the members of a body's compound.
+void CollidersBehind(const btCollisionObject* o, const Collider*& single,
+                     const std::vector<Collider*>*& list) {
+    single = nullptr;
+    list = nullptr;
+    if (o->getUserIndex() == kColliderObject)
+        single = static_cast<const Collider*>(o->getUserPointer());
+    else if (o->getUserIndex() == kBodyObject)
+        list = &static_cast<const Rigidbody*>(o->getUserPointer())->members();
+}
+
+const Rigidbody* OwnerBody(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o->getUserPointer());
+    if (o->getUserIndex() == kColliderObject)
+        return static_cast<const Collider*>(o->getUserPointer())->attachedRigidbody();
+    return nullptr;
+}
+
+// Broadphase filter: layer matrix, ignored pairs, no pairs inside one body and
+// none between two solid objects that cannot move.
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (o0->getUserIndex() == 0 || o1->getUserIndex() == 0)
+            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
+        return Interact(o0, o1);
+    }
+
+    bool Interact(const btCollisionObject* o0, const btCollisionObject* o1) const {
+        bool trig0 = IsTriggerObject(o0), trig1 = IsTriggerObject(o1);
+        if (!trig0 && !trig1 && o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
+            return false;
+        const Rigidbody* b0 = OwnerBody(o0);
+        if (b0 && b0 == OwnerBody(o1)) return false;
+        const Collider *s0, *s1;
+        const std::vector<Collider*>*l0, *l1;
+        CollidersBehind(o0, s0, l0);
+        CollidersBehind(o1, s1, l1);
+        // Colliders of one object never meet each other.
+        if (s0 && s1 && s0->gameObject() == s1->gameObject()) return false;
+        auto anyWith = [&](const Collider* c, const Collider* single, const std::vector<Collider*>* list) {
+            if (single) return world_.ShouldCollide(*c, *single);
+            for (const Collider* m : *list)
+                if (world_.ShouldCollide(*c, *m)) return true;
+            return false;
+        };
+        if (s0) return anyWith(s0, s1, l1);
+        for (const Collider* m : *l0)
+            if (anyWith(m, s1, l1)) return true;
+        return false;
+    }
+
+  private:
+    const PhysicsWorld& world_;
+};
+
+btTransform PoseOf(const Transform* t) {
+    return ToBt(t->position(), t->rotation());
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (t = t->parent(); t; t = t->parent()) ++d;
+    return d;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    filter_ = std::make_unique<PairFilter>(*this);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(ToBt(gravity_));
+    gContactAddedCallback = &OnContactAdded;
+    for (uint32_t& m : layerMasks_) m = ~0u;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Joint* j : joints_) j->Release(*this);
+    for (Collider* c : colliders_)
+        if (c->object_) world_->removeCollisionObject(c->object_.get());
+    for (Rigidbody* b : bodies_)
+        if (b->inWorld_) world_->removeRigidBody(b->body_.get());
+}
+
+PhysicsWorld* PhysicsWorld::current() {
+    Engine* e = Engine::current();
+    return e ? e->GetModule<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    if (!IsFinite(g)) {
+        Debug::LogWarning("Physics.gravity: ignored a non-finite value");
+        return;
+    }
+    gravity_ = g;
+    world_->setGravity(ToBt(g));
+    for (Rigidbody* b : bodies_)
+        if (b->body_) {
+            b->body_->setGravity(b->useGravity ? ToBt(g) : btVector3(0, 0, 0));
+            b->body_->activate();
+        }
+}
+
+// ---- filtering ----
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Debug::LogWarning("Physics.IgnoreLayerCollision: layers must be 0..31");
+        return;
+    }
+    uint32_t bitA = 1u << a, bitB = 1u << b;
+    if (ignore) {
+        layerMasks_[a] &= ~bitB;
+        layerMasks_[b] &= ~bitA;
+    } else {
+        layerMasks_[a] |= bitB;
+        layerMasks_[b] |= bitA;
+    }
+    filtersChanged_ = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return !LayersCollide(a, b);
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
+    if (!a || !b) {
+        Debug::LogWarning("Physics.IgnoreCollision: both colliders are needed");
+        return;
+    }
+    uint64_t key = IdPairKey(a->GetInstanceID(), b->GetInstanceID());
+    if (ignore)
+        ignoredPairs_.insert(key);
+    else
+        ignoredPairs_.erase(key);
+    filtersChanged_ = true;
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
+    return a && b && ignoredPairs_.count(IdPairKey(a->GetInstanceID(), b->GetInstanceID())) > 0;
+}
+
+bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
+    if (!LayersCollide(a.gameObject()->layer(), b.gameObject()->layer())) return false;
+    return ignoredPairs_.empty() || !ignoredPairs_.count(IdPairKey(a.GetInstanceID(), b.GetInstanceID()));
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const auto& members = static_cast<const Rigidbody*>(object->getUserPointer())->members();
+    if (childIndex >= 0 && childIndex < static_cast<int>(members.size())) return members[childIndex];
+    return members.size() == 1 ? members[0] : nullptr;
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersInCreationOrder() const {
+    std::vector<Collider*> out = colliders_;
+    std::stable_sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
+    return out;
+}
+
+void PhysicsWorld::RefilterPairs() {
+    struct Remover : btOverlapCallback {
+        const PairFilter* filter;
+        bool processOverlap(btBroadphasePair& pair) override {
+            auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+            auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+            if (o0->getUserIndex() == 0 || o1->getUserIndex() == 0) return false;
+            return !filter->Interact(o0, o1);
+        }
+    } remover;
+    remover.filter = static_cast<const PairFilter*>(filter_.get());
+    world_->getPairCache()->processAllOverlappingPairs(&remover, dispatcher_.get());
+    filtersChanged_ = false;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    c.world_ = this;
+    c.registration_ = nextRegistration_++;
+    c.syncedVersion_ = ~uint64_t{0};
+    colliders_.push_back(&c);
+    if (dynamic_cast<WheelCollider*>(&c)) AddWheel(static_cast<WheelCollider&>(c));
+    SyncCollider(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    if (!c.registered_) return;
+    if (auto* w = dynamic_cast<WheelCollider*>(&c)) RemoveWheel(*w);
+    DetachCollider(c);
+    c.shape_.reset();
+    c.registered_ = false;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+}
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+    if (b.registered_) return;
+    b.registered_ = true;
+    b.world_ = this;
+    bodies_.push_back(&b);
+    auto shape = std::make_unique<BodyCompound>();
+    btRigidBody::btRigidBodyConstructionInfo info(b.SafeMass(), nullptr, shape.get());
+    b.body_ = std::make_unique<btRigidBody>(info);
+    b.body_->setUserPointer(&b);
+    b.body_->setUserIndex(kBodyObject);
+    b.compound_ = std::move(shape);
+    b.syncedVersion_ = ~uint64_t{0};
+    b.syncedConstraints_ = RigidbodyConstraints::None;
+    RebuildCompound(b);
+    // Colliders already in the world under this body move into its compound.
+    for (Collider* c : b.GetComponentsInChildren<Collider>())
+        if (c->registered_) {
+            c->syncedVersion_ = ~uint64_t{0};
+            SyncCollider(*c);
+        }
+    membershipDirty_ = true;
+    wheelsDirty_ = true;
+    ++structureEpoch_;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    if (!b.registered_) return;
+    for (Joint* j : joints_) j->Release(*this);
+    wheelSets_.erase(std::remove_if(wheelSets_.begin(), wheelSets_.end(),
+                                    [&](const std::unique_ptr<WheelSet>& s) { return &s->body() == &b; }),
+                     wheelSets_.end());
+    std::vector<Collider*> members = b.members_;
+    b.members_.clear();
+    if (b.inWorld_) world_->removeRigidBody(b.body_.get());
+    b.inWorld_ = false;
+    b.registered_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+    for (Collider* c : members) {
+        c->body_ = nullptr;
+        c->syncedVersion_ = ~uint64_t{0};
+        SyncCollider(*c);
+    }
+    b.body_.reset();
+    b.compound_.reset();
+    membershipDirty_ = true;
+    wheelsDirty_ = true;
+    ++structureEpoch_;
+}
+
+void PhysicsWorld::AddJoint(Joint& j) {
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint& j) {
+    j.Release(*this);
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
+}
+
+void PhysicsWorld::AddWheel(WheelCollider& w) {
+    wheels_.push_back(&w);
+    wheelsDirty_ = true;
+}
+
+void PhysicsWorld::RemoveWheel(WheelCollider& w) {
+    wheels_.erase(std::remove(wheels_.begin(), wheels_.end(), &w), wheels_.end());
+    for (auto& set : wheelSets_) {
+        auto& list = set->wheels();
+        list.erase(std::remove(list.begin(), list.end(), &w), list.end());
+    }
+    wheelsDirty_ = true;
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    Transform* t = c.transform();
+    uint64_t version = t->version();
+    bool moved = version != c.syncedVersion_;
+    Vector3 scale = moved ? t->lossyScale() : c.syncedScale_;
+    Collider::ShapeKey key = c.shapeKey();
+    bool reshape = c.hasShape() && (!c.shape_ || key != c.syncedKey_ || scale != c.syncedScale_);
+    bool retrigger = c.isTrigger != c.syncedTrigger_;
+    Rigidbody* want = c.body_;
+    if (moved || reshape || retrigger || membershipDirty_) {
+        want = nullptr;
+        if (c.hasShape() && !c.isTrigger && !c.standsAlone()) {
+            Rigidbody* b = c.attachedRigidbody();
+            if (b && b->registered_) want = b;
+        }
+    }
+    if (!IsFinite(t->position()) || !IsFinite(t->rotation())) {
+        c.WarnOnce("has a non-finite position or rotation; its physics object stays where it was");
+        c.syncedVersion_ = version;
+        return;
+    }
+    bool placed = c.object_ || c.body_;
+    if (reshape || retrigger || want != c.body_ || (!placed && c.hasShape())) {
+        DetachCollider(c);
+        if (reshape) {
+            c.shape_ = c.BuildShape(scale);
+        }
+        c.syncedKey_ = key;
+        c.syncedScale_ = scale;
+        c.syncedTrigger_ = c.isTrigger;
+        AttachCollider(c, want);
+    } else if (moved) {
+        if (c.body_)
+            c.body_->childPosesDirty_ = true;
+        else if (c.object_)
+            PlaceOwnObject(c);
+    }
+    c.syncedVersion_ = version;
+    c.syncedScale_ = scale;
+}
+
+void PhysicsWorld::DetachCollider(Collider& c) {
+    if (c.object_) {
+        world_->removeCollisionObject(c.object_.get());
+        c.object_.reset();
+    }
+    if (Rigidbody* b = c.body_) {
+        c.body_ = nullptr;
+        b->members_.erase(std::remove(b->members_.begin(), b->members_.end(), &c), b->members_.end());
+        RebuildCompound(*b);
+    }
+}
+
+void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* body) {
+    if (!c.hasShape() || !c.shape_) return;
+    if (body) {
+        c.body_ = body;
+        body->members_.push_back(&c);
+        std::stable_sort(
+            body->members_.begin(), body->members_.end(),
+            [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+        RebuildCompound(*body);
+    } else {
+        CreateOwnObject(c);
+    }
+}
+
+void PhysicsWorld::CreateOwnObject(Collider& c) {
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(c.shape_.get());
+    obj->setUserPointer(&c);
+    obj->setUserIndex(kColliderObject);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c.isTrigger || c.isKinematicObject())
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    obj->setCollisionFlags(flags);
+    // Static geometry sleeps so that Bullet does not refresh its bounds every step;
+    // anything that can move, or must see sleeping bodies, stays awake.
+    obj->forceActivationState((flags & btCollisionObject::CF_STATIC_OBJECT) ? ISLAND_SLEEPING
+                                                                            : DISABLE_DEACTIVATION);
+    obj->setWorldTransform(ToBt(c.shapeWorldPosition(), c.shapeWorldRotation()));
+    c.object_ = std::move(obj);
+    world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::PlaceOwnObject(Collider& c) {
+    c.object_->setWorldTransform(ToBt(c.shapeWorldPosition(), c.shapeWorldRotation()));
+    world_->updateSingleAabb(c.object_.get());
+}
+
+void PhysicsWorld::SyncAllColliders() {
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    membershipDirty_ = false;
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::ComputeAutoCenter(Rigidbody& b) {
+    if (b.centerOfMassSet_ || b.members_.empty()) {
+        if (!b.centerOfMassSet_) b.centerOfMass_ = Vector3::zero;
+        return;
+    }
+    Transform* bt = b.transform();
+    Quaternion inv = Quaternion::Inverse(bt->rotation());
+    Vector3 sum;
+    float total = 0.0f;
+    for (Collider* m : b.members_) {
+        btVector3 lo, hi;
+        m->shape_->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 ext = hi - lo;
+        float volume = std::max(1e-6f, static_cast<float>(ext.x() * ext.y() * ext.z()));
+        sum += (inv * (m->shapeWorldPosition() - bt->position())) * volume;
+        total += volume;
+    }
+    b.centerOfMass_ = sum / total;
+}
+
+void PhysicsWorld::RebuildCompound(Rigidbody& b) {
+    if (!b.body_) return;
+    ComputeAutoCenter(b);
+    auto shape = std::make_unique<BodyCompound>();
+    Transform* bt = b.transform();
+    Quaternion inv = Quaternion::Inverse(bt->rotation());
+    for (Collider* m : b.members_) {
+        Vector3 rel = inv * (m->shapeWorldPosition() - bt->position()) - b.centerOfMass_;
+        Quaternion relRot = inv * m->shapeWorldRotation();
+        shape->addChildShape(ToBt(rel, relRot), m->shape_.get());
+    }
+    if (b.members_.empty()) {
+        static btEmptyShape placeholder;
+        shape->addChildShape(btTransform::getIdentity(), &placeholder);
+    }
+    shape->SetRevision(NextCompoundRevision());
+    const btCollisionShape* current = b.body_->getCollisionShape();
+    if (b.inWorld_ && current && current->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        // Bullet's cached pair algorithms expect the old kind of shape: leave and rejoin.
+        world_->removeRigidBody(b.body_.get());
+        b.inWorld_ = false;
+    }
+    b.body_->setCollisionShape(shape.get());
+    b.compound_ = std::move(shape);
+    UpdateMassProperties(b);
+    ApplyContinuousDetection(b);
+    if (!b.inWorld_ || b.syncedVersion_ == ~uint64_t{0}) {
+        btTransform pose = PoseOf(bt) * btTransform(btQuaternion::getIdentity(), ToBt(b.centerOfMass_));
+        b.body_->setWorldTransform(pose);
+        b.body_->setInterpolationWorldTransform(pose);
+    }
+    if (!b.inWorld_) {
+        ApplyBodyFlags(b);
+        world_->addRigidBody(b.body_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        b.inWorld_ = true;
+    } else {
+        world_->updateSingleAabb(b.body_.get());
+    }
+    b.childPosesDirty_ = false;
+    b.body_->activate();
+    ++structureEpoch_;
+}
+
+void PhysicsWorld::UpdateCompoundPoses(Rigidbody& b) {
+    auto* shape = static_cast<btCompoundShape*>(b.compound_.get());
+    if (!shape || b.members_.empty() || shape->getNumChildShapes() != static_cast<int>(b.members_.size()))
+        return;
+    Transform* bt = b.transform();
+    Quaternion inv = Quaternion::Inverse(bt->rotation());
+    int n = static_cast<int>(b.members_.size());
+    for (int i = 0; i < n; ++i) {
+        Collider* m = b.members_[i];
+        Vector3 rel = inv * (m->shapeWorldPosition() - bt->position()) - b.centerOfMass_;
+        shape->updateChildTransform(i, ToBt(rel, inv * m->shapeWorldRotation()), i == n - 1);
+    }
+    if (b.inWorld_) world_->updateSingleAabb(b.body_.get());
+    b.childPosesDirty_ = false;
+    if (b.collisionDetectionMode != CollisionDetectionMode::Discrete) ApplyContinuousDetection(b);
+}
+
+void PhysicsWorld::MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter) {
+    if (!b.body_) return;
+    btTransform com = b.body_->getCenterOfMassTransform();
+    btTransform visual = com * btTransform(btQuaternion::getIdentity(), -ToBt(oldCenter));
+    btTransform moved = visual * btTransform(btQuaternion::getIdentity(), ToBt(b.centerOfMass_));
+    btVector3 shift = moved.getOrigin() - com.getOrigin();
+    btVector3 v = b.body_->getLinearVelocity() + b.body_->getAngularVelocity().cross(shift);
+    auto* shape = static_cast<btCompoundShape*>(b.compound_.get());
+    btVector3 delta = ToBt(b.centerOfMass_ - oldCenter);
+    for (int i = 0; i < shape->getNumChildShapes(); ++i) {
+        btTransform child = shape->getChildTransform(i);
+        child.setOrigin(child.getOrigin() - delta);
+        shape->updateChildTransform(i, child, i == shape->getNumChildShapes() - 1);
+    }
+    b.body_->setCenterOfMassTransform(moved);
+    b.body_->setInterpolationWorldTransform(moved);
+    b.body_->setLinearVelocity(v);
+    UpdateMassProperties(b);
+    if (b.collisionDetectionMode != CollisionDetectionMode::Discrete) ApplyContinuousDetection(b);
+    if (b.inWorld_) world_->updateSingleAabb(b.body_.get());
+    ++structureEpoch_;
+}
+
+void PhysicsWorld::UpdateMassProperties(Rigidbody& b) {
+    btRigidBody& body = *b.body_;
+    if (b.isKinematic) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+    } else {
+        float mass = b.SafeMass();
+        btVector3 inertia(0, 0, 0);
+        if (b.inertiaSet_)
+            inertia = ToBt(b.inertiaOverride_);
+        else if (b.members_.empty())
+            inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);
+        else
+            b.compound_->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+    }
+    body.updateInertiaTensor();
+    b.syncedMass_ = b.mass;
+}
+
+void PhysicsWorld::ApplyBodyFlags(Rigidbody& b) {
+    btRigidBody& body = *b.body_;
+    int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (b.isKinematic) {
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.forceActivationState(ACTIVE_TAG);
+        body.setSleepingThresholds(std::max(0.0f, b.sleepThreshold) * 160.0f,
+                                   std::max(0.0f, b.sleepThreshold) * 200.0f);
+    }
+    body.setGravity(b.useGravity && !b.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
+    ApplyContinuousDetection(b);
+    b.syncedKinematic_ = b.isKinematic;
+}
+
+// Fast small bodies (bullets, shells) sweep a sphere between steps instead of tunnelling.
+// Bullet sweeps only convex bodies, so a body made of one centred convex
+// collider is given that shape directly while continuous detection is on.
+void PhysicsWorld::ApplyContinuousDetection(Rigidbody& b) {
+    btRigidBody& body = *b.body_;
+    b.syncedDetection_ = b.collisionDetectionMode;
+    bool continuous = b.collisionDetectionMode != CollisionDetectionMode::Discrete && !b.members_.empty();
+    auto* compound = static_cast<btCompoundShape*>(b.compound_.get());
+    btCollisionShape* wanted = compound;
+    if (continuous && b.members_.size() == 1 && compound->getNumChildShapes() == 1 &&
+        compound->getChildShape(0)->isConvex()) {
+        const btTransform& t = compound->getChildTransform(0);
+        btQuaternion q = t.getRotation();
+        if (t.getOrigin().length2() < 1e-10f && std::abs(std::abs(q.w()) - 1.0f) < 1e-6f)
+            wanted = compound->getChildShape(0);
+    }
+    if (body.getCollisionShape() != wanted) {
+        bool readd = b.inWorld_;
+        if (readd) world_->removeRigidBody(&body);
+        body.setCollisionShape(wanted);
+        if (readd)
+            world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+    if (!continuous) {
+        body.setCcdMotionThreshold(0);
+        return;
+    }
+    btVector3 lo, hi;
+    b.compound_->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 ext = hi - lo;
+    float smallest = std::max(1e-3f, static_cast<float>(std::min({ext.x(), ext.y(), ext.z()})));
+    body.setCcdMotionThreshold(smallest * 0.5f);
+    body.setCcdSweptSphereRadius(smallest * 0.4f);
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& b) {
+    if (!b.body_ || !b.inWorld_) return;
+    world_->removeRigidBody(b.body_.get());
+    UpdateMassProperties(b);
+    ApplyBodyFlags(b);
+    if (b.isKinematic) {
+        b.body_->setLinearVelocity(btVector3(0, 0, 0));
+        b.body_->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    world_->addRigidBody(b.body_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.body_->activate(true);
+}
+
+void PhysicsWorld::SyncBodyPose(Rigidbody& b, float dt) {
+    Transform* t = b.transform();
+    if (t->version() == b.syncedVersion_) return;
+    if (!IsFinite(t->position()) || !IsFinite(t->rotation())) {
+        b.WarnOnce("has a non-finite position or rotation; the body keeps its last pose");
+        b.syncedVersion_ = t->version();
+        return;
+    }
+    btTransform target = PoseOf(t) * btTransform(btQuaternion::getIdentity(), ToBt(b.centerOfMass_));
+    btRigidBody& body = *b.body_;
+    if (b.isKinematic) {
+        // Bullet derives the kinematic velocity from the last pose to this one.
+        body.setWorldTransform(target);
+        (void)dt;
+    } else {
+        body.setWorldTransform(target);
+        body.setInterpolationWorldTransform(target);
+        body.activate(true);
+    }
+    world_->updateSingleAabb(&body);
+    b.syncedVersion_ = t->version();
+}
+
+void PhysicsWorld::ApplyDrag(Rigidbody& b, float dt) {
+    btRigidBody& body = *b.body_;
+    if (b.drag > 0.0f) body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + b.drag * dt)));
+    if (b.angularDrag > 0.0f)
+        body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
+}
+
+void PhysicsWorld::SyncBodies(float dt) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& b = *bodies_[i];
+        if (!b.body_) continue;
+        if (b.isKinematic != b.syncedKinematic_) RefreshBody(b);
+        if (b.mass != b.syncedMass_) {
+            if (!(b.mass > 0.0f) || !std::isfinite(b.mass))
+                b.WarnOnce("mass must be positive and finite; using a small positive mass");
+            UpdateMassProperties(b);
+        }
+        btRigidBody& body = *b.body_;
+        btVector3 g = b.useGravity && !b.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0);
+        if (body.getGravity() != g) {
+            body.setGravity(g);
+            body.activate();
+        }
+        if (b.constraints != b.syncedConstraints_) {
+            auto c = b.constraints;
+            btVector3 lin(HasFlag(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                          HasFlag(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                          HasFlag(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1);
+            btVector3 ang(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                          HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                          HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1);
+            body.setLinearFactor(lin);
+            body.setAngularFactor(ang);
+            body.setLinearVelocity(body.getLinearVelocity() * lin);
+            body.setAngularVelocity(body.getAngularVelocity() * ang);
+            b.syncedConstraints_ = c;
+        }
+        if (b.collisionDetectionMode != b.syncedDetection_) ApplyContinuousDetection(b);
+        if (b.childPosesDirty_) UpdateCompoundPoses(b);
+        SyncBodyPose(b, dt);
+        if (!b.isKinematic) ApplyDrag(b, dt);
+        b.preStepVelocity_ = FromBt(body.getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(bodies_.size());
+    for (Rigidbody* b : bodies_)
+        if (b->body_ && !b->isKinematic) order.emplace_back(Depth(b->transform()), b);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) {
+        btRigidBody& body = *b->body_;
+        btVector3 w = body.getAngularVelocity();
+        float maxW = std::max(0.0f, b->maxAngularVelocity);
+        if (w.length2() > maxW * maxW) body.setAngularVelocity(w.normalized() * maxW);
+        if (!body.isActive()) continue;
+        btTransform visual = body.getCenterOfMassTransform() *
+                             btTransform(btQuaternion::getIdentity(), -ToBt(b->centerOfMass_));
+        Vector3 p = FromBt(visual.getOrigin());
+        Quaternion q = FromBt(visual.getRotation());
+        if (!IsFinite(p) || !IsFinite(q)) {
+            b->WarnOnce("simulation produced a non-finite pose; it was not applied");
+            continue;
+        }
+        b->transform()->SetPositionAndRotation(p, q);
+    }
+    // Our own write-backs are not script moves: remember the versions they produced.
+    for (Rigidbody* b : bodies_) {
+        b->syncedVersion_ = b->transform()->version();
+        for (Collider* m : b->members_) m->syncedVersion_ = m->transform()->version();
+    }
+}
+
+// ---- wheels ----
+
+void PhysicsWorld::SyncWheels() {
+    if (wheelsDirty_) {
+        wheelSets_.clear();
+        for (WheelCollider* w : wheels_) {
+            Rigidbody* b = w->attachedRigidbody();
+            if (!b || !b->registered_) continue;
+            auto it = std::find_if(wheelSets_.begin(), wheelSets_.end(),
+                                   [&](const std::unique_ptr<WheelSet>& s) { return &s->body() == b; });
+            if (it == wheelSets_.end())
+                it = wheelSets_.insert(wheelSets_.end(), std::make_unique<WheelSet>(*b));
+            (*it)->wheels().push_back(w);
+        }
+        wheelsDirty_ = false;
+    }
+    for (auto& set : wheelSets_)
+        for (WheelCollider* w : set->wheels()) w->CaptureMount(set->body());
+}
+
+// ---- materials ----
+
+void PhysicsWorld::UpdateMaterials() {
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& cp = m->getContactPoint(p);
+            CombineMaterials(cp, ColliderOf(m->getBody0(), cp.m_index0),
+                             ColliderOf(m->getBody1(), cp.m_index1));
+        }
+    }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::PrepareQueries() {
+    int64_t frame = Time::frameCount();
+    if (frame == preparedFrame_) return;
+    preparedFrame_ = frame;
+    SyncAllColliders();
+    for (Rigidbody* b : bodies_) {
+        if (!b->body_) continue;
+        if (b->childPosesDirty_) UpdateCompoundPoses(*b);
+        SyncBodyPose(*b, lastDt_);
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (!(dt > 0.0f)) return;
+    lastDt_ = dt;
+    SyncAllColliders();
+    SyncBodies(dt);
+    for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->PreStep(*this, dt);
+    SyncWheels();
+    if (filtersChanged_) RefilterPairs();
+    UpdateMaterials();
+    // The wheel actions run before Bullet integrates, so that their support
+    // lands in the same step as gravity and a parked car reads zero velocity.
+    for (auto& set : wheelSets_) set->updateAction(world_.get(), dt);
+    world_->stepSimulation(dt, 0, dt);
+    ++stepCount_;
+    WriteBackBodies();
+    std::vector<Joint*> broken;
+    for (Joint* j : joints_)
+        if (j->CheckBroken()) broken.push_back(j);
+    std::unordered_map<uint64_t, PairState> now;
+    CollectPairs(now);
+    std::vector<Event> events;
+    BuildEvents(now, events);
+    Dispatch(events);
+    for (Joint* j : broken) Object::Destroy(j);
+}
+
+void PhysicsWorld::CollectPairs(std::unordered_map<uint64_t, PairState>& now) const {
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& cp = m->getContactPoint(p);
+            if (cp.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            Collider* a = ColliderOf(o0, cp.m_index0);
+            Collider* b = ColliderOf(o1, cp.m_index1);
+            if (!a || !b || a == b || !a->registered_ || !b->registered_ || !ShouldCollide(*a, *b)) continue;
+            uint64_t key = PairKey(a->registration_, b->registration_);
+            auto [it, fresh] = now.try_emplace(key);
+            PairState& s = it->second;
+            if (fresh) {
+                bool aFirst = a->registration_ < b->registration_;
+                s.a = aFirst ? a : b;
+                s.b = aFirst ? b : a;
+                s.regA = s.a->registration_;
+                s.regB = s.b->registration_;
+                s.trigger = trigger;
+            }
+            bool flipped = s.a.get() != a;
+            // Bullet's normal points from body 1 to body 0.
+            Vector3 normal = FromBt(cp.m_normalWorldOnB) * (flipped ? -1.0f : 1.0f);
+            Vector3 point = FromBt(flipped ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB());
+            s.contacts.push_back({point, normal, s.a.get(), s.b.get(), cp.getDistance()});
+            s.impulse += normal * cp.getAppliedImpulse();
+        }
+    }
+}
+
+void PhysicsWorld::BuildEvents(std::unordered_map<uint64_t, PairState>& now, std::vector<Event>& events) {
+    for (auto& [key, s] : now) {
+        bool known = pairs_.count(key) > 0;
+        EventKind kind = s.trigger ? (known ? EventKind::TriggerStay : EventKind::TriggerEnter)
+                                   : (known ? EventKind::CollisionStay : EventKind::CollisionEnter);
+        events.push_back({kind, s});
+    }
+    for (auto& [key, s] : pairs_) {
+        if (now.count(key)) continue;
+        Collider* a = s.a.get();
+        Collider* b = s.b.get();
+        // A collider that left the world (disabled, deactivated, destroyed) ends its pairs silently.
+        if (!a || !b || !a->registered_ || !b->registered_ || a->registration_ != s.regA ||
+            b->registration_ != s.regB || !ShouldCollide(*a, *b))
+            continue;
+        PairState gone = s;
+        gone.contacts.clear();
+        gone.impulse = Vector3::zero;
+        events.push_back({s.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone});
+    }
+    // Stable delivery order from run to run: by registration of the pair.
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return PairKey(x.pair.regA, x.pair.regB) < PairKey(y.pair.regA, y.pair.regB);
+    });
+    pairs_ = std::move(now);
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Event>& events) {
+    for (const Event& e : events) {
+        Deliver(e, true);
+        Deliver(e, false);
+    }
+}
+
+void PhysicsWorld::Deliver(const Event& e, bool fromA) {
+    Collider* self = (fromA ? e.pair.a : e.pair.b).get();
+    Collider* other = (fromA ? e.pair.b : e.pair.a).get();
+    if (!self || !other) return;
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : self->gameObject()->components()) receivers.emplace_back(c);
+    Rigidbody* body = self->attachedRigidbody();
+    if (body && body->gameObject() != self->gameObject())
+        for (Component* c : body->gameObject()->components()) receivers.emplace_back(c);
+
+    Collision collision;
+    bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||
+                       e.kind == EventKind::CollisionExit;
+    if (isCollision) {
+        Rigidbody* otherBody = other->attachedRigidbody();
+        collision.collider = other;
+        collision.rigidbody = otherBody;
+        collision.gameObject = otherBody ? otherBody->gameObject() : other->gameObject();
+        collision.transform = collision.gameObject->transform();
+        Vector3 vSelf = body ? body->preStepVelocity_ : Vector3::zero;
+        Vector3 vOther = otherBody ? otherBody->preStepVelocity_ : Vector3::zero;
+        collision.relativeVelocity = vSelf - vOther;
+        collision.impulse = fromA ? e.pair.impulse : e.pair.impulse * -1.0f;
+        collision.contacts = e.pair.contacts;
+        for (ContactPoint& cp : collision.contacts) {
+            cp.thisCollider = self;
+            cp.otherCollider = other;
+            if (!fromA) cp.normal = cp.normal * -1.0f;
+        }
+    }
+    for (const Ref<Component>& ref : receivers) {
+        Component* c = ref.get();
+        Collider* otherNow = (fromA ? e.pair.b : e.pair.a).get();
+        if (!c || !otherNow || !c->gameObject()->activeInHierarchy()) continue;
+        switch (e.kind) {
+            case EventKind::TriggerEnter:
+                c->OnTriggerEnter(*otherNow);
+                break;
+            case EventKind::TriggerStay:
+                c->OnTriggerStay(*otherNow);
+                break;
+            case EventKind::TriggerExit:
+                c->OnTriggerExit(*otherNow);
+                break;
+            case EventKind::CollisionEnter:
+                c->OnCollisionEnter(collision);
+                break;
+            case EventKind::CollisionStay:
+                c->OnCollisionStay(collision);
+                break;
+            case EventKind::CollisionExit:
+                c->OnCollisionExit(collision);
+                break;
+        }
+    }
+}
+
+// ---- settings ----
+
+void PhysicsWorld::SceneLoaded(const Scene&) {
+    ReadSettings();
+}
+
+void PhysicsWorld::ReadSettings() {
+    const nlohmann::json& s = SceneManager::GetSceneSettings("physics");
+    if (!s.is_object()) return;
+    try {
+        if (s.contains("gravity")) {
+            const auto& g = s["gravity"];
+            SetGravity(Vector3(g.at(0).get<float>(), g.at(1).get<float>(), g.at(2).get<float>()));
+        }
+        if (s.contains("queriesHitTriggers")) queriesHitTriggers_ = s["queriesHitTriggers"].get<bool>();
+        if (s.contains("ignoreLayerPairs"))
+            for (const auto& pair : s["ignoreLayerPairs"])
+                IgnoreLayerCollision(pair.at(0).get<int>(), pair.at(1).get<int>(), true);
+    } catch (const std::exception& ex) {
+        Debug::LogWarning(std::string("Scene physics settings: ") + ex.what());
+    }
+}

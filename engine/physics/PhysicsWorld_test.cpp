@@ -1,0 +1,289 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+// Counts every physics callback it receives, by kind and other object's name.
+class ContactLog : public Behaviour {
+  public:
+    std::map<std::string, int> count;
+    Collision lastCollision;
+    bool destroyOtherOnEnter = false;
+    bool deactivateSelfOnEnter = false;
+
+    void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+    void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
+    void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
+    void OnCollisionEnter(const Collision& c) override {
+        lastCollision = c;
+        Note("CollisionEnter", *c.collider);
+    }
+    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", *c.collider); }
+    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", *c.collider); }
+
+  private:
+    void Note(const std::string& kind, Collider& other) {
+        ++count[kind];
+        if (kind.find("Enter") == std::string::npos) return;
+        if (destroyOtherOnEnter) Object::Destroy(other.gameObject());
+        if (deactivateSelfOnEnter) gameObject()->SetActive(false);
+    }
+};
+
+REGISTER_COMPONENT(ContactLog, Behaviour) {}
+
+namespace {
+
+EngineOptions OneStepPerFrame() {
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    return o;
+}
+
+GameObject* MakeBox(const char* name, const Vector3& at, const Vector3& size, bool trigger) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return go;
+}
+
+Rigidbody* Floating(GameObject* go, bool kinematic = false) {
+    auto* body = go->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->isKinematic = kinematic;
+    return body;
+}
+
+// A static trigger volume and a body that is moved through it, one unit a step.
+class TriggerPass : public ::testing::Test {
+  protected:
+    Engine engine{OneStepPerFrame()};
+};
+
+TEST_F(TriggerPass, EnterStayEveryStepThenExit) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* mover = MakeBox("Mover", {-5, 0, 0}, {1, 1, 1}, false);
+    Rigidbody* body = Floating(mover);
+    auto* moverLog = mover->AddComponent<ContactLog>();
+    engine.Step(1);
+    body->SetVelocity({25, 0, 0});  // half a unit a step
+    engine.Step(40);
+    EXPECT_EQ(zoneLog->count["TriggerEnter"], 1);
+    EXPECT_EQ(zoneLog->count["TriggerExit"], 1);
+    // Inside while its centre is within 2 units of the zone centre: 4 units at 0.5 per step.
+    EXPECT_NEAR(zoneLog->count["TriggerStay"], 7, 1);
+    EXPECT_EQ(moverLog->count["TriggerEnter"], 1);
+    EXPECT_EQ(moverLog->count["TriggerExit"], 1);
+    EXPECT_EQ(zoneLog->count["CollisionEnter"], 0);
+}
+
+struct TriggerLayout {
+    const char* label;
+    bool triggerOnChildOfBody;  // else the trigger stands alone and the other side has the body
+    bool kinematic;
+    bool moveByScript;  // move the trigger's transform instead of the body
+};
+
+TEST(TriggerLayouts, EveryLayoutReportsEnterAndExit) {
+    const TriggerLayout layouts[] = {
+        {"child trigger of a dynamic body", true, false, false},
+        {"child trigger of a kinematic body", true, true, false},
+        {"static trigger moved by script over a static collider", false, false, true},
+        {"static trigger against a kinematic body", false, true, false},
+    };
+    for (const TriggerLayout& l : layouts) {
+        Engine engine(OneStepPerFrame());
+        GameObject* target = MakeBox("Target", {0, 0, 0}, {1, 1, 1}, false);
+        GameObject* carrier = GameObject::Create("Carrier");
+        carrier->transform()->SetPosition({-6, 0, 0});
+        GameObject* sensor = MakeBox("Sensor", {-6, 0, 0}, {1, 1, 1}, true);
+        if (l.triggerOnChildOfBody) sensor->transform()->SetParent(carrier->transform(), true);
+        auto* sensorLog = sensor->AddComponent<ContactLog>();
+        auto* carrierLog = carrier->AddComponent<ContactLog>();
+        Rigidbody* body = nullptr;
+        if (l.triggerOnChildOfBody)
+            body = Floating(carrier, l.kinematic);
+        else if (!l.moveByScript)
+            body = Floating(target, l.kinematic);
+        engine.Step(1);
+        for (int i = 0; i < 24; ++i) {
+            Transform* moved = l.triggerOnChildOfBody ? carrier->transform() : sensor->transform();
+            if (l.triggerOnChildOfBody && !l.kinematic)
+                body->SetVelocity({25, 0, 0});
+            else
+                moved->SetPosition(moved->position() + Vector3(0.5f, 0, 0));
+            engine.Step(1);
+        }
+        EXPECT_EQ(sensorLog->count["TriggerEnter"], 1) << l.label;
+        EXPECT_EQ(sensorLog->count["TriggerExit"], 1) << l.label;
+        EXPECT_GT(sensorLog->count["TriggerStay"], 1) << l.label;
+        // The body's object hears its child trigger too.
+        EXPECT_EQ(carrierLog->count["TriggerEnter"], l.triggerOnChildOfBody ? 1 : 0) << l.label;
+    }
+}
+
+TEST_F(TriggerPass, ColliderEnabledInsideATriggerEntersAgain) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* inside = MakeBox("Inside", {0, 0, 0}, {1, 1, 1}, false);
+    Floating(inside, true);
+    engine.Step(3);
+    EXPECT_EQ(zoneLog->count["TriggerEnter"], 1);
+    inside->SetActive(false);
+    engine.Step(3);
+    EXPECT_EQ(zoneLog->count["TriggerExit"], 0);
+    inside->SetActive(true);
+    engine.Step(3);
+    EXPECT_EQ(zoneLog->count["TriggerEnter"], 2);
+}
+
+TEST_F(TriggerPass, TriggerFlagSwitchedAtRunTime) {
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20}, false);
+    GameObject* ball = MakeBox("Ball", {0, 2, 0}, {1, 1, 1}, false);
+    ball->AddComponent<Rigidbody>();
+    engine.Step(60);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    ground->GetComponent<BoxCollider>()->isTrigger = true;
+    engine.Step(30);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
+}
+
+TEST(CollisionEvents, ReportRelativeVelocityContactsAndImpulse) {
+    Engine engine(OneStepPerFrame());
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20}, false);
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    GameObject* ball = MakeBox("Ball", {0, 5, 0}, {1, 1, 1}, false);
+    ball->AddComponent<Rigidbody>();
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    engine.Step(80);
+    EXPECT_EQ(ballLog->count["CollisionEnter"], 1);
+    EXPECT_EQ(groundLog->count["CollisionEnter"], 1);
+    EXPECT_GT(ballLog->count["CollisionStay"], 10);
+    const Collision& c = ballLog->lastCollision;
+    EXPECT_EQ(c.gameObject, ground);
+    EXPECT_EQ(c.rigidbody, nullptr);
+    // Fell 4.5 units: about sqrt(2 g h) = 9.4 m/s at impact.
+    EXPECT_NEAR(c.relativeVelocity.magnitude(), 9.4f, 0.6f);
+    ASSERT_FALSE(c.contacts.empty());
+    EXPECT_NEAR(c.contacts[0].normal.y, 1.0f, 1e-3f);
+    EXPECT_EQ(c.contacts[0].thisCollider, ball->GetComponent<BoxCollider>());
+    EXPECT_GT(c.impulse.magnitude(), 0.0f);
+    EXPECT_NEAR(groundLog->lastCollision.contacts[0].normal.y, -1.0f, 1e-3f);
+    ball->transform()->SetPosition({0, 5, 0});
+    engine.Step(2);
+    EXPECT_EQ(ballLog->count["CollisionExit"], 1);
+}
+
+TEST(CollisionEvents, KinematicBodyHitByDynamicBodyIsReported) {
+    Engine engine(OneStepPerFrame());
+    GameObject* parked = MakeBox("Parked", {0, 0, 0}, {2, 2, 2}, false);
+    Floating(parked, true);
+    auto* parkedLog = parked->AddComponent<ContactLog>();
+    GameObject* driven = MakeBox("Driven", {-5, 0, 0}, {1, 1, 1}, false);
+    Rigidbody* body = Floating(driven);
+    engine.Step(1);
+    body->SetVelocity({10, 0, 0});
+    engine.Step(30);
+    EXPECT_EQ(parkedLog->count["CollisionEnter"], 1);
+}
+
+TEST(CollisionEvents, DestroyAndDeactivateDuringDispatchAreSafe) {
+    Engine engine(OneStepPerFrame());
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20}, false);
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    groundLog->destroyOtherOnEnter = true;
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* b = MakeBox("Ball", {static_cast<float>(i * 2), 1, 0}, {1, 1, 1}, false);
+        b->AddComponent<Rigidbody>();
+        b->AddComponent<ContactLog>()->deactivateSelfOnEnter = true;
+        balls.push_back(b);
+    }
+    engine.Step(60);
+    EXPECT_EQ(groundLog->count["CollisionEnter"], 3);
+    EXPECT_EQ(Object::FindObjectsOfType<Rigidbody>(true).size(), 0u);
+}
+
+struct FilterCase {
+    const char* label;
+    bool ignoreLayers, ignorePair, toggleActive;
+    bool collides;
+};
+
+TEST(CollisionFiltering, LayerMatrixAndIgnoredPairsSuppressContactsAndTriggers) {
+    const FilterCase cases[] = {
+        {"plain", false, false, false, true},
+        {"layers ignored", true, false, false, false},
+        {"pair ignored", false, true, false, false},
+        {"pair ignored, then deactivated and reactivated", false, true, true, false},
+    };
+    for (const FilterCase& c : cases) {
+        Engine engine(OneStepPerFrame());
+        GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20}, false);
+        ground->SetLayer(11);
+        GameObject* zone = MakeBox("Zone", {0, 1, 0}, {3, 1, 3}, true);
+        zone->SetLayer(11);
+        auto* zoneLog = zone->AddComponent<ContactLog>();
+        GameObject* ball = MakeBox("Ball", {0, 3, 0}, {1, 1, 1}, false);
+        ball->SetLayer(12);
+        ball->AddComponent<Rigidbody>();
+        if (c.ignoreLayers) Physics::IgnoreLayerCollision(11, 12);
+        if (c.ignorePair) {
+            Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>());
+            Physics::IgnoreCollision(ball->GetComponent<Collider>(), zone->GetComponent<Collider>());
+        }
+        if (c.toggleActive) {
+            ball->SetActive(false);
+            engine.Step(1);
+            ball->SetActive(true);
+        }
+        engine.Step(60);
+        bool restedOnGround = ball->transform()->position().y > 0.3f;
+        EXPECT_EQ(restedOnGround, c.collides) << c.label;
+        EXPECT_EQ(zoneLog->count["TriggerEnter"] > 0, c.collides) << c.label;
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(12, 11), c.ignoreLayers) << c.label;
+    }
+}
+
+TEST(CollisionFiltering, IgnoringAPairThatTouchesLetsItGo) {
+    Engine engine(OneStepPerFrame());
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20}, false);
+    GameObject* ball = MakeBox("Ball", {0, 1, 0}, {1, 1, 1}, false);
+    ball->AddComponent<Rigidbody>();
+    engine.Step(40);
+    ASSERT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>());
+    EXPECT_TRUE(
+        Physics::GetIgnoreCollision(ground->GetComponent<Collider>(), ball->GetComponent<Collider>()));
+    engine.Step(30);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
+}
+
+TEST(TriggerPair, BoxAndSphereOnOneObjectGiveSeparateEvents) {
+    Engine engine(OneStepPerFrame());
+    GameObject* detector = MakeBox("Detector", {0, 0, 0}, {1, 1, 1}, true);
+    auto* sphere = detector->AddComponent<SphereCollider>();
+    sphere->radius = 3.0f;
+    sphere->isTrigger = true;
+    auto* log = detector->AddComponent<ContactLog>();
+    GameObject* car = MakeBox("Car", {0, 0, 0}, {1, 1, 1}, false);
+    Floating(car, true);
+    engine.Step(2);
+    EXPECT_EQ(log->count["TriggerEnter"], 2);
+}
+
+}  // namespace

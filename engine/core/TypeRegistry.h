@@ -37,6 +37,8 @@ public:
     static bool RegisterStruct(const char* name, Fill fill);
     template <class E>
     static bool RegisterEnum(const char* name, std::vector<std::string> names);
+    template <class E>
+    static bool RegisterEnumValues(const char* name, std::vector<std::pair<std::string, int64_t>> members);
 
     // For the registration templates.
     static TypeInfo& Entry(const std::type_info& type);
@@ -331,6 +333,19 @@ bool TypeRegistry::RegisterEnum(const char* name, std::vector<std::string> names
     return true;
 }
 
+template <class E>
+bool TypeRegistry::RegisterEnumValues(const char* name, std::vector<std::pair<std::string, int64_t>> members) {
+    auto* info = const_cast<EnumInfo*>(reflection::EnumInfoOf<E>());
+    info->name = name;
+    info->names.clear();
+    info->values.clear();
+    for (auto& [member, value] : members) {
+        info->names.push_back(member);
+        info->values.push_back(value);
+    }
+    return true;
+}
+
 #define DEADCITY_CAT2(a, b) a##b
 #define DEADCITY_CAT(a, b) DEADCITY_CAT2(a, b)
 
@@ -348,7 +363,12 @@ bool TypeRegistry::RegisterEnum(const char* name, std::vector<std::string> names
         TypeRegistry::RegisterStruct<Type>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__));        \
     static void DEADCITY_CAT(deadcity_fill_, __LINE__)([[maybe_unused]] TypeBuilder<Type> & type)
 
-// REGISTER_ENUM(WeaponType, "Pistol", "Shotgun") : member names in declaration order.
+// REGISTER_ENUM(WeaponType, "Pistol", "Shotgun") : member names in declaration order, valued 0, 1, …
+// REGISTER_ENUM_VALUES(FogMode, {"Linear", 1}, {"Exponential", 2}) : members with their own values.
+#define REGISTER_ENUM_VALUES(Type, ...)                                                \
+    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_enum_, __LINE__) = \
+        TypeRegistry::RegisterEnumValues<Type>(#Type, {__VA_ARGS__})
+
 #define REGISTER_ENUM(Type, ...)                                                       \
     [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_enum_, __LINE__) = \
         TypeRegistry::RegisterEnum<Type>(#Type, {__VA_ARGS__})

@@ -5,6 +5,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -123,3 +124,5 @@ float RenderSettings::FogFactor(float distance) {
 void RenderSettings::Reset() {
     S() = Settings{};
 }
+
+REGISTER_ENUM_VALUES(FogMode, {"Linear", 1}, {"Exponential", 2}, {"ExponentialSquared", 3});

@@ -231,3 +231,24 @@ TEST_F(SceneTest, BuildSettingsByIndex) {
 }
 
 }  // namespace
+
+namespace {
+enum class Valued { Low = 1, High = 5 };
+struct WithValued : public Behaviour {
+    Valued level = Valued::Low;
+};
+}  // namespace
+REGISTER_ENUM_VALUES(Valued, {"Low", 1}, {"High", 5});
+REGISTER_COMPONENT(WithValued, Behaviour) { type.Field("level", &WithValued::level); }
+
+namespace {
+TEST(EnumValues, NamesMapToTheirOwnValues) {
+    Engine engine;
+    auto roots = SceneLoader::LoadSceneJson(
+        json::parse(R"({"objects": [{"name": "E", "components": [{"type": "WithValued", "fields": {"level": "High"}}]}]})"),
+        "enum");
+    auto* c = roots[0]->GetComponent<WithValued>();
+    EXPECT_EQ(c->level, Valued::High);
+    EXPECT_EQ(ReadFieldAsJson(c, "level"), json("High"));
+}
+}  // namespace

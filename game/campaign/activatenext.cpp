@@ -1,0 +1,5 @@
+#include "game/campaign/activatenext.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(activatenext, Behaviour) {}

@@ -1,0 +1,7 @@
+#include "game/cars/VCXAIBrakeZone.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(VCXAIBrakeZone, Behaviour) {
+    type.Field("targetSpeed", &VCXAIBrakeZone::targetSpeed);
+}

@@ -1,0 +1,8 @@
+#include "game/cars/VCXAIWaypointsContainer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(VCXAIWaypointsContainer, Behaviour) {
+    type.Field("waypoints", &VCXAIWaypointsContainer::waypoints);
+}

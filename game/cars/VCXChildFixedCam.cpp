@@ -1,0 +1,8 @@
+#include "game/cars/VCXChildFixedCam.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(VCXChildFixedCam, Behaviour) {
+    type.Field("player", &VCXChildFixedCam::player);
+}

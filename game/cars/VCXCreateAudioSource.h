@@ -1,0 +1,6 @@
+#pragma once
+
+// Sound-source factory of the car family.
+class VCXCreateAudioSource {
+  public:
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class ExplosiveObject;
+class FPSPlayer;
+class GameObject;
+class PlayerWeapons;
+class Transform;
+
+// Puts the player into a parked car and back out; sits on the car root tagged "Usable".
+class VCXEnterExitCar : public ::Behaviour {
+  public:
+    // The scene's single car-camera object (VCXCarCamera, optional VCXCameraOrbit).
+    Ref<::GameObject> carCamera;
+    Ref<::GameObject> player;
+    Ref<::FPSPlayer> fps;
+    Ref<::GameObject> fpsweapons;
+    Ref<::PlayerWeapons> fpsweap;
+    // Where the player stands after leaving; created at start when empty.
+    Ref<::Transform> getOutPosition;
+    Ref<::Transform> myTransform;
+    // The player is in this car or on the way in.
+    bool getincar = false;
+    Ref<::GameObject> iconcar;
+    Ref<::GameObject> radarpoint;
+    // Set and cleared by the activation zone around the player.
+    bool activated = false;
+    Ref<::GameObject> barlife;
+    bool vanhostages = false;
+    bool flatbedgold = false;
+    bool initcar = false;
+    Ref<::GameObject> modelcar;
+    Ref<::GameObject> itemobjective;
+    Ref<::Transform> extraction;
+    Ref<::ExplosiveObject> explosiveobj;
+};

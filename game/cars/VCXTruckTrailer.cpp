@@ -1,0 +1,14 @@
+#include "game/cars/VCXTruckTrailer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/cars/VCXCarControllerV2.h"
+
+REGISTER_COMPONENT(VCXTruckTrailer, Behaviour) {
+    type.Field("carController", &VCXTruckTrailer::carController)
+        .Field("centerOfMass", &VCXTruckTrailer::centerOfMass)
+        .Field("wheelTransforms", &VCXTruckTrailer::wheelTransforms)
+        .Field("wheelColliders", &VCXTruckTrailer::wheelColliders)
+        .Field("rotationValues", &VCXTruckTrailer::rotationValues);
+}

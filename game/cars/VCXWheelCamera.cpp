@@ -1,0 +1,5 @@
+#include "game/cars/VCXWheelCamera.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(VCXWheelCamera, Behaviour) {}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/WheelFrictionCurve.h"
+
+class PhysicMaterial;
+class Rigidbody;
+class VCXCarControllerV2;
+class VCXSkidmarks;
+class WheelCollider;
+
+// Per-wheel skid feeder and ground-material friction.
+class VCXWheelCollider : public ::Behaviour {
+  public:
+    Ref<::VCXCarControllerV2> carController;
+    Ref<::Rigidbody> carRigid;
+    float startSlipValue = 0.25f;
+    Ref<::VCXSkidmarks> skidmarks;
+    int lastSkidmark = -1;
+    Ref<::WheelCollider> wheelCollider;
+    float wheelSlipAmountSideways = 0.0f;
+    float wheelSlipAmountForward = 0.0f;
+    Ref<::PhysicMaterial> grassPhysicsMaterial;
+    Ref<::PhysicMaterial> sandPhysicsMaterial;
+    ::WheelFrictionCurve forwardFrictionCurve;
+    ::WheelFrictionCurve sidewaysFrictionCurve;
+    float defForwardStiffness = 0.0f;
+    float defSidewaysStiffness = 0.0f;
+};

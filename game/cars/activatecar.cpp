@@ -1,0 +1,11 @@
+#include "game/cars/activatecar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/FPSPlayer.h"
+
+REGISTER_COMPONENT(activatecar, Behaviour) {
+    type.Field("playerObj", &activatecar::playerObj)
+        .Field("nearplayerbool", &activatecar::nearplayerbool)
+        .Field("fps", &activatecar::fps);
+}

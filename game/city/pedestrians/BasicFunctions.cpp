@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/BasicFunctions.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(pedestrians::BasicFunctions) {}

@@ -1,0 +1,10 @@
+#include "game/city/pedestrians/CatchableItem.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_ENUM(CatchableItem::cCatchableItem, "money", "firstaidkit", "ammunition");
+REGISTER_COMPONENT(CatchableItem, Behaviour) {
+    type.Field("itemType", &CatchableItem::itemType)
+        .Field("disableOnDistance", &CatchableItem::disableOnDistance)
+        .Field("healthToRestore", &CatchableItem::healthToRestore);
+}

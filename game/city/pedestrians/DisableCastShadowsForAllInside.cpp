@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/DisableCastShadowsForAllInside.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(pedestrians::DisableCastShadowsForAllInside, Behaviour) {}

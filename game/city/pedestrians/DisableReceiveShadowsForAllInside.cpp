@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/DisableReceiveShadowsForAllInside.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(pedestrians::DisableReceiveShadowsForAllInside, Behaviour) {}

@@ -1,0 +1,9 @@
+#include "game/city/pedestrians/GenericIndividualBehaviourChanger.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/city/pedestrians/GenericIndividual.h"
+
+REGISTER_COMPONENT(GenericIndividualBehaviourChanger, Behaviour) {
+    type.Field("lastDetectedGenericIndividual",
+               &GenericIndividualBehaviourChanger::lastDetectedGenericIndividual);
+}

@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/GenericIndividualDetector.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericIndividualDetector, Behaviour) {}

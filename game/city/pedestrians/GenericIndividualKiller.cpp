@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/GenericIndividualKiller.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericIndividualKiller, GenericKiller) {}

@@ -1,0 +1,9 @@
+#include "game/city/pedestrians/GenericIndividualKillerThrower.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericIndividualKillerThrower, pedestrians::GenericObject) {
+    type.Field("objetctsToThrowList", &GenericIndividualKillerThrower::objetctsToThrowList)
+        .Field("actualIndex", &GenericIndividualKillerThrower::actualIndex);
+}

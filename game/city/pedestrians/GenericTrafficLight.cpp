@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/GenericTrafficLight.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(pedestrians::GenericTrafficLight, GenericTrafficLightBase) {}

@@ -1,0 +1,7 @@
+#include "game/city/pedestrians/IgnorePedestriansCollider.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(IgnorePedestriansCollider, Behaviour) {
+    type.Field("ignoreEnabled", &IgnorePedestriansCollider::ignoreEnabled);
+}

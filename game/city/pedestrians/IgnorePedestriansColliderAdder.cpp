@@ -1,0 +1,7 @@
+#include "game/city/pedestrians/IgnorePedestriansColliderAdder.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(IgnorePedestriansColliderAdder, Behaviour) {
+    type.Field("doIt", &IgnorePedestriansColliderAdder::doIt);
+}

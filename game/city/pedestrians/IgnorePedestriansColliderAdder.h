@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Marks the colliders below it for the pedestrians to ignore.
+class IgnorePedestriansColliderAdder : public ::Behaviour {
+  public:
+    bool doIt = true;
+};

@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/NonStopZone.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(pedestrians::NonStopZone, GenericNonStopZone) {}

@@ -1,0 +1,7 @@
+#include "game/city/pedestrians/RestorablePhysicObjectsHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(RestorablePhysicObjectsHandler, Behaviour) {
+    type.Field("restoringDistance", &RestorablePhysicObjectsHandler::restoringDistance);
+}

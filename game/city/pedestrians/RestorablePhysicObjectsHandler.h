@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class RestorablePhysicObject;
+
+// Restores knocked props far from the camera.
+class RestorablePhysicObjectsHandler : public ::Behaviour {
+  public:
+    static inline Ref<::RestorablePhysicObjectsHandler> Singleton;
+    // Emptied when the handler is destroyed.
+    static inline std::vector<Ref<::RestorablePhysicObject>> toBeRestoredPhysicObjectsList;
+
+    float restoringDistance = 200.0f;
+};

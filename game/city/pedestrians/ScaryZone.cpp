@@ -1,0 +1,7 @@
+#include "game/city/pedestrians/ScaryZone.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(pedestrians::ScaryZone, GenericScaryZone) {
+    type.Field("workingDistance", &pedestrians::ScaryZone::workingDistance);
+}

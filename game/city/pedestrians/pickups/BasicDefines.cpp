@@ -1,0 +1,5 @@
+#include "game/city/pedestrians/pickups/BasicDefines.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(pickups::BasicDefines) {}

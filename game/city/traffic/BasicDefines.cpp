@@ -1,0 +1,5 @@
+#include "game/city/traffic/BasicDefines.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(traffic::BasicDefines) {}

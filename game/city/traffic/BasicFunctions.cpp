@@ -1,0 +1,5 @@
+#include "game/city/traffic/BasicFunctions.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(traffic::BasicFunctions, Behaviour) {}

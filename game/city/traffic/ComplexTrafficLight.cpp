@@ -1,0 +1,11 @@
+#include "game/city/traffic/ComplexTrafficLight.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Renderer.h"
+
+REGISTER_COMPONENT(ComplexTrafficLight, traffic::GenericTrafficLight) {
+    type.Field("timeInOrange", &ComplexTrafficLight::timeInOrange)
+        .Field("actualRenderer", &ComplexTrafficLight::actualRenderer)
+        .Field("TimeText", &ComplexTrafficLight::TimeText);
+}

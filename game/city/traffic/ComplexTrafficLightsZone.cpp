@@ -1,0 +1,10 @@
+#include "game/city/traffic/ComplexTrafficLightsZone.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/city/traffic/ComplexTrafficLightsGroup.h"
+
+REGISTER_COMPONENT(ComplexTrafficLightsZone, Behaviour) {
+    type.Field("synchronizationTime", &ComplexTrafficLightsZone::synchronizationTime)
+        .Field("timeInOrange", &ComplexTrafficLightsZone::timeInOrange)
+        .Field("TrafficLightsGroupList", &ComplexTrafficLightsZone::TrafficLightsGroupList);
+}

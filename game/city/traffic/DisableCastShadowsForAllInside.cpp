@@ -1,0 +1,5 @@
+#include "game/city/traffic/DisableCastShadowsForAllInside.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(traffic::DisableCastShadowsForAllInside, Behaviour) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace traffic {
+
+// Switches off shadow casting below it at creation.
+class DisableCastShadowsForAllInside : public ::Behaviour {
+  public:
+};
+
+}  // namespace traffic

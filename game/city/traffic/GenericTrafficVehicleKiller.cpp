@@ -1,0 +1,7 @@
+#include "game/city/traffic/GenericTrafficVehicleKiller.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericTrafficVehicleKiller, Behaviour) {
+    type.Field("damage", &GenericTrafficVehicleKiller::damage);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class GenericTrafficVehicle;
+class TrafficVehiclePath;
+
+// The pooled copies of one vehicle template.
+struct GenericTrafficVehiclePool {
+    // Numbers the pools in creation order; never reset.
+    static inline int GENERIC_TRAFFIC_VEHICLE_POOL_INDEX = 0;
+
+    Ref<::GenericTrafficVehicle> baseTemplate;
+    std::vector<Ref<::GenericTrafficVehicle>> GenericTrafficVehicleList;
+    std::vector<Ref<::TrafficVehiclePath>> linkedTrafficVehiclePath;
+};

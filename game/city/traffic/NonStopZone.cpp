@@ -1,0 +1,5 @@
+#include "game/city/traffic/NonStopZone.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(traffic::NonStopZone, GenericNonStopZone) {}

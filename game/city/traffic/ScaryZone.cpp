@@ -1,0 +1,5 @@
+#include "game/city/traffic/ScaryZone.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(traffic::ScaryZone, GenericScaryZone) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/city/traffic/GenericTrafficLight.h"
+
+class Renderer;
+class Transform;
+
+namespace traffic {
+
+// Two-lamp traffic light with a count-down text.
+class SimpleTrafficLight : public ::traffic::GenericTrafficLight {
+  public:
+    Ref<::Renderer> actualRenderer;
+    Ref<::Transform> TimeText;
+};
+
+}  // namespace traffic

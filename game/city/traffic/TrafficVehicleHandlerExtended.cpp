@@ -1,0 +1,7 @@
+#include "game/city/traffic/TrafficVehicleHandlerExtended.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(TrafficVehicleHandlerExtended, TrafficVehicleHandler) {
+    type.Field("weHaveToAddComponents", &TrafficVehicleHandlerExtended::weHaveToAddComponents);
+}

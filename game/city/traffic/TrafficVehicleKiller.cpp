@@ -1,0 +1,5 @@
+#include "game/city/traffic/TrafficVehicleKiller.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(TrafficVehicleKiller, Behaviour) {}

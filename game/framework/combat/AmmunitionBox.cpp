@@ -1,0 +1,5 @@
+#include "game/framework/combat/AmmunitionBox.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(AmmunitionBox, GenericReinforcementBox) {}

@@ -1,0 +1,7 @@
+#include "game/framework/combat/Button3D.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Button3D, GenericButton) {
+    type.Field("SpecialTag", &Button3D::SpecialTag);
+}

@@ -1,0 +1,5 @@
+#include "game/framework/combat/DeactivableOnRealTime.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(DeactivableOnRealTime, Behaviour) {}

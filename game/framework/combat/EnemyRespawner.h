@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+class GameObject;
+class GenericEnemyBase;
+
+// Keeps a group of enemies alive.
+class EnemyRespawner : public ::Behaviour {
+  public:
+    int maxEnemies = 4;
+    Ref<::GenericEnemyBase> enemyTemplate;
+    Vector2 respawnTimeRange = Vector2(2.0f, 2.0f);
+    bool hasGeneralTarget = false;
+    Vector3 generalTarget;
+    float timerBeforeTakePlayerAsTarget = 0.0f;
+    // The waves in which this respawner is active.
+    Vector2 waveIndexRange = Vector2(0.0f, 0.0f);
+    bool allowRespawn = true;
+    Ref<::GameObject> enemyContainer;
+    std::vector<Ref<::GenericEnemyBase>> enemyList;
+    bool firstTime = true;
+};

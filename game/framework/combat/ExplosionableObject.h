@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/framework/foundation/GenericWeaponBase.h"
+
+class AudioClip;
+class GameObject;
+
+// Base of every framework explosive.
+class ExplosionableObject : public ::GenericWeaponBase {
+  public:
+    static inline std::vector<Ref<::ExplosionableObject>> explosionableObjectList;
+
+    Ref<::GameObject> explosionParticle;
+    Ref<::AudioClip> explosionSound;
+    Ref<::GameObject> particleContainer;
+    Ref<::GameObject> audioSourcesContainer;
+    Ref<::GameObject> audioEmitterObject;
+
+    virtual void StartExtended() {}
+    virtual void DoSomethingBecauseImNearToExplosion(std::string /*zone*/) {}
+};

@@ -1,0 +1,7 @@
+#include "game/framework/combat/GamePlayAreaDelimiter.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GamePlayAreaDelimiter, GenericGamePlayAreaDelimiter) {
+    type.Field("onExitMode", &GamePlayAreaDelimiter::onExitMode);
+}

@@ -1,0 +1,10 @@
+#include "game/framework/combat/GeneralEnemiesMovement.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/framework/combat/GeneralEnemiesHealth.h"
+
+REGISTER_COMPONENT(GeneralEnemiesMovement, Behaviour) {
+    type.Field("actualAgent", &GeneralEnemiesMovement::actualAgent)
+        .Field("enemyHealth", &GeneralEnemiesMovement::enemyHealth);
+}

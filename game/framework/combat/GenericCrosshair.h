@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+// Crosshair that reacts to enemies under it.
+class GenericCrosshair : public ::Behaviour {
+  public:
+    Color daySceneColor = Color::white;
+    Color nightSceneColor = Color::black;
+    Color enemyDetectedColor = Color(1.0f, 0.9216f, 0.0157f, 1.0f);
+    float enemyDetectedSCale = 3.0f;
+    float normalScale = 1.5f;
+    float counterBetweenRays = 0.0f;
+    bool enemyDetected = false;
+    Vector3 baseScale;
+    float scaleMultiplier = 1.0f;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class TextMesh;
+
+// Number on a text mesh.
+class GenericScore : public ::Behaviour {
+  public:
+    static inline const std::string DECIMAL_CHILD_NAME = "Decimals";
+
+    std::string prefix;
+    float valor = 0.0f;
+    bool manual = false;
+    Ref<::TextMesh> textMesh;
+    bool takeTextMeshColor = false;
+    bool debug = false;
+    Ref<::GenericScore> childScore;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+class TextMesh;
+
+// Text on a text mesh.
+class GenericText : public ::Behaviour {
+  public:
+    std::string baseText;
+    std::string prefix;
+    std::string sufix;
+    bool passwordLike = false;
+    bool takeTextMeshColor = true;
+    int index = -1;
+    bool debug = false;
+    Ref<::TextMesh> textMesh;
+    Color color = Color::blue;
+};

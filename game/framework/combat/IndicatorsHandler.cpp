@@ -1,0 +1,8 @@
+#include "game/framework/combat/IndicatorsHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+REGISTER_COMPONENT(IndicatorsHandler, Behaviour) {
+    type.Field("actualRect", &IndicatorsHandler::actualRect);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class RectTransform;
+
+// Parent of the minimap's indicator images.
+class IndicatorsHandler : public ::Behaviour {
+  public:
+    Ref<::RectTransform> actualRect;
+};

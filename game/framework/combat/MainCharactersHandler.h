@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class MainCharacter;
+
+// Cycles the controlled character.
+class MainCharactersHandler : public ::Behaviour {
+  public:
+    std::vector<Ref<::MainCharacter>> MainCharactersList;
+    int actualIndex = 0;
+};

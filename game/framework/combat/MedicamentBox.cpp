@@ -1,0 +1,7 @@
+#include "game/framework/combat/MedicamentBox.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(MedicamentBox, GenericReinforcementBox) {
+    type.Field("lifeToRestore", &MedicamentBox::lifeToRestore);
+}

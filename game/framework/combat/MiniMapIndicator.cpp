@@ -1,0 +1,13 @@
+#include "game/framework/combat/MiniMapIndicator.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/framework/combat/MiniMapHandler.h"
+
+REGISTER_COMPONENT(MiniMapIndicator, GenericIndicator) {
+    type.Field("indicatorTexture", &MiniMapIndicator::indicatorTexture)
+        .Field("indicatorSize", &MiniMapIndicator::indicatorSize)
+        .Field("miniMapHandler", &MiniMapIndicator::miniMapHandler)
+        .Field("indicatorImage", &MiniMapIndicator::indicatorImage);
+}

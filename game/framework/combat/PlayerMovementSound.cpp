@@ -1,0 +1,7 @@
+#include "game/framework/combat/PlayerMovementSound.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(PlayerMovementSound, Behaviour) {
+    type.Field("previousPosition", &PlayerMovementSound::previousPosition);
+}

@@ -1,0 +1,7 @@
+#include "game/framework/combat/PostProcessHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(PostProcessHandler, Behaviour) {
+    type.Field("loadConfiguredFilters", &PostProcessHandler::loadConfiguredFilters);
+}

@@ -1,0 +1,7 @@
+#include "game/framework/combat/SimpleFaceCamera.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(SimpleFaceCamera, Behaviour) {
+    type.Field("fixedRotation", &SimpleFaceCamera::fixedRotation);
+}

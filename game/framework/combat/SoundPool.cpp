@@ -1,0 +1,9 @@
+#include "game/framework/combat/SoundPool.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(SoundPool, Behaviour) {
+    type.Field("audioSourceList", &SoundPool::audioSourceList)
+        .Field("actualPoolIndex", &SoundPool::actualPoolIndex);
+}

@@ -1,0 +1,12 @@
+#include "game/framework/combat/SubScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_ENUM(SubScene::LoadingState, "notLoaded", "loading", "loaded");
+REGISTER_COMPONENT(SubScene, Behaviour) {
+    type.Field("loadingDistance", &SubScene::loadingDistance)
+        .Field("subSceneTemplate", &SubScene::subSceneTemplate)
+        .Field("lastInstacie", &SubScene::lastInstacie)
+        .Field("loadingState", &SubScene::loadingState);
+}

@@ -1,0 +1,8 @@
+#include "game/framework/combat/SubSceneHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/combat/SubScene.h"
+
+REGISTER_COMPONENT(SubSceneHandler, Behaviour) {
+    type.Field("subSceneList", &SubSceneHandler::subSceneList);
+}

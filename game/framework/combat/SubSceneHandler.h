@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class SubScene;
+
+// The scene's streamed pieces.
+class SubSceneHandler : public ::Behaviour {
+  public:
+    static inline Ref<::SubSceneHandler> Singleton;
+
+    std::vector<Ref<::SubScene>> subSceneList;
+};

@@ -1,0 +1,8 @@
+#include "game/framework/combat/TerrainConfigurator.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Terrain.h"
+
+REGISTER_COMPONENT(TerrainConfigurator, Behaviour) {
+    type.Field("actualTerrain", &TerrainConfigurator::actualTerrain);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Helpers for pooled trail renderers.
+class TrailRendererExtensions {
+  public:
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/math/Vector3.h"
+
+// Head bob of the first-person controller.
+struct ZORCurveControlled {
+    float HorizontalBobRange = 0.33f;
+    float VerticalBobRange = 0.33f;
+    AnimationCurve Bobcurve =
+        AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}, {1.5f, -1.0f}, {2.0f, 0.0f}});
+    float VerticaltoHorizontalRatio = 1.0f;
+    float m_CyclePositionX = 0.0f;
+    float m_CyclePositionY = 0.0f;
+    float m_BobBaseInterval = 0.0f;
+    Vector3 m_OriginalCameraPosition;
+    float m_Time = 0.0f;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Moves its object to the origin at start.
+class ZeroRepositioner : public ::Behaviour {
+  public:
+};

@@ -1,0 +1,8 @@
+#include "game/framework/foundation/AngleCalculator.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(AngleCalculator, Behaviour) {
+    type.Field("A", &AngleCalculator::A).Field("B", &AngleCalculator::B);
+}

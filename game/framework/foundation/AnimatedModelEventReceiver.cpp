@@ -1,0 +1,5 @@
+#include "game/framework/foundation/AnimatedModelEventReceiver.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(AnimatedModelEventReceiver, Behaviour) {}

@@ -1,0 +1,8 @@
+#include "game/framework/foundation/BonesLateScaler.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(BonesLateScaler, Behaviour) {
+    type.Field("scaleMultiplier", &BonesLateScaler::scaleMultiplier)
+        .Field("baseScale", &BonesLateScaler::baseScale);
+}

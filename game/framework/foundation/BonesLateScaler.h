@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+
+// Overrides the animated scale after each frame.
+class BonesLateScaler : public ::Behaviour {
+  public:
+    float scaleMultiplier = 1.0f;
+    Vector3 baseScale = Vector3(1.0f, 1.0f, 1.0f);
+};

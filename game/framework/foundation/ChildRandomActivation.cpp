@@ -1,0 +1,7 @@
+#include "game/framework/foundation/ChildRandomActivation.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ChildRandomActivation, Behaviour) {
+    type.Field("activationProbability", &ChildRandomActivation::activationProbability);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Disables itself at creation.
+class DisableOnMobile : public ::Behaviour {
+  public:
+};

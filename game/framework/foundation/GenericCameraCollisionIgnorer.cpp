@@ -1,0 +1,5 @@
+#include "game/framework/foundation/GenericCameraCollisionIgnorer.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericCameraCollisionIgnorer, Behaviour) {}

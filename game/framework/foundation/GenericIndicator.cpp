@@ -1,0 +1,7 @@
+#include "game/framework/foundation/GenericIndicator.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericIndicator, Behaviour) {
+    type.Field("isActive", &GenericIndicator::isActive);
+}

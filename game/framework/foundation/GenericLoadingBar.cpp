@@ -1,0 +1,9 @@
+#include "game/framework/foundation/GenericLoadingBar.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
+
+REGISTER_COMPONENT(GenericLoadingBar, Behaviour) {
+    type.Field("emptyProgressBar", &GenericLoadingBar::emptyProgressBar)
+        .Field("fullProgressBar", &GenericLoadingBar::fullProgressBar);
+}

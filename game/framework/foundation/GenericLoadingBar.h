@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneManager.h"
+
+class Texture;
+
+// Background scene load with an immediate-mode bar.
+class GenericLoadingBar : public ::Behaviour {
+  public:
+    Ref<::Texture> emptyProgressBar;
+    Ref<::Texture> fullProgressBar;
+    std::shared_ptr<::AsyncOperation> async;
+};

@@ -1,0 +1,5 @@
+#include "game/framework/foundation/GenericObstacleBase.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericObstacleBase, Behaviour) {}

@@ -1,0 +1,8 @@
+#include "game/framework/foundation/GenericSceneObjectActivator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GenericSceneObjectActivator, Behaviour) {
+    type.Field("sceneObjectsToActivateList", &GenericSceneObjectActivator::sceneObjectsToActivateList);
+}

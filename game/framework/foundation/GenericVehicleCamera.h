@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/services/KeyCode.h"
+
+class GenericVehicleController;
+class Transform;
+
+// Follow camera of the framework vehicle being driven.
+class GenericVehicleCamera : public ::Behaviour {
+  public:
+    enum class CameraType { normal, lateral, flying, specialFixed, extraClose };
+
+    static inline const Vector3 CAMERA_FOCUS_POINT_BASE = Vector3(0.0f, 2.0f, -2.0f);
+    // The camera started last.
+    static inline Ref<::GenericVehicleCamera> Singleton;
+
+    KeyCode cameraKeyCode = ::KeyCode::C;
+    Ref<::GenericVehicleController> vehicleController;
+    bool allowCameraAdapter = true;
+    ::GenericVehicleCamera::CameraType cameraType = ::GenericVehicleCamera::CameraType::normal;
+    float minHeight = 0.0f;
+    float maxHeight = 2.0f;
+    float height = 1.0f;
+    Ref<::Transform> target;
+    float distance = 7.0f;
+    float lateralDistance = 0.0f;
+    float heightDamping = 9.0f;
+    float rotationDamping = 9.0f;
+    Vector3 focusPointBase = CAMERA_FOCUS_POINT_BASE;
+    float focusPercetange = 1.0f;
+    bool rotationAllowed = false;
+    Vector3 actualRotation;
+    Vector3 extraRotationTarget;
+    Vector3 extraRotationActual;
+    float timeBeforeDetectCameraCollisions = 2.0f;
+    float somethingCollidingWithCameraCounter = 0.0f;
+    float finalDistance = 0.0f;
+
+    virtual void StartExtended() {}
+    virtual void FixedUpdateExtended() {}
+};

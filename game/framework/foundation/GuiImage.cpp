@@ -1,0 +1,10 @@
+#include "game/framework/foundation/GuiImage.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+
+REGISTER_COMPONENT(GuiImage, GuiGeneric) {
+    type.Field("imageComponent", &GuiImage::imageComponent)
+        .Field("rawImageComponent", &GuiImage::rawImageComponent);
+}

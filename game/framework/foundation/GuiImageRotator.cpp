@@ -1,0 +1,7 @@
+#include "game/framework/foundation/GuiImageRotator.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GuiImageRotator, Behaviour) {
+    type.Field("rotationVector", &GuiImageRotator::rotationVector);
+}

@@ -1,0 +1,7 @@
+#include "game/framework/foundation/IsGroundedDetector.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(IsGroundedDetector, Behaviour) {
+    type.Field("IsOnGrounded", &IsGroundedDetector::IsOnGrounded);
+}

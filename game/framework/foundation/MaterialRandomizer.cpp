@@ -1,0 +1,8 @@
+#include "game/framework/foundation/MaterialRandomizer.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+
+REGISTER_COMPONENT(foundation::MaterialRandomizer, Behaviour) {
+    type.Field("materialList", &foundation::MaterialRandomizer::materialList);
+}

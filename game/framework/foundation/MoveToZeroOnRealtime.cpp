@@ -1,0 +1,7 @@
+#include "game/framework/foundation/MoveToZeroOnRealtime.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(MoveToZeroOnRealtime, Behaviour) {
+    type.Field("localScale", &MoveToZeroOnRealtime::localScale);
+}

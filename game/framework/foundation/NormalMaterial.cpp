@@ -1,0 +1,8 @@
+#include "game/framework/foundation/NormalMaterial.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+
+REGISTER_COMPONENT(NormalMaterial, GuiGeneric) {
+    type.Field("material", &NormalMaterial::material);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/framework/foundation/GuiGeneric.h"
+
+class Material;
+
+// Keeps a fading value for a material.
+class NormalMaterial : public ::GuiGeneric {
+  public:
+    Ref<::Material> material;
+};

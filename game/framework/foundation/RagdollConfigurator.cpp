@@ -1,0 +1,7 @@
+#include "game/framework/foundation/RagdollConfigurator.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(foundation::RagdollConfigurator, Behaviour) {
+    type.Field("massMultiplier", &foundation::RagdollConfigurator::massMultiplier);
+}

@@ -1,0 +1,7 @@
+#include "game/framework/foundation/UVAnimator.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(UVAnimator, Behaviour) {
+    type.Field("animationSpeed", &UVAnimator::animationSpeed);
+}

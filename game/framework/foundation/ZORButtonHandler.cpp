@@ -1,0 +1,7 @@
+#include "game/framework/foundation/ZORButtonHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ZORButtonHandler, Behaviour) {
+    type.Field("Name", &ZORButtonHandler::Name);
+}

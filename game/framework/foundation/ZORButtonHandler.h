@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+// Forwards interface button events to the virtual input by name.
+class ZORButtonHandler : public ::Behaviour {
+  public:
+    std::string Name;
+};

@@ -1,0 +1,7 @@
+#include "game/framework/foundation/ZORInputAxisScrollbar.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ZORInputAxisScrollbar, Behaviour) {
+    type.Field("axis", &ZORInputAxisScrollbar::axis);
+}

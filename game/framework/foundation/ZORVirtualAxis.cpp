@@ -1,0 +1,9 @@
+#include "game/framework/foundation/ZORVirtualAxis.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(ZORVirtualAxis) {
+    type.Field("name", &ZORVirtualAxis::name)
+        .Field("matchWithInputManager", &ZORVirtualAxis::matchWithInputManager)
+        .Field("m_Value", &ZORVirtualAxis::m_Value);
+}

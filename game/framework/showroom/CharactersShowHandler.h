@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class Transform;
+
+// Showroom of characters.
+class CharactersShowHandler : public ::Behaviour {
+  public:
+    std::vector<Ref<::Transform>> containersList;
+    int actualCharacterIndex = 0;
+    std::vector<Ref<::Transform>> CharacterList;
+    bool toLeft = false;
+    bool toRight = false;
+};

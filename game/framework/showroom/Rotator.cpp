@@ -1,0 +1,7 @@
+#include "game/framework/showroom/Rotator.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(showroom::Rotator, Behaviour) {
+    type.Field("rotationVector", &showroom::Rotator::rotationVector);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class Transform;
+
+// Test tool: mouse-aimed turret firing balls.
+class BallCannon : public ::Behaviour {
+  public:
+    Ref<::Transform> Base;
+    Ref<::Transform> BallThrowingZone;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vehicles {
+
+// Static helpers of the vehicle module.
+class BasicFunctions {
+  public:
+};
+
+}  // namespace vehicles

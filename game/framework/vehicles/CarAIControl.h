@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class CarController;
+class GameObject;
+class NavMeshAgent;
+class Rigidbody;
+class Transform;
+
+// The framework car's driver.
+class CarAIControl : public ::Behaviour {
+  public:
+    enum class BrakeConditionType { NeverBrake, TargetDirectionDifference, TargetDistance };
+
+    bool advancedAIEnabled = true;
+    bool closedCircuitsAI = true;
+    Vector3 lastPosition;
+    float timeInTheSamePosition = 0.0f;
+    float counterToGoBackBecauseWeWasFreezed = 0.0f;
+    float timeInSpecialAvoid = 0.0f;
+    bool aminorate = false;
+    float timeBetweenFrontalDecisions = 0.0f;
+    float timeSinceLastForceAvoid = 0.0f;
+    Ref<::Transform> frontalShape;
+    Ref<::Transform> rightShape;
+    Ref<::Transform> leftShape;
+    Ref<::Transform> targetShape;
+    float timeBetweenLateralDecisions = 0.0f;
+    float timeBetweenTryintToHitAnObstacle = 0.0f;
+    bool usingNavMeshAllowed = false;
+    float counterUsingNavMesh = 0.0f;
+    Ref<::GameObject> goForAgent;
+    Ref<::NavMeshAgent> agent;
+    float agressivityFactor = 50.0f;
+    float insanityFactor = 10.0f;
+    bool debug = false;
+    bool debugShapes = false;
+    float CautiousSpeedFactor = 0.05f;
+    float CautiousMaxAngle = 50.0f;
+    float CautiousMaxDistance = 100.0f;
+    float CautiousAngularVelocityFactor = 30.0f;
+    float SteerSensitivity = 0.05f;
+    float AccelSensitivity = 0.04f;
+    float BrakeSensitivity = 1.0f;
+    float LateralWanderDistance = 3.0f;
+    float LateralWanderSpeed = 0.1f;
+    float AccelWanderAmount = 0.1f;
+    float AccelWanderSpeed = 0.1f;
+    ::CarAIControl::BrakeConditionType BrakeCondition = ::CarAIControl::BrakeConditionType::TargetDistance;
+    bool Driving = false;
+    bool StopWhenTargetReached = false;
+    float ReachTargetThreshold = 2.0f;
+    bool specialTargetAngleFix = true;
+    // Noise seed of this car, drawn at creation.
+    float RandomPerlin = 0.0f;
+    Ref<::CarController> carController;
+    float AvoidOtherCarTime = 0.0f;
+    float AvoidOtherCarSlowdown = 0.0f;
+    float AvoidPathOffset = 0.0f;
+    Ref<::Rigidbody> Rigidbody;
+};

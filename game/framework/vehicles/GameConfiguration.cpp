@@ -1,0 +1,7 @@
+#include "game/framework/vehicles/GameConfiguration.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(GameConfiguration, Behaviour) {
+    type.Field("mousePositionList", &GameConfiguration::mousePositionList);
+}

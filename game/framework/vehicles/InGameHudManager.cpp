@@ -1,0 +1,7 @@
+#include "game/framework/vehicles/InGameHudManager.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(InGameHudManager, Behaviour) {
+    type.Field("mobileControls", &InGameHudManager::mobileControls);
+}

@@ -1,0 +1,5 @@
+#include "game/framework/vehicles/InvissibleObjectForAI.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(InvissibleObjectForAI, Behaviour) {}

@@ -1,0 +1,9 @@
+#include "game/framework/vehicles/ManageableVehicleExtendedSpecialChild.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/vehicles/ManageableVehicleExtended.h"
+
+REGISTER_COMPONENT(ManageableVehicleExtendedSpecialChild, Behaviour) {
+    type.Field("actualManageableVehicleExtended",
+               &ManageableVehicleExtendedSpecialChild::actualManageableVehicleExtended);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class Transform;
+class WheelCollider;
+
+// One wheel of the motorbike.
+struct MotorbikeWheel {
+    Ref<::Transform> wheel;
+    Ref<::Transform> axle;
+    Ref<::WheelCollider> collider;
+    Vector3 startPos;
+    float rotation = 0.0f;
+    float maxSteer = 0.0f;
+    bool drive = false;
+    float pos_y = 0.0f;
+};

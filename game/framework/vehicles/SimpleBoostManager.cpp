@@ -1,0 +1,7 @@
+#include "game/framework/vehicles/SimpleBoostManager.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(SimpleBoostManager, Behaviour) {
+    type.Field("boostKeyCode", &SimpleBoostManager::boostKeyCode);
+}

@@ -1,0 +1,5 @@
+#include "game/framework/vehicles/SpecificAIWall.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(SpecificAIWall, Behaviour) {}

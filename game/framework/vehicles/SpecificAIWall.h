@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Marker wall for the driver.
+class SpecificAIWall : public ::Behaviour {
+  public:
+};

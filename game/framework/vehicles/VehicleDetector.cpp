@@ -1,0 +1,9 @@
+#include "game/framework/vehicles/VehicleDetector.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/FPSRigidBodyWalker.h"
+
+REGISTER_COMPONENT(VehicleDetector, Behaviour) {
+    type.Field("rigid", &VehicleDetector::rigid).Field("rigid1", &VehicleDetector::rigid1);
+}

@@ -1,0 +1,14 @@
+#include "game/framework/vehicles/VehicleMainCharacterPosition.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/foundation/GenericVehicleController.h"
+#include "game/framework/vehicles/VehicleMainCharacterPositionHandler.h"
+
+REGISTER_COMPONENT(VehicleMainCharacterPosition, Behaviour) {
+    type.Field("index", &VehicleMainCharacterPosition::index)
+        .Field("available", &VehicleMainCharacterPosition::available)
+        .Field("parentGenericVehicleController",
+               &VehicleMainCharacterPosition::parentGenericVehicleController)
+        .Field("parentVehicleMainCharacterPositionHandler",
+               &VehicleMainCharacterPosition::parentVehicleMainCharacterPositionHandler);
+}

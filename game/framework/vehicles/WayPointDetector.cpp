@@ -1,0 +1,8 @@
+#include "game/framework/vehicles/WayPointDetector.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/vehicles/WayPoint.h"
+
+REGISTER_COMPONENT(WayPointDetector, GenericCameraCollisionIgnorer) {
+    type.Field("wayPoint", &WayPointDetector::wayPoint);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/framework/foundation/GenericCameraCollisionIgnorer.h"
+
+class WayPoint;
+
+// Moves a car's target to the next waypoint.
+class WayPointDetector : public ::GenericCameraCollisionIgnorer {
+  public:
+    Ref<::WayPoint> wayPoint;
+};

@@ -1,0 +1,5 @@
+#include "game/framework/vehicles/air/BasicDefines.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(air::BasicDefines) {}

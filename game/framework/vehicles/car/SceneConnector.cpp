@@ -1,0 +1,7 @@
+#include "game/framework/vehicles/car/SceneConnector.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(car::SceneConnector, Behaviour) {
+    type.Field("actualLevel", &car::SceneConnector::actualLevel);
+}

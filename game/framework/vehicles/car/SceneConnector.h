@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace car {
+
+// Scene switcher of the car kit; survives loads.
+class SceneConnector : public ::Behaviour {
+  public:
+    int actualLevel = 1;
+};
+
+}  // namespace car

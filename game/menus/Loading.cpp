@@ -1,0 +1,8 @@
+#include "game/menus/Loading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Loading, Behaviour) {
+    type.Field("musicobj", &Loading::musicobj);
+}

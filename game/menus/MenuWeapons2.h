@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class AudioClip;
+class GameObject;
+class TextMesh;
+
+// Secondary weapon menu.
+class MenuWeapons2 : public ::Behaviour {
+  public:
+    Ref<::AudioClip> cash;
+    Ref<::TextMesh> GoldText;
+    Ref<::TextMesh> KnifeDamageText;
+    Ref<::TextMesh> BowAmmoText;
+    Ref<::TextMesh> BowDamageText;
+    Ref<::TextMesh> KatanaDamageText;
+    Ref<::TextMesh> GrenadeAmmoText;
+    Ref<::TextMesh> GrenadeDamageText;
+    Ref<::TextMesh> ShieldDamageText;
+    Ref<::GameObject> Bowlock;
+    Ref<::GameObject> Katanalock;
+    Ref<::GameObject> Grenadelock;
+    Ref<::GameObject> Shieldlock;
+    Ref<::GameObject> SoldierOn;
+    Ref<::GameObject> SoldierOff;
+};

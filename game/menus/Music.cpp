@@ -1,0 +1,5 @@
+#include "game/menus/Music.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Music, Behaviour) {}

@@ -1,0 +1,7 @@
+#include "game/menus/appquit.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(appquit, Behaviour) {
+    type.Field("forceExit", &appquit::forceExit);
+}

@@ -1,0 +1,8 @@
+#include "game/npc/AppleFall.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(AppleFall, Behaviour) {
+    type.Field("myTransform", &AppleFall::myTransform);
+}

@@ -1,0 +1,7 @@
+#include "game/npc/DestroyAfterTime.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(DestroyAfterTime, Behaviour) {
+    type.Field("waitTime", &DestroyAfterTime::waitTime);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Destroys its object after a delay.
+class DestroyAfterTime : public Behaviour {
+  public:
+    float waitTime = 0.0f;
+};

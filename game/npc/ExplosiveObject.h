@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/LayerMask.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+
+class FPSPlayer;
+class GameObject;
+class Transform;
+class VCXEnterExitCar;
+class VCXMobileButtons;
+class WeaponEffects;
+
+// Anything that blows up: props, grenades, rockets, cars and mission targets.
+class ExplosiveObject : public Behaviour {
+  public:
+    float hitPoints = 100.0f;
+    float initialhitpoints = 0.0f;
+    float explosionDamage = 200.0f;
+    float damageDelay = 0.2f;
+    float blastForce = 15.0f;
+    float radius = 7.0f;
+    LayerMask blastMask;
+    LayerMask obstructionMask;
+    float explosionDamageAmt = 0.0f;
+    Ref<Collider> hitCollider;
+    Ref<Rigidbody> hitRigidbody;
+    bool detonated = false;
+    bool audioPlayed = false;
+    int objectPoolIndex = 0;
+    Ref<Transform> myTransform;
+    Ref<AudioSource> aSource;
+    Ref<GameObject> playerObj;
+    Ref<FPSPlayer> fps;
+    Ref<Transform> playerTransform;
+    Ref<GameObject> cameraobj;
+    Ref<Transform> cameraTransform;
+    Ref<Camera> cameracamera;
+    Ref<WeaponEffects> WeaponEffectsComponent;
+    bool detonatecar = false;
+    bool explosiveon = false;
+    bool incar = false;
+    bool nowactive = false;
+    bool die = false;
+    Ref<Transform> respawn;
+    Ref<VCXEnterExitCar> enter;
+    Ref<VCXMobileButtons> mobile;
+    bool rocket = false;
+    bool rocketon = false;
+    bool truckobjective = false;
+    bool vip = false;
+    bool airplane = false;
+    bool vanhostages = false;
+    bool flatbedgold = false;
+    bool enterfinalgold = false;
+    bool enterfinalrescue = false;
+    bool lifebarobj = false;
+    Ref<GameObject> lifebar;
+    Ref<GameObject> lifebarturn;
+    Ref<Image> life;
+    float heightbar = 0.0f;
+    Ref<GameObject> objective;
+    Ref<GameObject> objred;
+    Ref<Transform> objredtransform;
+    Ref<Transform> obtrans;
+    float targetDistance100 = 0.0f;
+    int changedistante = 0;
+    int mydistante = 0;
+    bool deadobj = false;
+    bool change = false;
+    Ref<Image> objectiveimage;
+    bool objectiveimage500 = false;
+    bool objectiveimage1000 = false;
+};

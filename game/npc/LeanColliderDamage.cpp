@@ -1,0 +1,8 @@
+#include "game/npc/LeanColliderDamage.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/player/FPSPlayer.h"
+
+REGISTER_COMPONENT(LeanColliderDamage, Behaviour) {
+    type.Field("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent);
+}

@@ -1,0 +1,8 @@
+#include "game/npc/MonsterTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(MonsterTrigger, Behaviour) {
+    type.Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
+}

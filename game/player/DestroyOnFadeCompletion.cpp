@@ -1,0 +1,5 @@
+#include "game/player/DestroyOnFadeCompletion.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(DestroyOnFadeCompletion, Behaviour) {}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Destroys its object when its fade completes.
+class DestroyOnFadeCompletion : public Behaviour {
+  public:
+};

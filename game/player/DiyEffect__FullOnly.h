@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Empty effect component.
+class DiyEffect__FullOnly : public Behaviour {
+  public:
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class GameObject;
+
+// Trigger volume that pulls the player up over a ledge; single use until re-armed.
+class EdgeClimbTrigger : public Behaviour {
+  public:
+    float upwardPullForce = 0.3f;
+    Ref<GameObject> playerObj;
+};

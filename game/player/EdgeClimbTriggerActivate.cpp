@@ -1,0 +1,7 @@
+#include "game/player/EdgeClimbTriggerActivate.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(EdgeClimbTriggerActivate, Behaviour) {
+    type.Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
+}

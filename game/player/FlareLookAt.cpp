@@ -1,0 +1,8 @@
+#include "game/player/FlareLookAt.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(FlareLookAt, Behaviour) {
+    type.Field("canCompute", &FlareLookAt::canCompute).Field("cam", &FlareLookAt::cam);
+}

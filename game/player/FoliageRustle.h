@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class Footsteps;
+
+// Trigger volume on bushes that rustles when the player passes.
+class FoliageRustle : public Behaviour {
+  public:
+    Ref<AudioSource> rustleFx;
+    Ref<Footsteps> FootstepsComponent;
+};

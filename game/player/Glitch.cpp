@@ -1,0 +1,8 @@
+#include "game/player/Glitch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Glitch, Behaviour) {
+    type.Field("glitchobject", &Glitch::glitchobject).Field("glitchsound", &Glitch::glitchsound);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+class DinosaurCount;
+class Text;
+
+// Health line of the heads-up display with the first-aid and grenade counts.
+class HealthText : public Behaviour {
+  public:
+    float healthGui = 0.0f;
+    float oldHealthGui = -512.0f;
+    bool showNegativeHP = true;
+    Ref<Text> TextComponent;
+    Ref<Text> Textaid;
+    Ref<Text> TextComponentgrenade;
+    Ref<DinosaurCount> dino;
+    float oldWidth = 0.0f;
+    Color textColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    float horizontalOffset = 0.0425f;
+    float verticalOffset = 0.075f;
+    float fontScale = 0.032f;
+};

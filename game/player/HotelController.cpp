@@ -1,0 +1,7 @@
+#include "game/player/HotelController.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(HotelController, Behaviour) {
+    type.Field("myBloomScript", &HotelController::myBloomScript);
+}

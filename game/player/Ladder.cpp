@@ -1,0 +1,11 @@
+#include "game/player/Ladder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/InputControl.h"
+
+REGISTER_COMPONENT(Ladder, Behaviour) {
+    type.Field("playerObj", &Ladder::playerObj)
+        .Field("playClimbingAudio", &Ladder::playClimbingAudio)
+        .Field("InputComponent", &Ladder::InputComponent);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Editor decoration of a field.
+class LayerMaskAttribute {
+  public:
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// One-shot positional sounds on the pooled audio players.
+class PlayAudioAtPos {
+  public:
+};

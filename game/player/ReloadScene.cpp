@@ -1,0 +1,5 @@
+#include "game/player/ReloadScene.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ReloadScene, Behaviour) {}

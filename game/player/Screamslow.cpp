@@ -1,0 +1,7 @@
+#include "game/player/Screamslow.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Screamslow, Behaviour) {
+    type.Field("otherfx", &Screamslow::otherfx);
+}

@@ -1,0 +1,7 @@
+#include "game/player/SeparatorAttribute.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_STRUCT(SeparatorAttribute) {
+    type.Field("title", &SeparatorAttribute::title);
+}

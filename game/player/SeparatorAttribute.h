@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Editor decoration of a field.
+class SeparatorAttribute {
+  public:
+    std::string title;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+
+// Scan-line look of the camera image.
+class ShaderEffect_CRT : public Behaviour {
+  public:
+    float scanlineIntensity = 100.0f;
+    int scanlineWidth = 1;
+    Ref<Material> material_Displacement;
+    Ref<Material> material_Scanlines;
+};

@@ -1,0 +1,7 @@
+#include "game/player/ShaderEffect_Scanner.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ShaderEffect_Scanner, Behaviour) {
+    type.Field("area", &ShaderEffect_Scanner::area);
+}

@@ -1,0 +1,5 @@
+#include "game/player/SnapShot.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(SnapShot, Behaviour) {}

@@ -1,0 +1,8 @@
+#include "game/player/TempAudioTimer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(TempAudioTimer, Behaviour) {
+    type.Field("aSource", &TempAudioTimer::aSource).Field("obj", &TempAudioTimer::obj);
+}

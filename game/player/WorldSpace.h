@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+// Rectangle marking the world area that the map picture covers.
+class WorldSpace : public Behaviour {
+  public:
+    Color GizmoColor = Color(1.0f, 1.0f, 1.0f, 0.75f);
+};

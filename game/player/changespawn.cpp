@@ -1,0 +1,9 @@
+#include "game/player/changespawn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/FPSPlayer.h"
+
+REGISTER_COMPONENT(changespawn, Behaviour) {
+    type.Field("playerObj", &changespawn::playerObj).Field("fps", &changespawn::fps);
+}

@@ -1,0 +1,7 @@
+#include "game/player/fps.h"
+
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(fps, Behaviour) {
+    type.Field("deltaTime", &fps::deltaTime);
+}

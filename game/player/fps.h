@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Frame-time display.
+class fps : public Behaviour {
+  public:
+    float deltaTime = 0.0f;
+};

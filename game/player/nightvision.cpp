@@ -1,0 +1,8 @@
+#include "game/player/nightvision.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(nightvision, Behaviour) {
+    type.Field("flashlight", &nightvision::flashlight);
+}

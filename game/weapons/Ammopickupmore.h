@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class GameObject;
+
+// Prize crate that releases a weapon or a prize.
+class Ammopickupmore : public Behaviour {
+  public:
+    bool enter = false;
+    int i = 0;
+    Ref<GameObject> minigun;
+    Ref<GameObject> rpg;
+    Ref<GameObject> grannyicon;
+    Ref<GameObject> zombieicon;
+    Ref<GameObject> granny;
+    Ref<GameObject> zombie;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class FPSPlayer;
+class GameObject;
+class Transform;
+
+// Pick-up that quenches thirst.
+class DrinkPickup : public Behaviour {
+  public:
+    Ref<Transform> myTransform;
+    bool removeOnUse = true;
+    Ref<AudioClip> pickupSound;
+    Ref<AudioClip> fullSound;
+    int thirstToRemove = 15;
+    int healthToRestore = 5;
+    Ref<GameObject> playerObj;
+    Ref<FPSPlayer> FPSPlayerComponent;
+};

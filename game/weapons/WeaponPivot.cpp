@@ -1,0 +1,60 @@
+#include "game/weapons/WeaponPivot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/InputControl.h"
+#include "game/player/SmoothMouseLook.h"
+#include "game/weapons/GunSway.h"
+#include "game/weapons/Ironsights.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponBehavior.h"
+
+REGISTER_COMPONENT(WeaponPivot, Behaviour) {
+    type.Field("GunSwayComponent", &WeaponPivot::GunSwayComponent)
+        .Field("SmoothMouseLookComponent", &WeaponPivot::SmoothMouseLookComponent)
+        .Field("FPSPlayerComponent", &WeaponPivot::FPSPlayerComponent)
+        .Field("FPSWalkerComponent", &WeaponPivot::FPSWalkerComponent)
+        .Field("InputComponent", &WeaponPivot::InputComponent)
+        .Field("PlayerWeaponsComponent", &WeaponPivot::PlayerWeaponsComponent)
+        .Field("IronsightsComponent", &WeaponPivot::IronsightsComponent)
+        .Field("WeaponBehaviorComponent", &WeaponPivot::WeaponBehaviorComponent)
+        .Field("PivotAnimComponent", &WeaponPivot::PivotAnimComponent)
+        .Field("myTransform", &WeaponPivot::myTransform)
+        .Field("childTransform", &WeaponPivot::childTransform)
+        .Field("pivot", &WeaponPivot::pivot)
+        .Field("playerObj", &WeaponPivot::playerObj)
+        .Field("noDeadzoneAiming", &WeaponPivot::noDeadzoneAiming)
+        .Field("deadzoneLooking", &WeaponPivot::deadzoneLooking)
+        .Field("deadzoneZooming", &WeaponPivot::deadzoneZooming)
+        .Field("swayLeadingMode", &WeaponPivot::swayLeadingMode)
+        .Field("wasDeadzoneZooming", &WeaponPivot::wasDeadzoneZooming)
+        .Field("swayLeadingFollowCrosshair", &WeaponPivot::swayLeadingFollowCrosshair)
+        .Field("verticalSpeed", &WeaponPivot::verticalSpeed)
+        .Field("horizontalSpeed", &WeaponPivot::horizontalSpeed)
+        .Field("swayAmount", &WeaponPivot::swayAmount)
+        .Field("neutralSpeed", &WeaponPivot::neutralSpeed)
+        .Field("maxFreeAimFOV", &WeaponPivot::maxFreeAimFOV)
+        .Field("angleDiff", &WeaponPivot::angleDiff)
+        .Field("cameraParentYaw", &WeaponPivot::cameraParentYaw)
+        .Field("rotateAmtNeutral", &WeaponPivot::rotateAmtNeutral)
+        .Field("mouseOffsetTarg", &WeaponPivot::mouseOffsetTarg)
+        .Field("velocity2", &WeaponPivot::velocity2)
+        .Field("velocity3", &WeaponPivot::velocity3)
+        .Field("x", &WeaponPivot::x)
+        .Field("y", &WeaponPivot::y)
+        .Field("sumX", &WeaponPivot::sumX)
+        .Field("sumY", &WeaponPivot::sumY)
+        .Field("init", &WeaponPivot::init)
+        .Field("dzSprintState", &WeaponPivot::dzSprintState)
+        .Field("dzProneState", &WeaponPivot::dzProneState)
+        .Field("dzClimbState", &WeaponPivot::dzClimbState)
+        .Field("dzAimState", &WeaponPivot::dzAimState)
+        .Field("dzZoomState", &WeaponPivot::dzZoomState)
+        .Field("swayAmt", &WeaponPivot::swayAmt)
+        .Field("inputSmoothDampVel", &WeaponPivot::inputSmoothDampVel)
+        .Field("leadRoll", &WeaponPivot::leadRoll)
+        .Field("leadPitch", &WeaponPivot::leadPitch);
+}

@@ -2,25 +2,29 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/GUIText.h"
+#include "engine/ui/GUITexture.h"
+#include "engine/ui/Text.h"
 
 class AI;
-class AudioClip;
-class AudioSource;
 class CameraControl;
-class Collider;
 class FPSRigidBodyWalker;
-class GUIText;
-class GUITexture;
 class GameObject;
 class HealthText;
 class HungerText;
+class Image;
 class InputControl;
 class Ironsights;
 class MainMenu;
@@ -28,8 +32,6 @@ class MovePlayerAndCamera;
 class NPCRegistry;
 class PlayerWeapons;
 class SmoothMouseLook;
-class Text;
-class Texture;
 class ThirstText;
 class Transform;
 class WeaponBehavior;
@@ -376,4 +378,46 @@ class FPSPlayer : public Behaviour {
     bool classiccarbool = false;
     bool sportcarbool = false;
     bool suvcarbool = false;
+    bool showHelpText = false;
+
+    void Start() override;
+    void Update() override;
+
+    // One hit on the player. On foot it takes half the damage; while driving the car takes 1 instead.
+    void ApplyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
+    // A negative amount without isHungryThirsty is dealt as damage; hunger and thirst lower health undivided.
+    void HealPlayer(float healAmt, bool isHungryThirsty = false);
+    void UpdateHunger(float amount);
+    void UpdateThirst(float amount);
+    // Reached through the message "Die" when health runs out.
+    void Die();
+    // The first-aid kit: on foot it spends one "firstaid" and restores 100 health; while driving it asks
+    // the car to repair itself.
+    void usemedkit();
+    void reviveinmortal();
+    Routine delayinmortal();
+    void Destroysound();
+
+  private:
+    void LinkCompanions();
+    void TakeSoundSources();
+    void IgnorePlayerLayerPairs();
+    void CreateHeadsUp();
+    void CreateHungerHeadsUp();
+    void CreateThirstHeadsUp();
+    void SetUpSurvivalEnemies();
+    void SetCarCaptions();
+    void RegenerateHealth();
+    void UpdateHungerStep();
+    void UpdateThirstStep();
+    bool BlockHit(float& damage, Transform* attacker, bool isMeleeAttack);
+    void DamageBody(float damage);
+    void PlayPainSound(float damage);
+    void KickCamera(float damage);
+    void ShowHealth();
+    void SetLifeBar(float fill);
+    Image* LifeBarImage() const;
+    void PlayOn(AudioSource* source, AudioClip* clip) const;
+    Routine DeathSequence();
+    Routine FlagMedkitForCar();
 };

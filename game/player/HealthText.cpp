@@ -1,14 +1,93 @@
 #include "game/player/HealthText.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/Application.h"
+#include "engine/services/Culture.h"
+#include "engine/services/Debug.h"
+#include "engine/services/Screen.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/menus/DinosaurCount.h"
 
 REGISTER_COMPONENT(HealthText, Behaviour) {
     type.Field("healthGui", &HealthText::healthGui)
         .Field("oldHealthGui", &HealthText::oldHealthGui)
         .Field("showNegativeHP", &HealthText::showNegativeHP)
+        .Field("TextComponent", &HealthText::TextComponent)
+        .Field("Textaid", &HealthText::Textaid)
+        .Field("TextComponentgrenade", &HealthText::TextComponentgrenade)
+        .Field("dino", &HealthText::dino)
         .Field("oldWidth", &HealthText::oldWidth)
         .Field("textColor", &HealthText::textColor)
         .Field("horizontalOffset", &HealthText::horizontalOffset)
         .Field("verticalOffset", &HealthText::verticalOffset)
-        .Field("fontScale", &HealthText::fontScale);
+        .Field("fontScale", &HealthText::fontScale)
+        .Method("updateaid", &HealthText::updateaid);
+}
+
+namespace {
+
+Text* FindText(const char* objectName) {
+    GameObject* go = GameObject::Find(objectName);
+    Text* text = go ? go->GetComponent<Text>() : nullptr;
+    if (!text)
+        Debug::LogWarning(std::string("HealthText: no canvas Text on an object named \"") + objectName +
+                          "\"; that line stays empty");
+    return text;
+}
+
+// Low stocks stand out so the player notices before running dry.
+std::string CountText(int count) {
+    std::string digits = Culture::ToString(count);
+    return count <= 4 ? "<color=yellow>" + digits + "</color>" : digits;
+}
+
+std::string HealthLabel() {
+    switch (Application::systemLanguage()) {
+        case SystemLanguage::French:
+            return "Sant\u00e9 : ";
+        case SystemLanguage::Italian:
+            return "Salute : ";
+        case SystemLanguage::German:
+            return "Gesundheit : ";
+        case SystemLanguage::Spanish:
+            return "Salud : ";
+        case SystemLanguage::Portuguese:
+            return "Sa\u00fade : ";
+        case SystemLanguage::Russian:
+            return "\u0417\u0434\u043e\u0440\u043e\u0432\u044c\u0435 : ";
+        case SystemLanguage::ChineseSimplified:
+            return "\u5065\u5eb7 : ";
+        default:
+            return "Health : ";
+    }
+}
+
+}  // namespace
+
+void HealthText::Start() {
+    TextComponent = FindText("lifehealthtext");
+    Textaid = FindText("aidammo");
+    TextComponentgrenade = FindText("grenadeammotext");
+    if (GameObject* counter = GameObject::Find("DinoCounter")) dino = counter->GetComponent<DinosaurCount>();
+    oldHealthGui = -512.0f;
+    oldWidth = static_cast<float>(Screen::width());
+    updateaid();
+}
+
+void HealthText::Update() {
+    const float width = static_cast<float>(Screen::width());
+    if (healthGui == oldHealthGui && width == oldWidth) return;
+    if (TextComponent) {
+        const std::string value = healthGui < 0.0f && !showNegativeHP ? "0" : Culture::ToString(healthGui);
+        TextComponent->text = HealthLabel() + value + "%";
+    }
+    oldHealthGui = healthGui;
+    oldWidth = width;
+}
+
+void HealthText::updateaid() {
+    if (Textaid) Textaid->text = CountText(KeyValueStore::GetInt("firstaid"));
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Text.h"
 
 class DinosaurCount;
-class Text;
 
 // Health line of the heads-up display with the first-aid and grenade counts.
 class HealthText : public Behaviour {
@@ -22,4 +22,9 @@ class HealthText : public Behaviour {
     float horizontalOffset = 0.0425f;
     float verticalOffset = 0.075f;
     float fontScale = 0.032f;
+
+    void Start() override;
+    void Update() override;
+    // Refreshes the first-aid count from the persistent "firstaid".
+    void updateaid();
 };

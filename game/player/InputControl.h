@@ -82,4 +82,16 @@ class InputControl : public Behaviour {
     bool xbdpRstate = false;
     bool xbdpUstate = false;
     bool xbdpDstate = false;
+
+    void Start() override;
+    void Update() override;
+    // The stick-to-look response: input × |input| × smoothed frame time × 60.
+    float AccelerateInput(float input) const;
+
+  private:
+    void ReadDirectionButtons();
+    void ReadSticks();
+    void ReadDpad();
+    void ReadButtons();
+    void ClearPresses();
 };

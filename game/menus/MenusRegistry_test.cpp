@@ -280,8 +280,8 @@ const ClassRow kClasses[] = {
     {"ParticleMenu",
      "Behaviour",
      true,
-     {"gunSceneObject", "currentIndex", "currentGO", "spawnLocation", "title", "description",
-      "navigationDetails"}},
+     {"particleSystems", "gunSceneObject", "currentIndex", "currentGO", "spawnLocation", "title",
+      "description", "navigationDetails"}},
     {"Fade", "Behaviour", true, {"materials", "waitTime", "fadeTime", "replaceShaders"}},
 };
 

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(ParticleMenu, Behaviour) {
-    type.Field("gunSceneObject", &ParticleMenu::gunSceneObject)
+    type.Field("particleSystems", &ParticleMenu::particleSystems)
+        .Field("gunSceneObject", &ParticleMenu::gunSceneObject)
         .Field("currentIndex", &ParticleMenu::currentIndex)
         .Field("currentGO", &ParticleMenu::currentGO)
         .Field("spawnLocation", &ParticleMenu::spawnLocation)
@@ -14,4 +15,3 @@ REGISTER_COMPONENT(ParticleMenu, Behaviour) {
         .Field("description", &ParticleMenu::description)
         .Field("navigationDetails", &ParticleMenu::navigationDetails);
 }
-// particleSystems: registered once its target type is declared.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
 #include "engine/core/Behaviour.h"
+
 #include "engine/core/Ref.h"
+#include "game/player/ParticleExamples.h"
 
 class GameObject;
 class Text;
@@ -10,7 +13,7 @@ class Transform;
 // Browser of the particle examples.
 class ParticleMenu : public ::Behaviour {
   public:
-    // particleSystems (of ParticleExamples) joins once that record is declared.
+    std::vector<::ParticleExamples> particleSystems;
     Ref<::GameObject> gunSceneObject;
     int currentIndex = 0;
     Ref<::GameObject> currentGO;

@@ -49,7 +49,7 @@ const char* const kComponents[] = {
 };
 
 const char* const kPlainClasses[] = {
-    "MMItemInfo", "MeshContainer", "SeparatorAttribute", "CustomToggleAttribute", "LayerMaskAttribute",
+    "MMItemInfo", "MeshContainer", "ParticleExamples", "SeparatorAttribute", "CustomToggleAttribute", "LayerMaskAttribute",
     "InspectorButtonAttribute", "MultiDimensionalPool",
 };
 

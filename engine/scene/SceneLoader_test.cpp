@@ -12,6 +12,7 @@
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/KeyCode.h"
 #include "engine/services/LogCapture.h"
 
 using nlohmann::json;
@@ -250,5 +251,22 @@ TEST(EnumValues, NamesMapToTheirOwnValues) {
     auto* c = roots[0]->GetComponent<WithValued>();
     EXPECT_EQ(c->level, Valued::High);
     EXPECT_EQ(ReadFieldAsJson(c, "level"), json("High"));
+}
+}  // namespace
+
+namespace {
+struct WithKey : public Behaviour {
+    KeyCode key = KeyCode::None;
+};
+}  // namespace
+REGISTER_COMPONENT(WithKey, Behaviour) { type.Field("key", &WithKey::key); }
+
+namespace {
+TEST(EnumValues, KeyCodesByNameKeepTheirCodes) {
+    Engine engine;
+    auto roots = SceneLoader::LoadSceneJson(
+        json::parse(R"({"objects": [{"name": "K", "components": [{"type": "WithKey", "fields": {"key": "E"}}]}]})"),
+        "keys");
+    EXPECT_EQ(static_cast<int>(roots[0]->GetComponent<WithKey>()->key), 101);
 }
 }  // namespace

@@ -91,12 +91,12 @@ void DefaultMapping(TouchState& s) {
     auto axis = [&](const char* name, const char* engineAxis) { s.axes[name].engineAxis = engineAxis; };
     axis("Horizontal", "Horizontal");
     axis("Vertical", "Vertical");
-    axis("Joystick Move X", "Horizontal");
-    axis("Joystick Move Y", "Vertical");
     axis("Mouse X", "Mouse X");
     axis("Mouse Y", "Mouse Y");
-    axis("Joystick Look X", "Mouse X");
-    axis("Joystick Look Y", "Mouse Y");
+    // The on-screen sticks have no desktop source: keys already feed the direction
+    // buttons and the mouse the look axes, and readers add stick and button together.
+    for (const char* name : {"Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y"})
+        axis(name, "");
     axis("Mouse Scroll Wheel", "Mouse ScrollWheel");
     axis("Mouse ScrollWheel", "Mouse ScrollWheel");
     for (const char* name : {"Xbox R Trigger", "Xbox L Trigger", "Xbox Dpad X", "Xbox Dpad Y"})

@@ -14,10 +14,11 @@
 //
 // | virtual name                                   | keyboard / mouse                      |
 // |------------------------------------------------|---------------------------------------|
-// | "Horizontal", "Joystick Move X"                | A / D, Left / Right arrows            |
-// | "Vertical", "Joystick Move Y"                  | S / W, Down / Up arrows               |
-// | "Mouse X", "Joystick Look X"                   | mouse movement, horizontal            |
-// | "Mouse Y", "Joystick Look Y"                   | mouse movement, vertical              |
+// | "Horizontal"                                   | A / D, Left / Right arrows            |
+// | "Vertical"                                     | S / W, Down / Up arrows               |
+// | "Mouse X"                                      | mouse movement, horizontal            |
+// | "Mouse Y"                                      | mouse movement, vertical              |
+// | "Joystick Move X/Y", "Joystick Look X/Y"       | on-screen sticks only                 |
 // | "Mouse Scroll Wheel", "Mouse ScrollWheel"      | mouse wheel                           |
 // | "Forward" / "Back" / "Left" / "Right"          | W / S / A / D and the arrows          |
 // | "Fire"                                         | left mouse button, Left Ctrl          |

@@ -9,13 +9,13 @@
 namespace {
 
 class Ticker : public Behaviour {
-public:
+  public:
     int ticks = 0;
     void Update() override { ++ticks; }
 };
 
 class Waiter : public Behaviour {
-public:
+  public:
     Routine Loop() {
         for (;;) co_await nullptr;
     }
@@ -34,8 +34,8 @@ void BM_UpdateDispatch(benchmark::State& state) {
     for (auto _ : state) world.CallHook(Hook::Update);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_call"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate |
-                                                                            benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -49,8 +49,8 @@ void BM_RoutineResumeNextFrame(benchmark::State& state) {
     uint64_t frame = 10;
     for (auto _ : state) scheduler.RunFrame(++frame, 0.0, 0.0);
     state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate |
-                                                                            benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumeNextFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +62,8 @@ void BM_RoutineResumeSeconds(benchmark::State& state) {
     for (int i = 0; i < n; ++i) host->StartRoutine(host->Timed());
     for (auto _ : state) engine.Step(1);
     state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate |
-                                                                            benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumeSeconds)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@ enum class WrapMode { Default = 0, Once = 1, Clamp = 1, Loop = 2, PingPong = 4, 
 
 // A curve through keyframes with Hermite segments, used for field animation and tuning values.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
 
@@ -31,6 +31,6 @@ public:
     WrapMode preWrapMode = WrapMode::ClampForever;
     WrapMode postWrapMode = WrapMode::ClampForever;
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };

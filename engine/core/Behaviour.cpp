@@ -6,9 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/services/Debug.h"
 
-void Behaviour::SetEnabled(bool enabled) { World::current().SetEnabled(this, enabled); }
+void Behaviour::SetEnabled(bool enabled) {
+    World::current().SetEnabled(this, enabled);
+}
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return World::current().scheduler().Start(this, std::move(routine), std::string());
@@ -28,11 +32,17 @@ RoutineHandle Behaviour::StartRoutine(std::string_view method, const MessageArg&
     return World::current().scheduler().Start(this, m->routine(this, arg), std::string(method));
 }
 
-void Behaviour::StopRoutine(std::string_view name) { World::current().scheduler().StopNamed(this, name); }
+void Behaviour::StopRoutine(std::string_view name) {
+    World::current().scheduler().StopNamed(this, name);
+}
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { World::current().scheduler().Stop(handle.state()); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    World::current().scheduler().Stop(handle.state());
+}
 
-void Behaviour::StopAllRoutines() { World::current().scheduler().StopAll(this, false); }
+void Behaviour::StopAllRoutines() {
+    World::current().scheduler().StopAll(this, false);
+}
 
 namespace {
 Routine InvokeLater(Behaviour* self, std::string method, float delay, float repeatRate, bool repeat) {
@@ -65,9 +75,13 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float repe
                                        std::string(method), true);
 }
 
-void Behaviour::CancelInvoke() { World::current().scheduler().StopInvokes(this, {}, true); }
+void Behaviour::CancelInvoke() {
+    World::current().scheduler().StopInvokes(this, {}, true);
+}
 
-void Behaviour::CancelInvoke(std::string_view method) { World::current().scheduler().StopInvokes(this, method, false); }
+void Behaviour::CancelInvoke(std::string_view method) {
+    World::current().scheduler().StopInvokes(this, method, false);
+}
 
 bool Behaviour::IsInvoking() const {
     return std::any_of(routines_.begin(), routines_.end(), [](auto& s) { return s->isInvoke; });
@@ -79,4 +93,3 @@ bool Behaviour::IsInvoking(std::string_view method) const {
 }
 
 REGISTER_COMPONENT(Behaviour, Component) {}
-

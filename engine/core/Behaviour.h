@@ -10,7 +10,7 @@
 // A component that can be switched on and off, and that hosts routines and
 // delayed calls.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const override;
@@ -36,7 +36,7 @@ public:
     // Routines this behaviour hosts (running or waiting).
     const std::vector<std::shared_ptr<RoutineState>>& routines() const { return routines_; }
 
-private:
+  private:
     friend class World;
     friend class Scheduler;
     bool enabled_ = true;

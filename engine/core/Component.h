@@ -18,7 +18,7 @@ struct TypeInfo;
 // Something attached to a game object. The lifecycle hooks are virtual and
 // empty; the engine only lists a type on a per-frame hook when it overrides it.
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const override;
@@ -88,7 +88,7 @@ public:
     bool started() const { return started_; }
     uint64_t creationOrder() const { return creationOrder_; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;

@@ -60,7 +60,9 @@ Engine::~Engine() {
     g_timeState = previousTime_;
 }
 
-Engine* Engine::current() { return g_engine; }
+Engine* Engine::current() {
+    return g_engine;
+}
 
 void Engine::Step(int frames) {
     float fps = options_.simulatedFps > 0.0f ? options_.simulatedFps : 60.0f;
@@ -77,7 +79,8 @@ void Engine::UpdateClock(double realDelta) {
     t.deltaTime = static_cast<float>(capped * t.timeScale);
     t.time += t.deltaTime;
     t.timeSinceLevelLoad += t.deltaTime;
-    t.smoothDeltaTime = t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    t.smoothDeltaTime =
+        t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
     ++t.frameCount;
 }
 
@@ -101,7 +104,8 @@ void Engine::RunFixedSteps() {
         if (!(fdt > 0.0f)) break;
     }
     // Past the cap the game runs slower instead of spiralling.
-    if (fdt > 0.0f && t.accumulator >= fdt) t.accumulator = std::fmod(t.accumulator, static_cast<double>(fdt));
+    if (fdt > 0.0f && t.accumulator >= fdt)
+        t.accumulator = std::fmod(t.accumulator, static_cast<double>(fdt));
     if (t.accumulator < 0.0) t.accumulator = 0.0;
 }
 
@@ -139,7 +143,8 @@ void Engine::Run(int maxFrames) {
         Frame(dt);
         int target = Application::targetFrameRate();
         if (target > 0) {
-            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(1.0 / target));
             std::this_thread::sleep_until(frameEnd);
         }
     }

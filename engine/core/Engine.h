@@ -12,7 +12,7 @@ struct EngineOptions {
     bool headless = true;
     float simulatedFps = 60.0f;  // frame length of Step() and of headless runs
     int seed = 0;
-    std::string contentDir{};    // empty: $DEADCITY_CONTENT or ./content
+    std::string contentDir{};  // empty: $DEADCITY_CONTENT or ./content
     int windowWidth = 1280;
     int windowHeight = 720;
     std::string screenshotPath{};  // when set, the frame `screenshotFrame` is saved there as PNG
@@ -21,7 +21,7 @@ struct EngineOptions {
 
 // One running game: its world of objects, its clock and its modules.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     Engine(const Engine&) = delete;
     ~Engine();
@@ -55,7 +55,7 @@ public:
     void NotifySceneLoaded(const Scene& scene);
     void NotifySceneUnloading(const Scene& scene);
 
-private:
+  private:
     void UpdateClock(double realDelta);
     void RunFixedSteps();
 

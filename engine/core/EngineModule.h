@@ -12,12 +12,12 @@ class Engine;
 // takes part in the frame. Modules register themselves when their library
 // loads and the engine creates one of each, in `order`.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void FrameStart() {}             // input is polled here
     virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate: the physics step and its callbacks
-    virtual void AfterUpdate() {}            // after Update and the routines: animation, so LateUpdate sees the pose
-    virtual void AfterLateUpdate() {}        // after LateUpdate
+    virtual void AfterUpdate() {}  // after Update and the routines: animation, so LateUpdate sees the pose
+    virtual void AfterLateUpdate() {}  // after LateUpdate
     virtual void Render() {}
     virtual void GUI() {}
     virtual void FrameEnd() {}
@@ -35,11 +35,11 @@ struct EngineModuleInfo {
 };
 
 class EngineModules {
-public:
+  public:
     static bool Register(const char* name, int order, EngineModuleFactory factory);
     static const std::vector<EngineModuleInfo>& All();
 };
 
-#define REGISTER_ENGINE_MODULE(Type, Order)                                                  \
-    [[maybe_unused]] static const bool deadcity_module_##Type = EngineModules::Register(    \
+#define REGISTER_ENGINE_MODULE(Type, Order)                                              \
+    [[maybe_unused]] static const bool deadcity_module_##Type = EngineModules::Register( \
         #Type, Order, [](Engine& e) -> std::unique_ptr<EngineModule> { return std::make_unique<Type>(e); })

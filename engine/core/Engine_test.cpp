@@ -8,7 +8,7 @@
 namespace {
 
 class StepCounter : public Behaviour {
-public:
+  public:
     int fixedSteps = 0;
     int updates = 0;
     float lastDelta = -1;
@@ -28,7 +28,8 @@ struct FixedCase {
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << c.frames << " frames of " << c.frameSeconds << " s, step " << c.fixedDelta << ", scale " << c.timeScale;
+    *os << c.frames << " frames of " << c.frameSeconds << " s, step " << c.fixedDelta << ", scale "
+        << c.timeScale;
 }
 
 class FixedStepTest : public ::testing::TestWithParam<FixedCase> {};
@@ -46,12 +47,12 @@ TEST_P(FixedStepTest, StepsPerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedStepTest,
-    ::testing::Values(FixedCase{0.02f, 0.02f, 1.0f, 50, 50},    // one step a frame
+    ::testing::Values(FixedCase{0.02f, 0.02f, 1.0f, 50, 50},      // one step a frame
                       FixedCase{1.0f / 60, 0.02f, 1.0f, 60, 50},  // 60 fps over 50 Hz physics
-                      FixedCase{0.25f, 0.02f, 1.0f, 1, 8},      // capped at 8 steps per frame
-                      FixedCase{1.0f, 0.02f, 1.0f, 1, 8},       // a long hitch is clamped, no spiral
-                      FixedCase{0.02f, 0.02f, 0.0f, 100, 0},    // time scale 0 freezes the steps
-                      FixedCase{0.02f, 0.0f, 1.0f, 10, 0},      // fixedDeltaTime 0: no steps, no hang
+                      FixedCase{0.25f, 0.02f, 1.0f, 1, 8},        // capped at 8 steps per frame
+                      FixedCase{1.0f, 0.02f, 1.0f, 1, 8},         // a long hitch is clamped, no spiral
+                      FixedCase{0.02f, 0.02f, 0.0f, 100, 0},      // time scale 0 freezes the steps
+                      FixedCase{0.02f, 0.0f, 1.0f, 10, 0},        // fixedDeltaTime 0: no steps, no hang
                       FixedCase{0.02f, -1.0f, 1.0f, 10, 0},
                       FixedCase{0.02f, 0.007f, 0.35f, 100, 100}));  // bullet time scales the step too
 

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/services/Debug.h"
 
-GameObject* GameObject::Create(std::string name) { return World::current().CreateGameObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return World::current().CreateGameObject(std::move(name));
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -13,7 +15,9 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::SetActive(bool active) { World::current().SetActive(this, active); }
+void GameObject::SetActive(bool active) {
+    World::current().SetActive(this, active);
+}
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
     const TypeInfo* type = TypeRegistry::Find(typeName);
@@ -35,7 +39,9 @@ Component* GameObject::AddComponent(std::string_view typeName) {
     return AddComponent(*type);
 }
 
-Component* GameObject::AddComponent(const TypeInfo& type) { return World::current().AddComponent(this, type); }
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    return World::current().AddComponent(this, type);
+}
 
 bool GameObject::Deliver(std::string_view method, const MessageArg& arg) const {
     bool delivered = false;
@@ -67,7 +73,8 @@ bool BroadcastInto(const GameObject* go, std::string_view method, const MessageA
 }
 }  // namespace
 
-void GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
+void GameObject::SendMessage(std::string_view method, const MessageArg& arg,
+                             SendMessageOptions options) const {
     bool delivered = activeInHierarchy() && Deliver(method, arg);
     if (!delivered) ReportNoReceiver(method, this, options);
 }
@@ -84,8 +91,9 @@ void GameObject::SendMessageUpwards(std::string_view method, const MessageArg& a
 
 void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg,
                                   SendMessageOptions options) const {
-    bool delivered = BroadcastInto(this, method, arg, [](const GameObject* go, std::string_view m,
-                                                         const MessageArg& a) { return go->Deliver(m, a); });
+    bool delivered = BroadcastInto(
+        this, method, arg,
+        [](const GameObject* go, std::string_view m, const MessageArg& a) { return go->Deliver(m, a); });
     if (!delivered) ReportNoReceiver(method, this, options);
 }
 
@@ -123,7 +131,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-const std::vector<GameObject*>& AllGameObjects() { return World::current().objects(); }
+const std::vector<GameObject*>& AllGameObjects() {
+    return World::current().objects();
+}
 
 std::vector<std::function<void(GameObject*, PrimitiveType)>>& PrimitiveBuilders() {
     static std::vector<std::function<void(GameObject*, PrimitiveType)>> builders;

@@ -21,7 +21,7 @@ std::vector<std::function<void(GameObject*, PrimitiveType)>>& PrimitiveBuilders(
 
 // A named thing in the scene: a transform, components, a tag and a layer.
 class GameObject final : public Object {
-public:
+  public:
     // A new active object at the scene root of the active scene.
     static GameObject* Create(std::string name = "New Game Object");
     // A cube, sphere, … with a mesh, a renderer and a collider, when those modules are present.
@@ -74,7 +74,7 @@ public:
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class World;
     GameObject() = default;
     ~GameObject() override = default;
@@ -186,7 +186,8 @@ T* Component::GetComponentInParent() const {
     return gameObject_->GetComponentInParent<T>();
 }
 
-// Every live (non-template) game object in creation order; destroyed ones leave null holes until the frame ends.
+// Every live (non-template) game object in creation order; destroyed ones leave null holes until the frame
+// ends.
 const std::vector<GameObject*>& AllGameObjects();
 
 template <class T>
@@ -217,7 +218,8 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
 }
 
 template <class T>
-T* Object::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+T* Object::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+                       Transform* parent) {
     if (!original) return nullptr;
     const Component* c = original;
     const auto& comps = c->gameObject()->components();

@@ -10,7 +10,7 @@
 namespace {
 
 class Linker : public Behaviour {
-public:
+  public:
     Ref<GameObject> target;
     Ref<Linker> peer;
     std::vector<Ref<GameObject>> list;
@@ -22,7 +22,7 @@ public:
 };
 
 class Receiver : public Behaviour {
-public:
+  public:
     int calls = 0;
     int lastInt = 0;
     float lastFloat = 0;
@@ -42,7 +42,10 @@ public:
 }  // namespace
 
 REGISTER_COMPONENT(Linker, Behaviour) {
-    type.Field("target", &Linker::target).Field("peer", &Linker::peer).Field("list", &Linker::list).Field("speed", &Linker::speed);
+    type.Field("target", &Linker::target)
+        .Field("peer", &Linker::peer)
+        .Field("list", &Linker::list)
+        .Field("speed", &Linker::speed);
 }
 
 REGISTER_COMPONENT(Receiver, Behaviour) {

@@ -6,7 +6,7 @@
 
 // Names of the 32 object layers. Layer 2, "Ignore Raycast", is left out of default query masks.
 class Layers {
-public:
+  public:
     static constexpr int kIgnoreRaycast = 2;
     static constexpr int kDefaultRaycastMask = ~(1 << kIgnoreRaycast);
 

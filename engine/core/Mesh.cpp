@@ -98,8 +98,9 @@ struct Builder {
 
 void Cube(Builder& b) {
     const Vector3 axes[6][3] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (auto& face : axes) {
         Vector3 normal = face[0], right = face[1], up = face[2];
@@ -142,11 +143,14 @@ void Cylinder(Builder& b, int segments) {
         int first = static_cast<int>(b.v.size());
         for (int s = 0; s <= segments; ++s) {
             float theta = 2.0f * Mathf::PI * s / segments;
-            b.Add({std::sin(theta) * 0.5f, y, std::cos(theta) * 0.5f}, normal, {0.5f + std::sin(theta) * 0.5f, 0.5f});
+            b.Add({std::sin(theta) * 0.5f, y, std::cos(theta) * 0.5f}, normal,
+                  {0.5f + std::sin(theta) * 0.5f, 0.5f});
         }
         for (int s = 0; s < segments; ++s) {
-            if (side == 0) b.t.insert(b.t.end(), {centre, first + s, first + s + 1});
-            else b.t.insert(b.t.end(), {centre, first + s + 1, first + s});
+            if (side == 0)
+                b.t.insert(b.t.end(), {centre, first + s, first + s + 1});
+            else
+                b.t.insert(b.t.end(), {centre, first + s + 1, first + s});
         }
     }
     int first = static_cast<int>(b.v.size());
@@ -166,8 +170,10 @@ void Grid(Builder& b, float size, int cells, bool facingUp) {
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
             float fx = static_cast<float>(x) / cells, fz = static_cast<float>(z) / cells;
-            if (facingUp) b.Add({(fx - 0.5f) * size, 0, (fz - 0.5f) * size}, Vector3::up, {fx, fz});
-            else b.Add({(fx - 0.5f) * size, (fz - 0.5f) * size, 0}, Vector3::back, {fx, fz});
+            if (facingUp)
+                b.Add({(fx - 0.5f) * size, 0, (fz - 0.5f) * size}, Vector3::up, {fx, fz});
+            else
+                b.Add({(fx - 0.5f) * size, (fz - 0.5f) * size, 0}, Vector3::back, {fx, fz});
         }
     int row = cells + 1;
     for (int z = 0; z < cells; ++z)
@@ -182,12 +188,24 @@ void Grid(Builder& b, float size, int cells, bool facingUp) {
 void Mesh::BuildPrimitive(PrimitiveType type, Mesh& out) {
     Builder b;
     switch (type) {
-        case PrimitiveType::Cube: Cube(b); break;
-        case PrimitiveType::Sphere: Rings(b, 0.5f, 0.0f, 24, 16); break;
-        case PrimitiveType::Capsule: Rings(b, 0.5f, 0.5f, 24, 16); break;
-        case PrimitiveType::Cylinder: Cylinder(b, 24); break;
-        case PrimitiveType::Plane: Grid(b, 10.0f, 10, true); break;
-        case PrimitiveType::Quad: Grid(b, 1.0f, 1, false); break;
+        case PrimitiveType::Cube:
+            Cube(b);
+            break;
+        case PrimitiveType::Sphere:
+            Rings(b, 0.5f, 0.0f, 24, 16);
+            break;
+        case PrimitiveType::Capsule:
+            Rings(b, 0.5f, 0.5f, 24, 16);
+            break;
+        case PrimitiveType::Cylinder:
+            Cylinder(b, 24);
+            break;
+        case PrimitiveType::Plane:
+            Grid(b, 10.0f, 10, true);
+            break;
+        case PrimitiveType::Quad:
+            Grid(b, 1.0f, 1, false);
+            break;
     }
     out.Clear();
     out.vertices_ = std::move(b.v);

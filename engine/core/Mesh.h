@@ -15,7 +15,7 @@ enum class PrimitiveType;
 // Triangle geometry shared by renderers, mesh colliders and the navigation bake.
 // `version()` changes with every edit so that users can rebuild their copies.
 class Mesh : public Object {
-public:
+  public:
     Mesh() = default;
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
@@ -44,7 +44,7 @@ public:
     static Mesh* Primitive(PrimitiveType type);
     static void BuildPrimitive(PrimitiveType type, Mesh& out);
 
-private:
+  private:
     void Touch() { ++version_; }
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

@@ -20,11 +20,17 @@ Object::~Object() {
     ObjectSlot::Release(slot_);
 }
 
-void Object::Destroy(Object* obj, float delay) { World::current().Destroy(obj, delay); }
+void Object::Destroy(Object* obj, float delay) {
+    World::current().Destroy(obj, delay);
+}
 
-void Object::DestroyImmediate(Object* obj) { World::current().DestroyImmediate(obj); }
+void Object::DestroyImmediate(Object* obj) {
+    World::current().DestroyImmediate(obj);
+}
 
-void Object::DontDestroyOnLoad(Object* obj) { World::current().DontDestroyOnLoad(obj); }
+void Object::DontDestroyOnLoad(Object* obj) {
+    World::current().DontDestroyOnLoad(obj);
+}
 
 GameObject* Object::Instantiate(const GameObject* original) {
     return World::current().Instantiate(original, nullptr, false, nullptr, nullptr);
@@ -34,7 +40,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     return World::current().Instantiate(original, parent, worldPositionStays, nullptr, nullptr);
 }
 
-GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+GameObject* Object::Instantiate(const GameObject* original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
     return World::current().Instantiate(original, parent, true, &position, &rotation);
 }

@@ -17,7 +17,7 @@ struct TypeInfo;
 // Base of everything the engine owns and a Ref can point at: game objects,
 // components and assets.
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -37,9 +37,10 @@ public:
 
     // Copies a whole hierarchy; references inside the copy point into the copy.
     static GameObject* Instantiate(const GameObject* original);
-    static GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
-    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, Transform* parent,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
     template <class T>
     static T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
@@ -51,7 +52,7 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-private:
+  private:
     friend class World;
     ObjectSlot* slot_;
     std::string name_;

@@ -9,7 +9,7 @@
 // Untyped part of every Ref: all Ref<T> share this layout, so reflection can
 // read and write them without knowing T.
 class RefBase {
-public:
+  public:
     RefBase() = default;
     RefBase(const RefBase& other) : slot_(ObjectSlot::Acquire(other.slot_)) {}
     RefBase(RefBase&& other) noexcept : slot_(other.slot_) { other.slot_ = nullptr; }
@@ -39,7 +39,7 @@ public:
     // Points this Ref at `obj` (nullptr clears it).
     void SetObject(Object* obj);
 
-protected:
+  protected:
     explicit RefBase(ObjectSlot* slot) : slot_(ObjectSlot::Acquire(slot)) {}
     ObjectSlot* slot_ = nullptr;
 };
@@ -47,7 +47,7 @@ protected:
 // A weak handle to an engine object: reads as null once the object is destroyed.
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* ptr) { SetObject(AsObject(ptr)); }
@@ -70,7 +70,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     static Object* AsObject(T* ptr) { return ptr; }
 };
 

@@ -5,7 +5,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/services/Debug.h"
 
-bool RoutineHandle::running() const { return state_ && !state_->finished && !state_->stopped; }
+bool RoutineHandle::running() const {
+    return state_ && !state_->finished && !state_->stopped;
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

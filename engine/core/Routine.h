@@ -35,7 +35,7 @@ struct WaitWhile {
 
 // A started routine. Empty when the routine finished in its first step.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool running() const;
@@ -43,17 +43,26 @@ public:
     const std::shared_ptr<RoutineState>& state() const { return state_; }
     bool operator==(const RoutineHandle& other) const { return state_ == other.state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
 // The coroutine type of every routine: `Routine Loop() { for (;;) { ...; co_await WaitForSeconds(1); } }`.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, Routine };
+    enum class WaitKind : uint8_t {
+        None,
+        NextFrame,
+        Seconds,
+        Realtime,
+        FixedUpdate,
+        EndOfFrame,
+        Until,
+        Routine
+    };
 
     struct Awaiter {
         bool ready = false;
@@ -94,7 +103,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

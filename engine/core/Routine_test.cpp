@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Host : public Behaviour {
-public:
+  public:
     Routine Wait(std::string tag, float seconds) {
         g_log.push_back(tag + ":begin");
         co_await WaitForSeconds(seconds);
@@ -53,7 +53,7 @@ REGISTER_COMPONENT(Host, Behaviour) {
 namespace {
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_log.clear();
         host = GameObject::Create("host")->AddComponent<Host>();
@@ -89,7 +89,9 @@ struct ScaleCase {
     bool finished;
 };
 
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "scale " << c.scale << ", " << c.frames << " frames"; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "scale " << c.scale << ", " << c.frames << " frames";
+}
 
 class RoutineScaleTest : public RoutineTest, public ::testing::WithParamInterface<ScaleCase> {};
 

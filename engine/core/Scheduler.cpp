@@ -120,7 +120,9 @@ void Scheduler::StopInvokes(Behaviour* host, std::string_view name, bool anyName
         if (s->isInvoke && (anyName || s->name == name)) Stop(s);
 }
 
-std::shared_ptr<RoutineState> Scheduler::Shared(RoutineState* state) const { return state->shared_from_this(); }
+std::shared_ptr<RoutineState> Scheduler::Shared(RoutineState* state) const {
+    return state->shared_from_this();
+}
 
 void Scheduler::WaitNextFrame(RoutineState* state) {
     state->wait = Routine::WaitKind::NextFrame;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +12,7 @@ class Behaviour;
 // Runs the routines of one engine: keeps every waiting routine in the queue
 // of its wait and resumes it in the frame phase that ends that wait.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     ~Scheduler();
@@ -41,7 +41,7 @@ public:
 
     size_t waitingCount() const;
 
-private:
+  private:
     struct Timed {
         double deadline;
         uint64_t order;

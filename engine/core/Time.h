@@ -21,7 +21,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     // Inside a fixed step these read the fixed step's own clock.
     static float time();
     static float deltaTime();

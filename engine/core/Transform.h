@@ -14,7 +14,7 @@ enum class Space { World, Self };
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // World values are cached and recomputed when this transform or a parent moves.
 class Transform : public Component {
-public:
+  public:
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
@@ -79,7 +79,7 @@ public:
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void MarkDirty();

@@ -23,7 +23,7 @@ class AnimationCurve;
 
 // The table of every class the engine can create, fill and call by name.
 class TypeRegistry {
-public:
+  public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(const std::type_info& type);
     static std::vector<const TypeInfo*> All();
@@ -166,12 +166,18 @@ void ReportBadArgument(const std::string& method);
 template <class P>
 constexpr ParamKind ParamKindOf() {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, bool>) return ParamKind::Bool;
-    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return ParamKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ParamKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ParamKind::String;
-    else if constexpr (std::is_same_v<D, Vector3>) return ParamKind::Vector3;
-    else return ParamKind::Object;
+    if constexpr (std::is_same_v<D, bool>)
+        return ParamKind::Bool;
+    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>)
+        return ParamKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ParamKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ParamKind::String;
+    else if constexpr (std::is_same_v<D, Vector3>)
+        return ParamKind::Vector3;
+    else
+        return ParamKind::Object;
 }
 
 template <class P>
@@ -209,7 +215,7 @@ bool ArgAs(const MessageArg& arg, std::remove_cvref_t<P>& out) {
 // Fills a TypeInfo with fields and methods; the body of a registration.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C, class F>
@@ -252,7 +258,7 @@ public:
         return Add<R>(name, ParamKind::None, invoke);
     }
 
-private:
+  private:
     template <class R, class F>
     TypeBuilder& Add(const char* name, ParamKind param, F invoke) {
         MethodInfo m;
@@ -262,7 +268,8 @@ private:
             m.isRoutine = true;
             m.routine = invoke;
             m.call = [invoke](Object* self, const MessageArg& arg) {
-                if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<T*>(self)->StartRoutine(invoke(self, arg));
+                if constexpr (std::is_base_of_v<Behaviour, T>)
+                    static_cast<T*>(self)->StartRoutine(invoke(self, arg));
             };
         } else {
             m.call = [invoke](Object* self, const MessageArg& arg) { invoke(self, arg); };
@@ -276,7 +283,7 @@ private:
 
 template <class T>
 TypeInfo& TypeRegistry::Of() {
-    static TypeInfo& info = [] () -> TypeInfo& {
+    static TypeInfo& info = []() -> TypeInfo& {
         TypeInfo& i = Entry(typeid(T));
         i.typeIndex = typeid(T);
         if constexpr (std::is_base_of_v<Object, T>) {
@@ -334,7 +341,8 @@ bool TypeRegistry::RegisterEnum(const char* name, std::vector<std::string> names
 }
 
 template <class E>
-bool TypeRegistry::RegisterEnumValues(const char* name, std::vector<std::pair<std::string, int64_t>> members) {
+bool TypeRegistry::RegisterEnumValues(const char* name,
+                                      std::vector<std::pair<std::string, int64_t>> members) {
     auto* info = const_cast<EnumInfo*>(reflection::EnumInfoOf<E>());
     info->name = name;
     info->names.clear();
@@ -350,26 +358,26 @@ bool TypeRegistry::RegisterEnumValues(const char* name, std::vector<std::pair<st
 #define DEADCITY_CAT(a, b) DEADCITY_CAT2(a, b)
 
 // REGISTER_COMPONENT(FPSPlayer, Behaviour) { type.Field("hitPoints", &FPSPlayer::hitPoints); }
-#define REGISTER_COMPONENT(Type, Base)                                                              \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);                  \
-    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =              \
+#define REGISTER_COMPONENT(Type, Base)                                                               \
+    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);                    \
+    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =                \
         TypeRegistry::RegisterComponent<Type, Base>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__)); \
     static void DEADCITY_CAT(deadcity_fill_, __LINE__)([[maybe_unused]] TypeBuilder<Type> & type)
 
 // REGISTER_STRUCT(MMItemInfo) { type.Field("name", &MMItemInfo::name); }  (plain classes in fields and lists)
-#define REGISTER_STRUCT(Type)                                                                      \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);                  \
-    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =              \
-        TypeRegistry::RegisterStruct<Type>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__));        \
+#define REGISTER_STRUCT(Type)                                                               \
+    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);           \
+    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =       \
+        TypeRegistry::RegisterStruct<Type>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__)); \
     static void DEADCITY_CAT(deadcity_fill_, __LINE__)([[maybe_unused]] TypeBuilder<Type> & type)
 
 // REGISTER_ENUM(WeaponType, "Pistol", "Shotgun") : member names in declaration order, valued 0, 1, …
 // REGISTER_ENUM_VALUES(FogMode, {"Linear", 1}, {"Exponential", 2}) : members with their own values.
-#define REGISTER_ENUM_VALUES(Type, ...)                                                \
+#define REGISTER_ENUM_VALUES(Type, ...)                                         \
     [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_enum_, __LINE__) = \
         TypeRegistry::RegisterEnumValues<Type>(#Type, {__VA_ARGS__})
 
-#define REGISTER_ENUM(Type, ...)                                                       \
+#define REGISTER_ENUM(Type, ...)                                                \
     [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_enum_, __LINE__) = \
         TypeRegistry::RegisterEnum<Type>(#Type, {__VA_ARGS__})
 

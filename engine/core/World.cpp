@@ -36,7 +36,8 @@ void CopyValue(const FieldCodec& codec, void* dst, const void* src,
                 for (size_t i = 0; i < n; ++i) codec.boolSet(dst, i, codec.boolGet(src, i));
             } else {
                 for (size_t i = 0; i < n; ++i)
-                    CopyValue(*codec.element, codec.listAt(dst, i), codec.listAt(const_cast<void*>(src), i), map);
+                    CopyValue(*codec.element, codec.listAt(dst, i), codec.listAt(const_cast<void*>(src), i),
+                              map);
             }
             break;
         }
@@ -57,7 +58,9 @@ void CopyValue(const FieldCodec& codec, void* dst, const void* src,
 }
 }  // namespace
 
-World::World() { g_world = this; }
+World::World() {
+    g_world = this;
+}
 
 World::~World() {
     DestroyEverything();
@@ -135,7 +138,9 @@ void World::EnableComponent(Component* c) {
     }
 }
 
-void World::DisableComponent(Component* c) { c->OnDisable(); }
+void World::DisableComponent(Component* c) {
+    c->OnDisable();
+}
 
 void World::SetActive(GameObject* go, bool active) {
     if (!go || go->activeSelf_ == active) return;
@@ -180,7 +185,8 @@ void World::SetHierarchyActive(GameObject* go, bool parentActive) {
     auto children = go->transform_->children_;
     for (Transform* child : children) {
         Ref<Transform> still(child);
-        if (still && child->parent_ == go->transform_) SetHierarchyActive(child->gameObject(), go->activeInHierarchy_);
+        if (still && child->parent_ == go->transform_)
+            SetHierarchyActive(child->gameObject(), go->activeInHierarchy_);
     }
 }
 
@@ -393,7 +399,9 @@ void World::FinishObject(GameObject* go, bool callHooks) {
     }
 }
 
-void World::FreeComponent(Component* c) { delete c; }
+void World::FreeComponent(Component* c) {
+    delete c;
+}
 
 void World::FreeObject(GameObject* go) {
     auto kids = go->transform_->children_;
@@ -465,8 +473,9 @@ void World::UnloadScene(int handle, bool keepPersistent) {
         if (!go->transform_->parent_) roots.push_back(go);  // children are freed with their root
     for (GameObject* go : roots) FreeObject(go);
     pendingStarts_.clear();
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](auto& d) { return !d.target; }),
-                        destroyQueue_.end());
+    destroyQueue_.erase(
+        std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](auto& d) { return !d.target; }),
+        destroyQueue_.end());
     ProcessDestroys(-std::numeric_limits<double>::infinity());
 }
 

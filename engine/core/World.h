@@ -13,7 +13,7 @@
 // Owns every game object, component and run-time asset of one engine and
 // drives their lifecycle: awake, enable, start, the per-frame hooks, destroy.
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     ~World();
@@ -78,7 +78,7 @@ public:
         --iterating_;
     }
 
-private:
+  private:
     void Awaken(Component* c);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);

@@ -15,7 +15,7 @@ std::vector<std::string> g_log;
 
 // Records every lifecycle call with its object's name.
 class Recorder : public Behaviour {
-public:
+  public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -31,7 +31,7 @@ public:
 class Quiet : public Behaviour {};
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_log.clear(); }
     int Count(const std::string& entry) const {
         int n = 0;
@@ -46,7 +46,8 @@ TEST_F(WorldTest, AwakeAndEnableAtOnceThenStartBeforeTheFirstUpdate) {
     go->AddComponent<Recorder>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
     engine.Step(1);
-    std::vector<std::string> expected{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"};
+    std::vector<std::string> expected{"A.Awake",       "A.OnEnable", "A.Start",
+                                      "A.FixedUpdate", "A.Update",   "A.LateUpdate"};
     EXPECT_EQ(g_log, expected);
     engine.Step(1);
     EXPECT_EQ(Count("A.Start"), 1);

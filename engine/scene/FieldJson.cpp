@@ -20,11 +20,12 @@ using nlohmann::json;
 
 namespace {
 
-bool Floats(const json& v, float* out, size_t minCount, size_t maxCount, const char* names, std::string& error) {
+bool Floats(const json& v, float* out, size_t minCount, size_t maxCount, const char* names,
+            std::string& error) {
     if (v.is_array()) {
         if (v.size() < minCount || v.size() > maxCount) {
-            error = "expected " + std::to_string(minCount) + (minCount == maxCount ? "" : "-" + std::to_string(maxCount)) +
-                    " numbers";
+            error = "expected " + std::to_string(minCount) +
+                    (minCount == maxCount ? "" : "-" + std::to_string(maxCount)) + " numbers";
             return false;
         }
         for (size_t i = 0; i < v.size(); ++i) {
@@ -62,9 +63,10 @@ bool ReadColor(const json& v, Color& c, std::string& error) {
             return true;
         }
         static const std::pair<const char*, Color> named[] = {
-            {"red", Color::red},     {"green", Color::green}, {"blue", Color::blue},   {"white", Color::white},
-            {"black", Color::black}, {"yellow", Color::yellow}, {"cyan", Color::cyan}, {"magenta", Color::magenta},
-            {"gray", Color::gray},   {"grey", Color::grey},   {"clear", Color::clear}};
+            {"red", Color::red},     {"green", Color::green},     {"blue", Color::blue},
+            {"white", Color::white}, {"black", Color::black},     {"yellow", Color::yellow},
+            {"cyan", Color::cyan},   {"magenta", Color::magenta}, {"gray", Color::gray},
+            {"grey", Color::grey},   {"clear", Color::clear}};
         for (auto& [name, value] : named)
             if (s == name) {
                 c = value;
@@ -117,10 +119,17 @@ void StoreInt(void* dst, size_t size, int64_t value) {
 
 int64_t LoadInt(const void* src, size_t size, bool isUnsigned) {
     switch (size) {
-        case 1: return isUnsigned ? int64_t(*static_cast<const uint8_t*>(src)) : int64_t(*static_cast<const int8_t*>(src));
-        case 2: return isUnsigned ? int64_t(*static_cast<const uint16_t*>(src)) : int64_t(*static_cast<const int16_t*>(src));
-        case 4: return isUnsigned ? int64_t(*static_cast<const uint32_t*>(src)) : int64_t(*static_cast<const int32_t*>(src));
-        default: return *static_cast<const int64_t*>(src);
+        case 1:
+            return isUnsigned ? int64_t(*static_cast<const uint8_t*>(src))
+                              : int64_t(*static_cast<const int8_t*>(src));
+        case 2:
+            return isUnsigned ? int64_t(*static_cast<const uint16_t*>(src))
+                              : int64_t(*static_cast<const int16_t*>(src));
+        case 4:
+            return isUnsigned ? int64_t(*static_cast<const uint32_t*>(src))
+                              : int64_t(*static_cast<const int32_t*>(src));
+        default:
+            return *static_cast<const int64_t*>(src);
     }
 }
 
@@ -142,7 +151,8 @@ bool ReadCurve(const json& v, AnimationCurve& curve, std::string& error) {
 
 }  // namespace
 
-bool ReadFieldValue(const FieldCodec& codec, void* dst, const json& v, const RefResolver& refs, std::string& error) {
+bool ReadFieldValue(const FieldCodec& codec, void* dst, const json& v, const RefResolver& refs,
+                    std::string& error) {
     switch (codec.kind) {
         case FieldKind::Bool:
             if (v.is_boolean()) {
@@ -253,7 +263,8 @@ bool ReadFieldValue(const FieldCodec& codec, void* dst, const json& v, const Ref
             if (v.is_array()) {
                 int mask = 0;
                 for (const json& name : v) {
-                    int layer = name.is_number() ? name.get<int>() : Layers::NameToLayer(name.get<std::string>());
+                    int layer =
+                        name.is_number() ? name.get<int>() : Layers::NameToLayer(name.get<std::string>());
                     if (layer < 0 || layer > 31) {
                         error = "unknown layer " + name.dump();
                         return false;
@@ -344,7 +355,8 @@ bool ReadFieldValue(const FieldCodec& codec, void* dst, const json& v, const Ref
             for (auto& [name, value] : v.items()) {
                 const FieldInfo* f = codec.refType->FindField(name);
                 if (!f) {
-                    error += (error.empty() ? "" : "; ") + ("no field '" + name + "' in " + codec.refType->name);
+                    error +=
+                        (error.empty() ? "" : "; ") + ("no field '" + name + "' in " + codec.refType->name);
                     ok = false;
                     continue;
                 }
@@ -365,13 +377,19 @@ bool ReadFieldValue(const FieldCodec& codec, void* dst, const json& v, const Ref
 
 json WriteFieldValue(const FieldCodec& codec, const void* src) {
     switch (codec.kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(src);
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(src);
         case FieldKind::Int:
-        case FieldKind::Int64: return LoadInt(src, codec.size, false);
-        case FieldKind::UInt: return LoadInt(src, codec.size, true);
-        case FieldKind::Float: return *static_cast<const float*>(src);
-        case FieldKind::Double: return *static_cast<const double*>(src);
-        case FieldKind::String: return *static_cast<const std::string*>(src);
+        case FieldKind::Int64:
+            return LoadInt(src, codec.size, false);
+        case FieldKind::UInt:
+            return LoadInt(src, codec.size, true);
+        case FieldKind::Float:
+            return *static_cast<const float*>(src);
+        case FieldKind::Double:
+            return *static_cast<const double*>(src);
+        case FieldKind::String:
+            return *static_cast<const std::string*>(src);
         case FieldKind::Vector2: {
             auto& p = *static_cast<const Vector2*>(src);
             return json::array({p.x, p.y});
@@ -396,7 +414,8 @@ json WriteFieldValue(const FieldCodec& codec, const void* src) {
             auto& p = *static_cast<const Rect*>(src);
             return json::array({p.x, p.y, p.width, p.height});
         }
-        case FieldKind::LayerMask: return static_cast<const LayerMask*>(src)->value;
+        case FieldKind::LayerMask:
+            return static_cast<const LayerMask*>(src)->value;
         case FieldKind::Enum: {
             int64_t i = LoadInt(src, codec.size, false);
             const EnumInfo* info = codec.enumInfo ? codec.enumInfo() : nullptr;
@@ -424,7 +443,8 @@ json WriteFieldValue(const FieldCodec& codec, const void* src) {
         }
         case FieldKind::Struct: {
             json out = json::object();
-            for (const FieldInfo* f : codec.refType->AllFields()) out[f->name] = WriteFieldValue(*f->codec, f->At(src));
+            for (const FieldInfo* f : codec.refType->AllFields())
+                out[f->name] = WriteFieldValue(*f->codec, f->At(src));
             return out;
         }
         case FieldKind::AnimationCurve: {

@@ -10,7 +10,8 @@
 class Object;
 
 // Resolves {"ref": id} references while a file loads.
-using RefResolver = std::function<Object*(const nlohmann::json& ref, const TypeInfo& target, std::string& error)>;
+using RefResolver =
+    std::function<Object*(const nlohmann::json& ref, const TypeInfo& target, std::string& error)>;
 
 // Reads a value written in a content file into a reflected field.
 // On a bad value the field keeps its default and `error` says why.

@@ -20,7 +20,7 @@ struct ResourceRequest {
 // Named assets from the content folder: prefab templates, clips, textures, materials.
 // Each asset type has a loader; loaded assets are cached by type and name.
 class Resources {
-public:
+  public:
     using Loader = std::function<std::unique_ptr<Object>(const std::string& name)>;
 
     template <class T>

@@ -14,7 +14,8 @@ bool SceneGenerators::Register(std::string name, Generator generator) {
     return true;
 }
 
-bool SceneGenerators::Run(std::string_view name, const nlohmann::json& params, std::vector<GameObject*>& roots) {
+bool SceneGenerators::Run(std::string_view name, const nlohmann::json& params,
+                          std::vector<GameObject*>& roots) {
     auto it = table().find(name);
     if (it == table().end()) return false;
     it->second(params, roots);

@@ -11,7 +11,7 @@ class GameObject;
 
 // Code that builds large regular layouts (a city grid) for a scene that names it.
 class SceneGenerators {
-public:
+  public:
     using Generator = std::function<void(const nlohmann::json& params, std::vector<GameObject*>& roots)>;
     static bool Register(std::string name, Generator generator);
     // False when no generator has that name.

@@ -19,7 +19,7 @@ namespace {
 
 // One file being turned into objects: ids first, fields once every id exists.
 class Builder {
-public:
+  public:
     Builder(std::string label, bool asTemplate) : label_(std::move(label)), asTemplate_(asTemplate) {}
 
     GameObject* Build(const json& node, Transform* parent) {
@@ -61,7 +61,7 @@ public:
         for (auto& o : overrides_) ApplyOverride(o.root, *o.entry, resolve);
     }
 
-private:
+  private:
     struct PendingFields {
         Ref<Component> component;
         const json* fields;
@@ -92,8 +92,10 @@ private:
         GameObject* go = World::current().CreateGameObject(name, asTemplate_);
         RegisterId(node, go, go);
         if (node.contains("tag")) {
-            if (node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
-            else Error(go, "\"tag\" must be text");
+            if (node["tag"].is_string())
+                go->SetTag(node["tag"].get<std::string>());
+            else
+                Error(go, "\"tag\" must be text");
         }
         if (node.contains("layer")) ApplyLayer(go, node["layer"]);
         AddComponents(go, node);
@@ -105,7 +107,8 @@ private:
         const GameObject* source = prefab.empty() ? nullptr : Resources::Load<GameObject>(prefab);
         GameObject* go = nullptr;
         if (!source) {
-            Debug::LogError(label_ + ": prefab '" + prefab + "' could not be loaded; an empty object stands in");
+            Debug::LogError(label_ + ": prefab '" + prefab +
+                            "' could not be loaded; an empty object stands in");
             go = World::current().CreateGameObject(prefab.empty() ? "Missing Prefab" : prefab, asTemplate_);
         } else {
             go = World::current().Clone(source, asTemplate_);
@@ -127,8 +130,10 @@ private:
 
     void ApplyLayer(GameObject* go, const json& v) {
         int layer = -1;
-        if (v.is_number_integer()) layer = v.get<int>();
-        else if (v.is_string()) layer = Layers::NameToLayer(v.get<std::string>());
+        if (v.is_number_integer())
+            layer = v.get<int>();
+        else if (v.is_string())
+            layer = Layers::NameToLayer(v.get<std::string>());
         if (layer < 0 || layer > 31) {
             Error(go, "unknown layer " + v.dump());
             return;
@@ -158,8 +163,10 @@ private:
             RegisterId(entry, c, go);
             if (entry.contains("enabled")) {
                 auto* b = dynamic_cast<Behaviour*>(c);
-                if (b && entry["enabled"].is_boolean()) b->SetEnabled(entry["enabled"].get<bool>());
-                else Error(go, typeName + ": \"enabled\" must be true or false on a behaviour");
+                if (b && entry["enabled"].is_boolean())
+                    b->SetEnabled(entry["enabled"].get<bool>());
+                else
+                    Error(go, typeName + ": \"enabled\" must be true or false on a behaviour");
             }
             if (entry.contains("fields")) fields_.push_back({Ref<Component>(c), &entry["fields"], Where(go)});
         }
@@ -204,7 +211,8 @@ private:
             return;
         }
         GameObject* target = t->gameObject();
-        if (entry.contains("active") && entry["active"].is_boolean()) target->SetActive(entry["active"].get<bool>());
+        if (entry.contains("active") && entry["active"].is_boolean())
+            target->SetActive(entry["active"].get<bool>());
         if (!entry.contains("type")) return;
         std::string typeName = entry["type"].is_string() ? entry["type"].get<std::string>() : std::string();
         const TypeInfo* type = TypeRegistry::Find(typeName);

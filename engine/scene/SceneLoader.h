@@ -21,7 +21,7 @@ class GameObject;
 // Field values referring to objects are {"ref": id} (optionally with "component": "Type"),
 // asset names as strings, or null.
 class SceneLoader {
-public:
+  public:
     // Creates the file's objects in the current scene and brings the active ones to life.
     // Returns the roots in file order. Errors are logged naming file, object and field.
     static std::vector<GameObject*> LoadSceneJson(const nlohmann::json& doc, const std::string& label);

@@ -30,7 +30,7 @@ struct Waypoint {
 std::vector<std::string> g_events;
 
 class Sample : public Behaviour {
-public:
+  public:
     float speed = 1.0f;
     int count = 0;
     bool flag = false;
@@ -56,7 +56,9 @@ public:
 
 REGISTER_ENUM(Mood, "Calm", "Angry", "Scared");
 REGISTER_STRUCT(Waypoint) {
-    type.Field("label", &Waypoint::label).Field("position", &Waypoint::position).Field("marker", &Waypoint::marker);
+    type.Field("label", &Waypoint::label)
+        .Field("position", &Waypoint::position)
+        .Field("marker", &Waypoint::marker);
 }
 REGISTER_COMPONENT(Sample, Behaviour) {
     type.Field("speed", &Sample::speed)
@@ -92,7 +94,7 @@ const char* kScene = R"({
   ]})";
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     Engine engine;
 };
@@ -123,7 +125,8 @@ TEST_F(SceneTest, EveryFieldKindLoads) {
     EXPECT_EQ(s->route[0].label, "start");
     EXPECT_EQ(s->route[0].marker->name(), "A-child");
     EXPECT_EQ(s->switches, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(a->transform()->GetChild(0)->position(), Vector3(1, 4, 3)) << "child position is local, scaled by 2";
+    EXPECT_EQ(a->transform()->GetChild(0)->position(), Vector3(1, 4, 3))
+        << "child position is local, scaled by 2";
     EXPECT_EQ(ReadFieldAsJson(s, "mood"), json("Angry"));
     EXPECT_EQ(ReadFieldAsJson(s, "weights"), json::parse("[0.5, 1.5]"));
 }
@@ -139,7 +142,7 @@ TEST_F(SceneTest, BrokenEntriesAreReportedAndTheRestLoads) {
         {"name": "Bad", "components": [{"type": "NoSuchType"},
             {"type": "Sample", "fields": {"speed": "fast", "count": 3, "nothing": 1, "other": {"ref": 99}}}]},
         {"name": "Good"}]})"),
-                                             "broken.json");
+                                            "broken.json");
     ASSERT_EQ(roots.size(), 2u);
     auto* s = roots[0]->GetComponent<Sample>();
     ASSERT_NE(s, nullptr);
@@ -174,13 +177,14 @@ TEST_F(SceneTest, PrefabInstancesWithOverrides) {
         {"prefab": "Zombie", "id": 5, "name": "Z1", "transform": {"position": [4, 0, 0]},
          "overrides": [{"path": "Head", "type": "Sample", "fields": {"count": 7}}]},
         {"name": "Watcher", "components": [{"type": "Sample", "fields": {"other": {"ref": 5}}}]}]})"),
-                                             "level");
+                                            "level");
     ASSERT_EQ(roots.size(), 2u);
     GameObject* z = roots[0];
     EXPECT_EQ(z->name(), "Z1");
     EXPECT_FLOAT_EQ(z->GetComponent<Sample>()->speed, 3.0f);
     EXPECT_EQ(z->GetComponent<Sample>()->other->name(), "Head");
-    EXPECT_EQ(z->GetComponent<Sample>()->other.get(), z->transform()->GetChild(0)->gameObject()) << "remapped to the copy";
+    EXPECT_EQ(z->GetComponent<Sample>()->other.get(), z->transform()->GetChild(0)->gameObject())
+        << "remapped to the copy";
     EXPECT_EQ(z->transform()->GetChild(0)->gameObject()->GetComponent<Sample>()->count, 7);
     EXPECT_EQ(roots[1]->GetComponent<Sample>()->other.get(), z);
 }
@@ -198,7 +202,8 @@ TEST_F(SceneTest, LoadSceneFinishesTheOldSceneFirstAndKeepsPersistentObjects) {
     SceneManager::LoadScene("second");
     EXPECT_TRUE(g_events.empty()) << "loads at the end of the frame";
     engine.Step(1);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable"}));
     EXPECT_NE(GameObject::Find("Keep"), nullptr);
     EXPECT_EQ(GameObject::Find("Old"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "second");
@@ -240,13 +245,16 @@ struct WithValued : public Behaviour {
 };
 }  // namespace
 REGISTER_ENUM_VALUES(Valued, {"Low", 1}, {"High", 5});
-REGISTER_COMPONENT(WithValued, Behaviour) { type.Field("level", &WithValued::level); }
+REGISTER_COMPONENT(WithValued, Behaviour) {
+    type.Field("level", &WithValued::level);
+}
 
 namespace {
 TEST(EnumValues, NamesMapToTheirOwnValues) {
     Engine engine;
     auto roots = SceneLoader::LoadSceneJson(
-        json::parse(R"({"objects": [{"name": "E", "components": [{"type": "WithValued", "fields": {"level": "High"}}]}]})"),
+        json::parse(
+            R"({"objects": [{"name": "E", "components": [{"type": "WithValued", "fields": {"level": "High"}}]}]})"),
         "enum");
     auto* c = roots[0]->GetComponent<WithValued>();
     EXPECT_EQ(c->level, Valued::High);
@@ -259,13 +267,16 @@ struct WithKey : public Behaviour {
     KeyCode key = KeyCode::None;
 };
 }  // namespace
-REGISTER_COMPONENT(WithKey, Behaviour) { type.Field("key", &WithKey::key); }
+REGISTER_COMPONENT(WithKey, Behaviour) {
+    type.Field("key", &WithKey::key);
+}
 
 namespace {
 TEST(EnumValues, KeyCodesByNameKeepTheirCodes) {
     Engine engine;
     auto roots = SceneLoader::LoadSceneJson(
-        json::parse(R"({"objects": [{"name": "K", "components": [{"type": "WithKey", "fields": {"key": "E"}}]}]})"),
+        json::parse(
+            R"({"objects": [{"name": "K", "components": [{"type": "WithKey", "fields": {"key": "E"}}]}]})"),
         "keys");
     EXPECT_EQ(static_cast<int>(roots[0]->GetComponent<WithKey>()->key), 101);
 }

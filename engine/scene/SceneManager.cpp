@@ -27,7 +27,9 @@ State& state() {
     return s;
 }
 
-std::string ScenePath(std::string_view name) { return Resources::ContentPath("scenes/" + std::string(name) + ".json"); }
+std::string ScenePath(std::string_view name) {
+    return Resources::ContentPath("scenes/" + std::string(name) + ".json");
+}
 
 bool SceneExists(std::string_view name) {
     return state().codeScenes.count(std::string(name)) || std::filesystem::exists(ScenePath(name));
@@ -41,7 +43,9 @@ void Request(std::string name, std::shared_ptr<AsyncOperation> op) {
 }
 }  // namespace
 
-void SceneManager::SetBuildScenes(std::vector<std::string> names) { state().buildScenes = std::move(names); }
+void SceneManager::SetBuildScenes(std::vector<std::string> names) {
+    state().buildScenes = std::move(names);
+}
 
 bool SceneManager::LoadBuildSettings(const std::string& path) {
     json doc = SceneLoader::ReadJsonFile(path);
@@ -56,7 +60,9 @@ bool SceneManager::LoadBuildSettings(const std::string& path) {
     return true;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(state().buildScenes.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(state().buildScenes.size());
+}
 
 std::string SceneManager::SceneNameAt(int index) {
     auto& b = state().buildScenes;
@@ -72,7 +78,8 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!SceneExists(name)) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the build or the content folder");
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not in the build or the content folder");
         return;
     }
     Request(std::string(name), nullptr);
@@ -147,7 +154,9 @@ bool SceneManager::LoadSceneNow(std::string_view nameView) {
     return true;
 }
 
-Scene SceneManager::GetActiveScene() { return state().active; }
+Scene SceneManager::GetActiveScene() {
+    return state().active;
+}
 
 const json& SceneManager::GetSceneSettings(std::string_view section) {
     static const json none;

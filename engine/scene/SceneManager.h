@@ -21,7 +21,7 @@ struct AsyncOperation {
 
 // Switches scenes: one scene at a time, loaded at the end of the frame that asks.
 class SceneManager {
-public:
+  public:
     // Scene names in build order (index = build index), usually from content/build.json.
     static void SetBuildScenes(std::vector<std::string> names);
     static bool LoadBuildSettings(const std::string& path);

@@ -74,7 +74,8 @@ TEST_F(TouchInputTest, AxesComeFromWidgetsThenFromTheDesktop) {
     Frame(0.1f);
     EXPECT_FLOAT_EQ(TouchInput::GetAxisRaw("Horizontal"), 1.0f);
     EXPECT_NEAR(TouchInput::GetAxis("Horizontal"), 0.3f, 1e-4f);
-    EXPECT_FLOAT_EQ(TouchInput::GetAxisRaw("Joystick Move X"), 0.0f) << "keys feed the buttons, not the stick";
+    EXPECT_FLOAT_EQ(TouchInput::GetAxisRaw("Joystick Move X"), 0.0f)
+        << "keys feed the buttons, not the stick";
     TouchInput::SetAxis("Horizontal", -2.0f);  // clamped
     Frame(0.1f);
     EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), -1.0f);

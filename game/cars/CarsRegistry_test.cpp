@@ -33,15 +33,9 @@
 #include "game/cars/VCXWheelCamera.h"
 #include "game/cars/VCXWheelCollider.h"
 #include "game/cars/activatecar.h"
+#include "game/testing/RegistryTableChecks.h"
 
 namespace {
-
-struct ClassRow {
-    const char* name;
-    const char* base;  // "" for plain classes
-    bool component;
-    std::vector<const char*> fields;  // own fields, declaration order
-};
 
 const ClassRow kClasses[] = {
     {"VCXEnterExitCar",
@@ -296,12 +290,6 @@ const ClassRow kClasses[] = {
     {"VCXResetScene", "Behaviour", true, {}},
 };
 
-struct EnumRow {
-    const EnumInfo* (*info)();
-    const char* name;
-    std::vector<std::string> members;
-};
-
 const EnumRow kEnums[] = {
     {&reflection::EnumInfoOf<VCXCarControllerV2::MobileGUIType>,
      "VCXCarControllerV2::MobileGUIType",
@@ -318,39 +306,13 @@ const EnumRow kEnums[] = {
 }  // namespace
 
 TEST(CarsRegistry, EveryClassIsKnownByNameWithItsBaseAndFields) {
-    for (const ClassRow& row : kClasses) {
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->registered);
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->isComponent, row.component);
-        if (std::string(row.base) == "Behaviour") {
-            EXPECT_EQ(info->base, &TypeRegistry::Of<Behaviour>());
-        } else if (*row.base) {
-            ASSERT_NE(info->base, nullptr);
-            EXPECT_EQ(info->base->name, row.base);
-        }
-        ASSERT_EQ(info->fields.size(), row.fields.size());
-        for (size_t i = 0; i < row.fields.size(); ++i) EXPECT_EQ(info->fields[i].name, row.fields[i]);
-    }
+    ExpectEveryClassKnownWithItsBaseAndFields(kClasses);
 }
 
 TEST(CarsRegistry, ComponentsCanBeCreatedByName) {
-    for (const ClassRow& row : kClasses) {
-        if (!row.component) continue;
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_NE(info->create, nullptr);
-    }
+    ExpectComponentsCreatableByName(kClasses);
 }
 
 TEST(CarsRegistry, EnumsKeepTheirMembersInOrder) {
-    for (const EnumRow& row : kEnums) {
-        SCOPED_TRACE(row.name);
-        const EnumInfo* info = row.info();
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->names, row.members);
-    }
+    ExpectEnumMembersInOrder(kEnums);
 }

@@ -69,15 +69,9 @@
 #include "game/city/traffic/TrafficVehiclePathPoint.h"
 #include "game/city/traffic/delaytraffic.h"
 #include "game/city/traffic/thrower/BasicDefines.h"
+#include "game/testing/RegistryTableChecks.h"
 
 namespace {
-
-struct ClassRow {
-    const char* name;
-    const char* base;  // "" for plain classes
-    bool component;
-    std::vector<const char*> fields;  // own fields, declaration order
-};
 
 const ClassRow kClasses[] = {
     {"TrafficVehiclePath",
@@ -425,12 +419,6 @@ const ClassRow kClasses[] = {
     {"AnimatedPedestrian", "GenericEnemy", true, {"actualPedestrianIndividual"}},
 };
 
-struct EnumRow {
-    const EnumInfo* (*info)();
-    const char* name;
-    std::vector<std::string> members;
-};
-
 const EnumRow kEnums[] = {
     {&reflection::EnumInfoOf<TrafficVehiclePathPoint::cType>,
      "TrafficVehiclePathPoint::cType",
@@ -458,39 +446,13 @@ const EnumRow kEnums[] = {
 }  // namespace
 
 TEST(CityRegistry, EveryClassIsKnownByNameWithItsBaseAndFields) {
-    for (const ClassRow& row : kClasses) {
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->registered);
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->isComponent, row.component);
-        if (std::string(row.base) == "Behaviour") {
-            EXPECT_EQ(info->base, &TypeRegistry::Of<Behaviour>());
-        } else if (*row.base) {
-            ASSERT_NE(info->base, nullptr);
-            EXPECT_EQ(info->base->name, row.base);
-        }
-        ASSERT_EQ(info->fields.size(), row.fields.size());
-        for (size_t i = 0; i < row.fields.size(); ++i) EXPECT_EQ(info->fields[i].name, row.fields[i]);
-    }
+    ExpectEveryClassKnownWithItsBaseAndFields(kClasses);
 }
 
 TEST(CityRegistry, ComponentsCanBeCreatedByName) {
-    for (const ClassRow& row : kClasses) {
-        if (!row.component) continue;
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_NE(info->create, nullptr);
-    }
+    ExpectComponentsCreatableByName(kClasses);
 }
 
 TEST(CityRegistry, EnumsKeepTheirMembersInOrder) {
-    for (const EnumRow& row : kEnums) {
-        SCOPED_TRACE(row.name);
-        const EnumInfo* info = row.info();
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->names, row.members);
-    }
+    ExpectEnumMembersInOrder(kEnums);
 }

@@ -226,15 +226,9 @@
 #include "game/framework/vehicles/missions/Mission_Story.h"
 #include "game/framework/vehicles/missions/SavegamesHandler.h"
 #include "game/framework/vehicles/motorbike/BasicDefines.h"
+#include "game/testing/RegistryTableChecks.h"
 
 namespace {
-
-struct ClassRow {
-    const char* name;
-    const char* base;  // "" for plain classes
-    bool component;
-    std::vector<const char*> fields;  // own fields, declaration order
-};
 
 const ClassRow kClasses[] = {
     {"GenericBaseOfAll",
@@ -1346,12 +1340,6 @@ const ClassRow kClasses[] = {
     {"showroom::Rotator", "Behaviour", true, {"rotationVector"}},
 };
 
-struct EnumRow {
-    const EnumInfo* (*info)();
-    const char* name;
-    std::vector<std::string> members;
-};
-
 const EnumRow kEnums[] = {
     {&reflection::EnumInfoOf<GenericObjectBase::cWorkingState>,
      "GenericObjectBase::cWorkingState",
@@ -1456,39 +1444,13 @@ const EnumRow kEnums[] = {
 }  // namespace
 
 TEST(FrameworkRegistry, EveryClassIsKnownByNameWithItsBaseAndFields) {
-    for (const ClassRow& row : kClasses) {
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->registered);
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->isComponent, row.component);
-        if (std::string(row.base) == "Behaviour") {
-            EXPECT_EQ(info->base, &TypeRegistry::Of<Behaviour>());
-        } else if (*row.base) {
-            ASSERT_NE(info->base, nullptr);
-            EXPECT_EQ(info->base->name, row.base);
-        }
-        ASSERT_EQ(info->fields.size(), row.fields.size());
-        for (size_t i = 0; i < row.fields.size(); ++i) EXPECT_EQ(info->fields[i].name, row.fields[i]);
-    }
+    ExpectEveryClassKnownWithItsBaseAndFields(kClasses);
 }
 
 TEST(FrameworkRegistry, ComponentsCanBeCreatedByName) {
-    for (const ClassRow& row : kClasses) {
-        if (!row.component) continue;
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_NE(info->create, nullptr);
-    }
+    ExpectComponentsCreatableByName(kClasses);
 }
 
 TEST(FrameworkRegistry, EnumsKeepTheirMembersInOrder) {
-    for (const EnumRow& row : kEnums) {
-        SCOPED_TRACE(row.name);
-        const EnumInfo* info = row.info();
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->names, row.members);
-    }
+    ExpectEnumMembersInOrder(kEnums);
 }

@@ -36,15 +36,9 @@
 #include "game/menus/pageposition.h"
 #include "game/menus/textures.h"
 #include "game/menus/wave.h"
+#include "game/testing/RegistryTableChecks.h"
 
 namespace {
-
-struct ClassRow {
-    const char* name;
-    const char* base;  // "" for plain classes
-    bool component;
-    std::vector<const char*> fields;  // own fields, declaration order
-};
 
 const ClassRow kClasses[] = {
     {"Menugraphicspause",
@@ -285,41 +279,12 @@ const ClassRow kClasses[] = {
     {"Fade", "Behaviour", true, {"materials", "waitTime", "fadeTime", "replaceShaders"}},
 };
 
-struct EnumRow {
-    const EnumInfo* (*info)();
-    const char* name;
-    std::vector<std::string> members;
-};
-
-const EnumRow kEnums[] = {};
-
 }  // namespace
 
 TEST(MenusRegistry, EveryClassIsKnownByNameWithItsBaseAndFields) {
-    for (const ClassRow& row : kClasses) {
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->registered);
-        EXPECT_EQ(info->name, row.name);
-        EXPECT_EQ(info->isComponent, row.component);
-        if (std::string(row.base) == "Behaviour") {
-            EXPECT_EQ(info->base, &TypeRegistry::Of<Behaviour>());
-        } else if (*row.base) {
-            ASSERT_NE(info->base, nullptr);
-            EXPECT_EQ(info->base->name, row.base);
-        }
-        ASSERT_EQ(info->fields.size(), row.fields.size());
-        for (size_t i = 0; i < row.fields.size(); ++i) EXPECT_EQ(info->fields[i].name, row.fields[i]);
-    }
+    ExpectEveryClassKnownWithItsBaseAndFields(kClasses);
 }
 
 TEST(MenusRegistry, ComponentsCanBeCreatedByName) {
-    for (const ClassRow& row : kClasses) {
-        if (!row.component) continue;
-        SCOPED_TRACE(row.name);
-        const TypeInfo* info = TypeRegistry::Find(row.name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_NE(info->create, nullptr);
-    }
+    ExpectComponentsCreatableByName(kClasses);
 }

@@ -67,6 +67,15 @@ bool PrepareCast(const Vector3& origin, const Vector3& direction, float& maxDist
     return true;
 }
 
+// Stand-alone boxes are tested exactly by our own ray-box routine; Bullet's is wrong on huge boxes.
+bool IsExactBox(const btCollisionObject* o) {
+    return o->getUserIndex() == 1 && o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+btVector3 WorldNormal(const btCollisionObject* o, const btVector3& normal, bool normalInWorld) {
+    return normalInWorld ? normal : o->getWorldTransform().getBasis() * normal;
+}
+
 class ClosestRay : public btCollisionWorld::RayResultCallback {
   public:
     ClosestRay(const QueryFilter& f, const btVector3& from, const btVector3& to)
@@ -74,8 +83,7 @@ class ClosestRay : public btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!filter_.Consider(o)) return false;
-        if (o->getUserIndex() != 1 || o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
-            return true;
+        if (!IsExactBox(o)) return true;
         btScalar fraction;
         btVector3 n;
         auto* c = static_cast<Collider*>(o->getUserPointer());
@@ -98,8 +106,7 @@ class ClosestRay : public btCollisionWorld::RayResultCallback {
         m_collisionObject = r.m_collisionObject;
         collider = c;
         triangle = part;
-        normal = normalInWorld ? r.m_hitNormalLocal
-                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld);
         return r.m_hitFraction;
     }
     Collider* collider = nullptr;
@@ -126,8 +133,7 @@ class AllRays : public btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!filter_.Consider(o)) return false;
-        if (o->getUserIndex() != 1 || o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
-            return true;
+        if (!IsExactBox(o)) return true;
         btScalar fraction;
         btVector3 n;
         auto* c = static_cast<Collider*>(o->getUserPointer());
@@ -141,9 +147,7 @@ class AllRays : public btCollisionWorld::RayResultCallback {
         Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, part);
         if (!filter_.Accept(c)) return m_closestHitFraction;
         m_collisionObject = r.m_collisionObject;
-        btVector3 n = normalInWorld
-                          ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld);
         hits.push_back({c, static_cast<float>(r.m_hitFraction), n, from_.lerp(to_, r.m_hitFraction), part});
         return m_closestHitFraction;
     }
@@ -164,9 +168,7 @@ class AllSweeps : public btCollisionWorld::ConvexResultCallback {
         int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, part);
         if (!filter_.Accept(c)) return m_closestHitFraction;
-        btVector3 n = normalInWorld
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
         hits.push_back({c, static_cast<float>(r.m_hitFraction), n, r.m_hitPointLocal, part});
         return m_closestHitFraction;
     }

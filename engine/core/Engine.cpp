@@ -8,7 +8,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/Debug.h"
 
@@ -45,7 +44,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     }
     Application::SetDataPath(contentDir_);
     Application::ResetQuit();
-    SceneManager::Reset();
     for (const auto& info : EngineModules::All()) {
         if (auto module = info.factory(*this)) modules_.push_back(std::move(module));
     }
@@ -55,9 +53,9 @@ Engine::~Engine() {
     world_.DestroyEverything();
     // Modules go in reverse order of creation: later ones may lean on earlier ones.
     while (!modules_.empty()) modules_.pop_back();
-    SceneManager::Reset();
     g_engine = previous_;
     g_timeState = previousTime_;
+    // The world hands the outer world back as it goes, and runState_ the outer services.
 }
 
 Engine* Engine::current() {
@@ -84,6 +82,42 @@ void Engine::UpdateClock(double realDelta) {
     ++t.frameCount;
 }
 
+// One frame, in order: every phase of the engine is a row here.
+const Engine::Phase Engine::kFrame[] = {
+    {"input polled", [](Engine& e) { e.EachModule(&EngineModule::FrameStart); }},
+    // Start precedes a component's first FixedUpdate and its first Update.
+    {"pending starts", [](Engine& e) { e.world_.RunPendingStarts(); }},
+    {"fixed steps (see kFixedStep)", [](Engine& e) { e.RunFixedSteps(); }},
+    {"starts of components made in the fixed steps", [](Engine& e) { e.world_.RunPendingStarts(); }},
+    {"Update", [](Engine& e) { e.world_.CallHook(Hook::Update); }},
+    {"routines: next frame, seconds elapsed",
+     [](Engine& e) {
+         e.world_.scheduler().RunFrame(e.time_.frameCount, e.time_.time, e.time_.realtimeSinceStartup);
+     }},
+    {"animation sampled", [](Engine& e) { e.EachModule(&EngineModule::AfterUpdate); }},
+    {"LateUpdate", [](Engine& e) { e.world_.CallHook(Hook::LateUpdate); }},
+    {"after LateUpdate", [](Engine& e) { e.EachModule(&EngineModule::AfterLateUpdate); }},
+    {"render, with OnRenderImage effects", [](Engine& e) { e.EachModule(&EngineModule::Render); }},
+    {"OnGUI and canvases", [](Engine& e) { e.EachModule(&EngineModule::GUI); }},
+    {"end-of-frame routines", [](Engine& e) { e.world_.scheduler().RunEndOfFrame(); }},
+    {"frame end: audio mixed, window shown", [](Engine& e) { e.EachModule(&EngineModule::FrameEnd); }},
+    {"deferred destroys", [](Engine& e) { e.world_.ProcessDestroys(e.time_.time); }},
+    {"scene loads", [](Engine& e) { e.EachModule(&EngineModule::AfterDestroys); }},
+};
+
+// One fixed step, in order; RunFixedSteps repeats it while the accumulator holds a step.
+const Engine::Phase Engine::kFixedStep[] = {
+    {"FixedUpdate", [](Engine& e) { e.world_.CallHook(Hook::FixedUpdate); }},
+    {"physics step, trigger and collision callbacks",
+     [](Engine& e) { e.EachModule(&EngineModule::FixedStep, e.fixedStep_); }},
+    {"routines waiting for the fixed step", [](Engine& e) { e.world_.scheduler().RunFixedStep(); }},
+};
+
+void Engine::Frame(double realDelta) {
+    UpdateClock(realDelta);
+    for (const Phase& phase : kFrame) phase.run(*this);
+}
+
 void Engine::RunFixedSteps() {
     TimeState& t = time_;
     float fdt = t.fixedDeltaTime;
@@ -94,9 +128,8 @@ void Engine::RunFixedSteps() {
     while (t.accumulator + 1e-7 >= fdt && steps < kMaxFixedStepsPerFrame) {
         t.inFixedStep = true;
         t.fixedTime += fdt;
-        world_.CallHook(Hook::FixedUpdate);
-        for (auto& m : modules_) m->FixedStep(fdt);
-        world_.scheduler().RunFixedStep();
+        fixedStep_ = fdt;
+        for (const Phase& phase : kFixedStep) phase.run(*this);
         t.inFixedStep = false;
         t.accumulator -= fdt;
         ++steps;
@@ -107,25 +140,6 @@ void Engine::RunFixedSteps() {
     if (fdt > 0.0f && t.accumulator >= fdt)
         t.accumulator = std::fmod(t.accumulator, static_cast<double>(fdt));
     if (t.accumulator < 0.0) t.accumulator = 0.0;
-}
-
-void Engine::Frame(double realDelta) {
-    UpdateClock(realDelta);
-    for (auto& m : modules_) m->FrameStart();
-    world_.RunPendingStarts();
-    RunFixedSteps();
-    world_.RunPendingStarts();
-    world_.CallHook(Hook::Update);
-    world_.scheduler().RunFrame(time_.frameCount, time_.time, time_.realtimeSinceStartup);
-    for (auto& m : modules_) m->AfterUpdate();
-    world_.CallHook(Hook::LateUpdate);
-    for (auto& m : modules_) m->AfterLateUpdate();
-    for (auto& m : modules_) m->Render();
-    for (auto& m : modules_) m->GUI();
-    world_.scheduler().RunEndOfFrame();
-    for (auto& m : modules_) m->FrameEnd();
-    world_.ProcessDestroys(time_.time);
-    SceneManager::ProcessPending(*this);
 }
 
 void Engine::Run(int maxFrames) {

@@ -7,6 +7,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/services/RunState.h"
 
 struct EngineOptions {
     bool headless = true;
@@ -19,7 +20,9 @@ struct EngineOptions {
     int screenshotFrame = 1;
 };
 
-// One running game: its world of objects, its clock and its modules.
+// One running game: its world of objects, its clock, its modules and the
+// per-run state of the services (see RunState). While an engine lives it is
+// the current one; a nested engine hands the outer one back when it ends.
 class Engine {
   public:
     explicit Engine(EngineOptions options = {});
@@ -37,6 +40,7 @@ class Engine {
 
     World& world() { return world_; }
     TimeState& time() { return time_; }
+    RunState& runState() { return runState_; }
     const EngineOptions& options() const { return options_; }
     const std::string& contentDir() const { return contentDir_; }
 
@@ -56,14 +60,29 @@ class Engine {
     void NotifySceneUnloading(const Scene& scene);
 
   private:
+    struct Phase {
+        const char* name;
+        void (*run)(Engine&);
+    };
+    // The frame and the fixed step, phase by phase (Engine.cpp).
+    static const Phase kFrame[];
+    static const Phase kFixedStep[];
+
     void UpdateClock(double realDelta);
     void RunFixedSteps();
+    template <class... A>
+    void EachModule(void (EngineModule::*hook)(A...), A... args) {
+        for (auto& m : modules_) (m.get()->*hook)(args...);
+    }
 
+    // First member: the services' state outlives the world and the modules that use it.
+    RunState runState_;
     EngineOptions options_;
     std::string contentDir_;
     TimeState time_;
     TimeState* previousTime_ = nullptr;
     Engine* previous_ = nullptr;
     World world_;
+    float fixedStep_ = 0.0f;  // length of the fixed step being run
     std::vector<std::unique_ptr<EngineModule>> modules_;
 };

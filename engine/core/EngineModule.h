@@ -8,9 +8,10 @@
 
 class Engine;
 
-// A subsystem of the engine (physics, navigation, rendering, audio, …) that
-// takes part in the frame. Modules register themselves when their library
-// loads and the engine creates one of each, in `order`.
+// A subsystem of the engine (scenes, physics, navigation, rendering, audio, …)
+// that takes part in the frame. Modules register themselves when their library
+// loads and the engine creates one of each, in `order`. Where each hook runs in
+// the frame is listed in one table, Engine::kFrame in Engine.cpp.
 class EngineModule {
   public:
     virtual ~EngineModule() = default;
@@ -21,6 +22,8 @@ class EngineModule {
     virtual void Render() {}
     virtual void GUI() {}
     virtual void FrameEnd() {}
+    virtual void AfterDestroys() {}  // last: deferred scene loads
+    // The scene carries its settings: modules read their section (scene.settings("physics")).
     virtual void SceneLoaded(const Scene& /*scene*/) {}
     virtual void SceneUnloading(const Scene& /*scene*/) {}
     virtual void ApplicationPause(bool /*paused*/) {}

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/LogCapture.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
@@ -74,6 +76,32 @@ TEST(EngineTest, ClockFieldsAdvance) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-4f);
     EXPECT_EQ(Time::frameCount(), 50);
     EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f, 1e-4f);
+}
+
+TEST(EngineTest, NestedEngineHandsTheOuterWorldClockAndEngineBack) {
+    Engine outer(EngineOptions{.simulatedFps = 50});
+    auto* counter = GameObject::Create("Outer")->AddComponent<StepCounter>();
+    outer.Step(5);
+    {
+        Engine inner;
+        EXPECT_EQ(Engine::current(), &inner);
+        EXPECT_EQ(&World::current(), &inner.world());
+        EXPECT_EQ(GameObject::Find("Outer"), nullptr) << "the inner world is empty";
+        inner.Step(3);
+        EXPECT_EQ(Time::frameCount(), 3);
+    }
+    LogCapture log;
+    EXPECT_EQ(Engine::current(), &outer);
+    EXPECT_EQ(&World::current(), &outer.world());
+    EXPECT_EQ(&Time::state(), &outer.time());
+    EXPECT_EQ(&RunState::current(), &outer.runState());
+    EXPECT_EQ(GameObject::Find("Outer"), counter->gameObject());
+    GameObject* made = GameObject::Create("AfterInner");
+    EXPECT_EQ(made->scene().handle, World::kFirstScene);
+    outer.Step(5);
+    EXPECT_EQ(counter->updates, 10) << "the outer objects keep updating";
+    EXPECT_EQ(Time::frameCount(), 10);
+    EXPECT_EQ(log.Count(LogSeverity::Error), 0u) << "nothing fell back to a stray world";
 }
 
 }  // namespace

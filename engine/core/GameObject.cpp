@@ -151,3 +151,15 @@ GameObject* GameObject::CreatePrimitive(PrimitiveType type) {
 
 REGISTER_CLASS(GameObject, Object) {}
 REGISTER_CLASS(Object, Object) {}
+
+Scene GameObject::scene() const {
+    const Scene& active = World::current().activeScene();
+    if (sceneHandle_ == active.handle) return active;
+    Scene other;
+    other.handle = sceneHandle_;
+    if (sceneHandle_ == World::kPersistentScene) {
+        other.name = "DontDestroyOnLoad";
+        other.isLoaded = true;
+    }
+    return other;
+}

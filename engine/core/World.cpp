@@ -58,13 +58,15 @@ void CopyValue(const FieldCodec& codec, void* dst, const void* src,
 }
 }  // namespace
 
-World::World() {
+World::World() : previous_(g_world) {
     g_world = this;
+    activeScene_.handle = kFirstScene;
+    activeScene_.isLoaded = true;
 }
 
 World::~World() {
     DestroyEverything();
-    if (g_world == this) g_world = nullptr;
+    if (g_world == this) g_world = previous_;
 }
 
 World& World::current() {
@@ -80,7 +82,7 @@ GameObject* World::CreateGameObject(std::string name, bool asTemplate) {
     auto* go = new GameObject();
     go->SetName(std::move(name));
     go->isTemplate_ = asTemplate;
-    go->sceneHandle_ = asTemplate ? -1 : activeScene_;
+    go->sceneHandle_ = asTemplate ? -1 : activeScene_.handle;
     if (asTemplate) {
         templates_.push_back(go);
     } else {

@@ -12,6 +12,7 @@
 
 // Owns every game object, component and run-time asset of one engine and
 // drives their lifecycle: awake, enable, start, the per-frame hooks, destroy.
+// The newest world is the current one; when it goes the one before is back.
 class World {
   public:
     World();
@@ -62,9 +63,12 @@ class World {
 
     const std::vector<GameObject*>& objects() const { return objects_; }
     Scheduler& scheduler() { return scheduler_; }
-    int activeSceneHandle() const { return activeScene_; }
-    void SetActiveSceneHandle(int h) { activeScene_ = h; }
+    // The loaded scene: new objects belong to it.
+    const Scene& activeScene() const { return activeScene_; }
+    void SetActiveScene(Scene scene) { activeScene_ = std::move(scene); }
+    int activeSceneHandle() const { return activeScene_.handle; }
     static constexpr int kPersistentScene = 0;
+    static constexpr int kFirstScene = 1;  // the scene objects made before any load belong to
 
     template <class F>
     void ForEachWithHook(Hook hook, F&& f) {
@@ -109,6 +113,7 @@ class World {
     Scheduler scheduler_;
     uint64_t nextCreation_ = 1;
     int suspended_ = 0;
-    int activeScene_ = 1;
+    Scene activeScene_;
+    World* previous_ = nullptr;
     bool holes_ = false;
 };

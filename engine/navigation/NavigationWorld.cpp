@@ -18,7 +18,6 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshSourceCollector.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Debug.h"
 
 static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "agents keep polygon references as unsigned int");
@@ -97,8 +96,8 @@ NavigationWorld* NavigationWorld::current() {
 
 // ---- baking ----
 
-void NavigationWorld::SceneLoaded(const Scene&) {
-    BakeFromScene();
+void NavigationWorld::SceneLoaded(const Scene& scene) {
+    BakeFromScene(scene);
 }
 
 void NavigationWorld::SceneUnloading(const Scene&) {
@@ -106,7 +105,11 @@ void NavigationWorld::SceneUnloading(const Scene&) {
 }
 
 bool NavigationWorld::BakeFromScene() {
-    NavMeshSettings settings = NavMeshSettings::FromJson(SceneManager::GetSceneSettings("navigation"));
+    return BakeFromScene(World::current().activeScene());
+}
+
+bool NavigationWorld::BakeFromScene(const Scene& scene) {
+    NavMeshSettings settings = NavMeshSettings::FromJson(scene.settings("navigation"));
     NavMeshBuildInput input;
     NavMeshSourceCollector::Collect(input);
     return Bake(input, settings);

@@ -45,6 +45,7 @@ class NavigationWorld : public EngineModule {
     // Bakes (or loads from the cache) the mesh of the active scene's walkable colliders,
     // with the scene's "navigation" settings. False when nothing is walkable.
     bool BakeFromScene();
+    bool BakeFromScene(const Scene& scene);
     bool Bake() { return BakeFromScene(); }
     // Bakes from triangles given directly (tools, benchmarks, tests).
     bool Bake(const NavMeshBuildInput& input, const NavMeshSettings& settings);

@@ -12,7 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelSet.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Debug.h"
 
 REGISTER_ENGINE_MODULE(PhysicsWorld, 100);
@@ -951,12 +950,11 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
 
 // ---- settings ----
 
-void PhysicsWorld::SceneLoaded(const Scene&) {
-    ReadSettings();
+void PhysicsWorld::SceneLoaded(const Scene& scene) {
+    ReadSettings(scene.settings("physics"));
 }
 
-void PhysicsWorld::ReadSettings() {
-    const nlohmann::json& s = SceneManager::GetSceneSettings("physics");
+void PhysicsWorld::ReadSettings(const nlohmann::json& s) {
     if (!s.is_object()) return;
     try {
         if (s.contains("gravity")) {

@@ -123,7 +123,7 @@ class PhysicsWorld : public EngineModule {
     void BuildEvents(std::unordered_map<uint64_t, PairState>& now, std::vector<Event>& events);
     void Dispatch(const std::vector<Event>& events);
     void Deliver(const Event& e, bool fromA);
-    void ReadSettings();
+    void ReadSettings(const nlohmann::json& settings);
 
     Engine& engine_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -9,13 +9,15 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Registry.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/services/RunState.h"
 #include "engine/services/Screen.h"
 
 namespace {
 
+const RunSlot<Registry<Camera>> runRegistry;
+
 Registry<Camera>& Cameras() {
-    static Registry<Camera> r;
-    return r;
+    return *runRegistry;
 }
 
 // Keeps a degenerate camera (zero FOV, near == far) from producing NaNs.

@@ -9,11 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
 
 namespace {
+const RunSlot<Registry<LODGroup>> runRegistry;
+
 Registry<LODGroup>& Groups() {
-    static Registry<LODGroup> r;
-    return r;
+    return *runRegistry;
 }
 }  // namespace
 

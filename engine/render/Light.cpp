@@ -2,11 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
 
 namespace {
+const RunSlot<Registry<Light>> runRegistry;
+
 Registry<Light>& Lights() {
-    static Registry<Light> r;
-    return r;
+    return *runRegistry;
 }
 }  // namespace
 

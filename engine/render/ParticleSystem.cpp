@@ -8,11 +8,13 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
 
 namespace {
+const RunSlot<Registry<ParticleSystem>> runRegistry;
+
 Registry<ParticleSystem>& Systems() {
-    static Registry<ParticleSystem> r;
-    return r;
+    return *runRegistry;
 }
 constexpr int kMaxParticlesCap = 100000;
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/services/RunState.h"
+
 namespace {
 
 struct Level {
@@ -20,9 +22,10 @@ struct Quality {
     int vSync = 1;
 };
 
+const RunSlot<Quality> runState;
+
 Quality& S() {
-    static Quality q;
-    return q;
+    return *runState;
 }
 
 }  // namespace

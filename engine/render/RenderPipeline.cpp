@@ -28,7 +28,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Debug.h"
 #include "engine/services/Screen.h"
@@ -233,8 +232,8 @@ std::vector<std::string> RenderPipeline::ShaderNames() {
     return out;
 }
 
-void RenderPipeline::SceneLoaded(const Scene&) {
-    ReadRenderSettings(SceneManager::GetSceneSettings("render"));
+void RenderPipeline::SceneLoaded(const Scene& scene) {
+    ReadRenderSettings(scene.settings("render"));
 }
 
 Material* RenderPipeline::DefaultMaterial(const char* shaderName) {

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ struct Settings {
     float flareStrength = 1.0f;
 };
 
+const RunSlot<Settings> runState;
+
 Settings& S() {
-    static Settings s;
-    return s;
+    return *runState;
 }
 
 float Finite(float v, float fallback) {

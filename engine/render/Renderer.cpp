@@ -7,11 +7,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
 
 namespace {
+const RunSlot<Registry<Renderer>> runRegistry;
+
 Registry<Renderer>& Renderers() {
-    static Registry<Renderer> r;
-    return r;
+    return *runRegistry;
 }
 }  // namespace
 

@@ -14,12 +14,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
+const RunSlot<Registry<TextMesh>> runRegistry;
+
 Registry<TextMesh>& Texts() {
-    static Registry<TextMesh> r;
-    return r;
+    return *runRegistry;
 }
 
 std::string StripTags(const std::string& s) {

@@ -7,18 +7,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Debug.h"
+#include "engine/services/RunState.h"
 
 namespace {
+// What one run has loaded; the assets themselves belong to that run's world.
 struct Cache {
     std::map<std::pair<const TypeInfo*, std::string>, Ref<Object>, std::less<>> assets;
     std::map<std::string, Ref<Object>, std::less<>> registered;
-    std::vector<std::pair<const TypeInfo*, Resources::Loader>> loaders;
     std::map<std::pair<const TypeInfo*, std::string>, bool, std::less<>> missingReported;
     std::vector<std::pair<std::shared_ptr<ResourceRequest>, std::pair<const TypeInfo*, std::string>>> pending;
 };
+const RunSlot<Cache> runCache;
+
 Cache& cache() {
-    static Cache c;
-    return c;
+    return *runCache;
+}
+
+// Loaders are registered when their libraries load, for the whole process.
+std::vector<std::pair<const TypeInfo*, Resources::Loader>>& loaders() {
+    static std::vector<std::pair<const TypeInfo*, Resources::Loader>> all;
+    return all;
 }
 
 }  // namespace
@@ -30,7 +38,7 @@ std::string Resources::ContentPath(std::string_view relative) {
 }
 
 void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
-    cache().loaders.emplace_back(&type, std::move(loader));
+    loaders().emplace_back(&type, std::move(loader));
 }
 
 void Resources::Register(std::string_view name, Object* asset) {
@@ -60,7 +68,7 @@ Object* Resources::Load(std::string_view nameView, const TypeInfo& type) {
     if (&type == &TypeRegistry::Of<GameObject>()) {
         loaded = SceneLoader::LoadPrefabFile(ContentPath("prefabs/" + name + ".json"), name);
     } else {
-        for (auto& [loaderType, loader] : c.loaders) {
+        for (auto& [loaderType, loader] : loaders()) {
             if (!type.IsA(*loaderType) && loaderType != &type) continue;
             if (auto asset = loader(name)) {
                 loaded = asset.get();

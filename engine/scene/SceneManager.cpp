@@ -8,23 +8,24 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Debug.h"
+#include "engine/services/RunState.h"
 
 using nlohmann::json;
 
 namespace {
+// What the scene manager knows in one run; the loaded scene itself is the world's.
 struct State {
     std::vector<std::string> buildScenes;
     std::map<std::string, std::function<void()>, std::less<>> codeScenes;
-    Scene active{1, "", "", -1, true};
-    json settings = json::object();
-    int nextHandle = 2;
+    int nextHandle = World::kFirstScene + 1;
     std::string pendingName;
     bool hasPending = false;
     std::shared_ptr<AsyncOperation> pendingOp;
 };
+const RunSlot<State> runState;
+
 State& state() {
-    static State s;
-    return s;
+    return *runState;
 }
 
 std::string ScenePath(std::string_view name) {
@@ -126,43 +127,40 @@ bool SceneManager::LoadSceneNow(std::string_view nameView) {
     }
     Engine* engine = Engine::current();
     World& world = World::current();
-    if (engine) engine->NotifySceneUnloading(s.active);
+    if (engine) engine->NotifySceneUnloading(world.activeScene());
     world.UnloadScene(-1, true);
     Scene next;
     next.handle = s.nextHandle++;
     next.name = name;
     next.buildIndex = BuildIndexOf(name);
     next.isLoaded = true;
-    s.active = next;
-    s.settings = json::object();
-    world.SetActiveSceneHandle(next.handle);
     if (engine) {
         engine->time().timeSinceLevelLoad = 0.0;
     }
-    if (auto it = s.codeScenes.find(name); it != s.codeScenes.end()) {
-        s.active.path = "";
-        it->second();
-    } else {
-        s.active.path = ScenePath(name);
-        json doc = SceneLoader::ReadJsonFile(s.active.path);
-        if (doc.is_object()) {
-            if (doc.contains("settings") && doc["settings"].is_object()) s.settings = doc["settings"];
-            SceneLoader::LoadSceneJson(doc, s.active.path);
-        }
+    auto code = s.codeScenes.find(name);
+    json doc;
+    if (code == s.codeScenes.end()) {
+        next.path = ScenePath(name);
+        doc = SceneLoader::ReadJsonFile(next.path);
+        if (doc.is_object() && doc.contains("settings") && doc["settings"].is_object())
+            next.settingsFile = std::make_shared<const json>(doc["settings"]);
     }
-    if (engine) engine->NotifySceneLoaded(s.active);
+    world.SetActiveScene(next);
+    if (code != s.codeScenes.end()) {
+        code->second();
+    } else if (doc.is_object()) {
+        SceneLoader::LoadSceneJson(doc, next.path);
+    }
+    if (engine) engine->NotifySceneLoaded(world.activeScene());
     return true;
 }
 
 Scene SceneManager::GetActiveScene() {
-    return state().active;
+    return World::current().activeScene();
 }
 
 const json& SceneManager::GetSceneSettings(std::string_view section) {
-    static const json none;
-    auto& settings = state().settings;
-    auto it = settings.find(std::string(section));
-    return it == settings.end() ? none : *it;
+    return World::current().activeScene().settings(section);
 }
 
 void SceneManager::RegisterScene(std::string name, std::function<void()> build) {
@@ -187,21 +185,4 @@ void SceneManager::ProcessPending(Engine&) {
         op->progress = 1.0f;
         op->isDone = true;
     }
-}
-
-void SceneManager::Reset() {
-    auto& s = state();
-    s.active = Scene{1, "", "", -1, true};
-    s.settings = json::object();
-    s.nextHandle = 2;
-    s.hasPending = false;
-    s.pendingOp.reset();
-    s.codeScenes.clear();
-    Resources::Clear();
-}
-
-Scene GameObject::scene() const {
-    if (sceneHandle_ == World::kPersistentScene) return Scene{0, "DontDestroyOnLoad", "", -1, true};
-    Scene active = SceneManager::GetActiveScene();
-    return sceneHandle_ == active.handle ? active : Scene{sceneHandle_, "", "", -1, false};
 }

@@ -20,6 +20,8 @@ struct AsyncOperation {
 };
 
 // Switches scenes: one scene at a time, loaded at the end of the frame that asks.
+// The loaded scene is the world's; the build list, the scenes made in code and
+// a pending load belong to the running engine (a fresh engine knows none).
 class SceneManager {
   public:
     // Scene names in build order (index = build index), usually from content/build.json.
@@ -38,12 +40,12 @@ class SceneManager {
 
     static Scene GetActiveScene();
     // Settings section of the active scene file ("physics", "navigation", "render", …); null when absent.
+    // Modules read them from the Scene handed to EngineModule::SceneLoaded instead.
     static const nlohmann::json& GetSceneSettings(std::string_view section);
 
     // A scene built by code instead of a file (tests, generated maps).
     static void RegisterScene(std::string name, std::function<void()> build);
 
-    // Engine side.
+    // Engine side: the deferred load, at the end of the frame (SceneModule).
     static void ProcessPending(Engine& engine);
-    static void Reset();
 };

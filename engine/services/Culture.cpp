@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/services/Debug.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ struct CultureInfo {
     std::string group = ",";
 };
 
+const RunSlot<CultureInfo> runCulture;
+
 CultureInfo& Current() {
-    static CultureInfo culture;
-    return culture;
+    return *runCulture;
 }
 
 struct Separators {

@@ -6,12 +6,14 @@
 #include <limits>
 
 #include "engine/services/LogCapture.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
+// Each case is a run of its own, so the culture a case sets goes with it.
 class CultureTest : public testing::Test {
   protected:
-    void TearDown() override { Culture::SetCurrent(""); }
+    RunState run_;
 };
 
 struct FormatCase {

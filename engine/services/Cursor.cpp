@@ -1,5 +1,7 @@
 #include "engine/services/Cursor.h"
 
+#include "engine/services/RunState.h"
+
 namespace {
 
 struct CursorState {
@@ -10,9 +12,10 @@ struct CursorState {
     uint64_t version = 0;
 };
 
+const RunSlot<CursorState> runState;
+
 CursorState& S() {
-    static CursorState state;
-    return state;
+    return *runState;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/Debug.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ struct ScreenState {
     bool fullScreen = false;
 };
 
+const RunSlot<ScreenState> runState;
+
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return *runState;
 }
 
 int CheckedSize(int value, int previous, const char* what) {

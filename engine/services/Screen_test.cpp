@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "engine/services/LogCapture.h"
+#include "engine/services/RunState.h"
 
 TEST(Screen, RefusesImpossibleValuesWithAWarning) {
+    RunState run;
     Screen::SetSize(800, 600);
     Screen::SetDpi(144.0f);
     LogCapture capture;

@@ -13,6 +13,7 @@
 
 #include "engine/services/Application.h"
 #include "engine/services/Debug.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
@@ -302,9 +303,11 @@ class Store {
     bool failing_ = false;
 };
 
+// The open store belongs to the run: a fresh engine opens the file again on first use.
+const RunSlot<std::unique_ptr<Store>> runStore;
+
 std::unique_ptr<Store>& Current() {
-    static std::unique_ptr<Store> store;
-    return store;
+    return *runStore;
 }
 
 Store& Use() {

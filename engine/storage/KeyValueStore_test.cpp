@@ -11,24 +11,27 @@
 
 #include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
+#include "engine/services/RunState.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of the case's own, removed when the case ends.
+struct CaseFolder {
+    CaseFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~CaseFolder() { fs::remove_all(path); }
+    const fs::path path =
+        fs::temp_directory_path() / ("store-test-" + std::to_string(getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
 class KeyValueStoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("store-test-" + std::to_string(getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        KeyValueStore::Close();
-        Application::SetPersistentDataPath("");
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { Application::SetPersistentDataPath(""); }
 
     std::string StorePath() const { return (folder_ / "store.sqlite").string(); }
     void Reopen() {
@@ -44,7 +47,10 @@ class KeyValueStoreTest : public testing::Test {
         return found;
     }
 
-    fs::path folder_;
+    CaseFolder caseFolder_;
+    const fs::path& folder_ = caseFolder_.path;
+    // Each case is a run of its own: the store it opened closes with it, before its folder goes.
+    RunState run_;
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -178,7 +184,6 @@ TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {
 }
 
 TEST_F(KeyValueStoreTest, FirstUseOpensTheStoreInThePersistentDataFolder) {
-    KeyValueStore::Close();
     Application::SetPersistentDataPath((folder_ / "data").string());
     KeyValueStore::SetInt("opened", 1);
     EXPECT_EQ(KeyValueStore::path(), (folder_ / "data" / "store.sqlite").string());
@@ -194,4 +199,17 @@ TEST_F(KeyValueStoreTest, FirstUseOpensTheStoreInThePersistentDataFolder) {
     EXPECT_EQ(sqlite3_column_int(query, 0), 1);
     sqlite3_finalize(query);
     sqlite3_close(other);
+}
+
+TEST_F(KeyValueStoreTest, AStoreOpenedInARunClosesWithIt) {
+    KeyValueStore::Open(StorePath());
+    KeyValueStore::SetInt("money", 3);
+    {
+        RunState nested;
+        EXPECT_FALSE(KeyValueStore::isOpen()) << "a new run starts with no store open";
+        KeyValueStore::Open("");
+        KeyValueStore::SetInt("money", 9);
+    }
+    EXPECT_EQ(KeyValueStore::path(), StorePath());
+    EXPECT_EQ(KeyValueStore::GetInt("money"), 3);
 }

@@ -33,7 +33,6 @@ TEST(GUIText, PixelOffsetsMoveTheAnchorPoint) {
         EXPECT_NEAR(a.x, c.expected.x, 1e-3f);
         EXPECT_NEAR(a.y, c.expected.y, 1e-3f);
     }
-    Screen::SetSize(1280, 720);
 }
 
 TEST(GUIText, AnchorPicksThePointOfTheBlock) {
@@ -56,7 +55,6 @@ TEST(GUIText, AnchorPicksThePointOfTheBlock) {
     Rect l = text->GetScreenRect();
     EXPECT_NEAR(l.x + l.width, 500, 1e-3f);
     EXPECT_NEAR(l.y, 250, 1e-3f);
-    Screen::SetSize(1280, 720);
 }
 
 TEST(GUIText, FontSizeScalesTheBlock) {
@@ -81,7 +79,6 @@ TEST(GUITexture, PixelInsetPlacesTheRectangle) {
     tex->transform()->SetLocalScale(Vector3(1, 1, 1));
     tex->pixelInset = Rect();
     EXPECT_EQ(tex->GetScreenRect(), Rect(0, 0, 1000, 500));  // full screen overlay
-    Screen::SetSize(1280, 720);
 }
 
 TEST(GUIText, MaterialColourTintsTheText) {

@@ -23,7 +23,6 @@ class RectTransformLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(RectTransformLayout, PlacesTheRectangleInItsParent) {
     const LayoutCase& c = GetParam();
     Engine engine;
-    Screen::SetSize(1280, 720);
     Canvas* canvas = uitest::MakeCanvas();
     RectTransform* parent = uitest::MakeElement("Parent", canvas->transform(), Vector2(0, 0), c.parentSize);
     parent->SetPivot(Vector2(0, 0));  // the parent's lower-left corner at the screen centre
@@ -115,12 +114,10 @@ TEST(RectTransform, ScreenCanvasCoversTheScreen) {
     EXPECT_NEAR(c[0].y, 0, 1e-3f);
     EXPECT_NEAR(c[2].x, 800, 1e-3f);
     EXPECT_NEAR(c[2].y, 600, 1e-3f);
-    Screen::SetSize(1280, 720);
 }
 
 TEST(RectTransform, ScaleFactorShrinksCanvasUnits) {
     Engine engine;
-    Screen::SetSize(1280, 720);
     Canvas* canvas = uitest::MakeCanvas();
     canvas->scaleFactor = 2.0f;
     RectTransform* box = uitest::MakeElement("Box", canvas->transform(), Vector2(100, 0), Vector2(50, 50));
@@ -132,7 +129,6 @@ TEST(RectTransform, ScaleFactorShrinksCanvasUnits) {
 
 TEST(RectTransform, MovingTheTransformMovesTheElement) {
     Engine engine;
-    Screen::SetSize(1280, 720);
     Canvas* canvas = uitest::MakeCanvas();
     RectTransform* box = uitest::MakeElement("Box", canvas->transform(), Vector2(0, 0), Vector2(20, 20));
     engine.Step(1);
@@ -148,7 +144,6 @@ TEST(RectTransform, MovingTheTransformMovesTheElement) {
 
 TEST(RectTransform, RotationAndScaleComeFromTheTransform) {
     Engine engine;
-    Screen::SetSize(1280, 720);
     Canvas* canvas = uitest::MakeCanvas();
     RectTransform* box = uitest::MakeElement("Box", canvas->transform(), Vector2(0, 0), Vector2(100, 20));
     box->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));

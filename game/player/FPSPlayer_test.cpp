@@ -68,12 +68,7 @@ class PlayerFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         KeyValueStore::Open("");
-        KeyValueStore::DeleteAll();
         Application::SetSystemLanguage(SystemLanguage::English);
-    }
-    void TearDown() override {
-        KeyValueStore::Close();
-        Culture::SetCurrent("");
     }
 
     // A player with its sound sources, a health read-out, a life bar and a hidden lose panel.
@@ -634,7 +629,6 @@ TEST(ProvingGround, StarvationEndsInTheLosePanel) {
     EXPECT_LE(player->hitPoints, 0.0f);
     EXPECT_TRUE(player->lose->activeSelf());
     EXPECT_EQ(capture.Count(LogSeverity::Error), 0u);
-    KeyValueStore::Close();
 }
 
 }  // namespace

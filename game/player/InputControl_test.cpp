@@ -20,7 +20,6 @@ class InputFixture : public ::testing::Test {
         input = go->AddComponent<InputControl>();
         engine.Step(1);
     }
-    void TearDown() override { KeyValueStore::Close(); }
 
     // Holds `key` for the next frame and steps into it.
     void Key(KeyCode key, bool down) {

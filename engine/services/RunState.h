@@ -40,7 +40,7 @@ class RunState {
         return *static_cast<T*>(Store(slot, std::move(value)));
     }
 
-    // A new slot number; RunSlot takes one when its library loads.
+    // A new slot number; each RunSlot takes one on first use.
     static std::size_t NewSlot();
 
   private:
@@ -54,17 +54,23 @@ class RunState {
     bool installed_ = false;
 };
 
-// A service's handle to its value in the current run's table.
+// A service's handle to its value in the current run's table. It takes its
+// slot number on first use and is constant-initialised, so a service is safe
+// to use from other libraries' start-up code.
 template <class T>
 class RunSlot {
   public:
-    RunSlot() : slot_(RunState::NewSlot()) {}
+    constexpr RunSlot() = default;
     RunSlot(const RunSlot&) = delete;
     RunSlot& operator=(const RunSlot&) = delete;
 
-    T& operator*() const { return RunState::current().template Get<T>(slot_); }
+    T& operator*() const {
+        if (slot_ == kUnassigned) slot_ = RunState::NewSlot();
+        return RunState::current().template Get<T>(slot_);
+    }
     T* operator->() const { return &**this; }
 
   private:
-    std::size_t slot_;
+    static constexpr std::size_t kUnassigned = static_cast<std::size_t>(-1);
+    mutable std::size_t slot_ = kUnassigned;
 };

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/RunState.h"
 
@@ -102,6 +106,92 @@ TEST(EngineTest, NestedEngineHandsTheOuterWorldClockAndEngineBack) {
     EXPECT_EQ(counter->updates, 10) << "the outer objects keep updating";
     EXPECT_EQ(Time::frameCount(), 10);
     EXPECT_EQ(log.Count(LogSeverity::Error), 0u) << "nothing fell back to a stray world";
+}
+
+// What one frame did, in order, while `g_recording` is on.
+std::vector<std::string> g_frame;
+bool g_recording = false;
+
+void Note(const std::string& what) {
+    if (g_recording) g_frame.push_back(what);
+}
+
+class FrameRecorder : public EngineModule {
+  public:
+    explicit FrameRecorder(Engine&) {}
+    void FrameStart() override { Note("module FrameStart"); }
+    void FixedStep(float) override { Note("module FixedStep"); }
+    void AfterUpdate() override { Note("module AfterUpdate"); }
+    void AfterLateUpdate() override { Note("module AfterLateUpdate"); }
+    void Render() override { Note("module Render"); }
+    void GUI() override { Note("module GUI"); }
+    void FrameEnd() override { Note("module FrameEnd"); }
+    void AfterDestroys() override { Note("module AfterDestroys"); }
+};
+REGISTER_ENGINE_MODULE(FrameRecorder, 1000);
+
+class DestroyProbe : public Behaviour {
+  public:
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class PhaseProbe : public Behaviour {
+  public:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        if (!g_recording) {  // the frame before the recorded one: waits that end in it
+            StartRoutine(AfterFixedStep());
+            StartRoutine(NextFrame());
+            return;
+        }
+        StartRoutine(EndOfFrame());
+        if (doomed) Object::Destroy(doomed);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    Routine AfterFixedStep() {
+        co_await WaitForFixedUpdate{};
+        Note("routine after the fixed step");
+    }
+    Routine NextFrame() {
+        co_await nullptr;
+        Note("routine next frame");
+    }
+    Routine EndOfFrame() {
+        co_await WaitForEndOfFrame{};
+        Note("routine at the end of the frame");
+    }
+    GameObject* doomed = nullptr;
+};
+
+TEST(EngineTest, OneFrameRunsItsPhasesInOrder) {
+    g_frame.clear();
+    Engine engine(EngineOptions{.simulatedFps = 50});  // one fixed step of 0.02 s a frame
+    auto* probe = GameObject::Create("Probe")->AddComponent<PhaseProbe>();
+    probe->doomed = GameObject::Create("Doomed");
+    probe->doomed->AddComponent<DestroyProbe>();
+    engine.Step(1);
+    g_recording = true;
+    engine.Step(1);
+    g_recording = false;
+    std::vector<std::string> expected{
+        "module FrameStart",
+        "FixedUpdate",
+        "module FixedStep",
+        "routine after the fixed step",
+        "Update",
+        "routine next frame",
+        "module AfterUpdate",
+        "LateUpdate",
+        "module AfterLateUpdate",
+        "module Render",
+        "module GUI",
+        "routine at the end of the frame",
+        "module FrameEnd",
+        "OnDestroy",
+        "module AfterDestroys",
+    };
+    EXPECT_EQ(g_frame, expected);
 }
 
 }  // namespace

@@ -409,7 +409,9 @@ void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float d
     // so forward each wheel moves its share of the mass (counting the pitch would let the
     // solve expect more speed than the car gains, and leave the slip tied to the step).
     patch.forwardMass = sprungMass_;
-    float sideMass = MassAlong(rb, rel, ToBt(side)) / share;
+    // Sideways the body also turns about the ground's normal; its roll is the suspension's.
+    btVector3 flat = rel - ToBt(n) * rel.dot(ToBt(n));
+    float sideMass = MassAlong(rb, flat, ToBt(side)) / share;
     TyreGrip grip(forwardFriction, sidewaysFriction, load);
     float fx = 0.0f;
     float forwardSlip = SpinAgainstTyre(grip, patch, dt, fx) / patch.slipScale;

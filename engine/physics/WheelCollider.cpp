@@ -378,6 +378,27 @@ float WheelCollider::SpinAgainstTyre(const TyreGrip& grip, const TyrePatch& patc
     return u;
 }
 
+float WheelCollider::SuspensionLoad(const btRigidBody& rb, const Vector3& contactVelocity,
+                                    const Vector3& up) const {
+    // Gravity preload plus spring about the target, never pulling.
+    float g = std::abs(Vector3::Dot(FromBt(rb.getGravity()), up));
+    float target = std::clamp(Finite(suspensionSpring.targetPosition, 0.5f), 0.0f, 1.0f) * effectiveTravel();
+    float closingSpeed = -Vector3::Dot(contactVelocity, up);
+    float load = sprungMass_ * g + std::max(0.0f, Finite(suspensionSpring.spring)) * (compression_ - target) +
+                 std::max(0.0f, Finite(suspensionSpring.damper)) * closingSpeed;
+    return std::max(0.0f, load);
+}
+
+float WheelCollider::SlideSideways(const TyreGrip& grip, const TyrePatch& patch, float forwardSlip,
+                                   float sideSpeed, float sideMass, float dt, float& force) const {
+    // No spin sideways, only the body: the same backward solve against its share of the body.
+    auto magnitude = [&](float w) { return grip.SidewaysForce(forwardSlip, w / patch.slipScale); };
+    float u = SolveSlipSpeed(sideSpeed, sideMass > 0.0f ? dt / sideMass : 0.0f,
+                             grip.SidewaysPeak(forwardSlip) * patch.slipScale, grip.sidewaysCap(), magnitude);
+    force = -std::copysign(magnitude(std::abs(u)), u);
+    return u;
+}
+
 void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float dt, int share,
                                  const Vector3& up) {
     grounded_ = true;
@@ -391,14 +412,7 @@ void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float d
     Vector3 v = FromBt(rb.getVelocityInLocalPoint(rel));
     if (Rigidbody* ground = hitCollider_ ? hitCollider_->attachedRigidbody() : nullptr)
         if (ground != &body) v -= ground->GetPointVelocity(hitPoint_);
-
-    // Suspension: gravity preload plus spring about the target, never pulling.
-    float g = std::abs(Vector3::Dot(FromBt(rb.getGravity()), up));
-    float target = std::clamp(Finite(suspensionSpring.targetPosition, 0.5f), 0.0f, 1.0f) * travel;
-    float closingSpeed = -Vector3::Dot(v, up);
-    float load = sprungMass_ * g + std::max(0.0f, Finite(suspensionSpring.spring)) * (compression_ - target) +
-                 std::max(0.0f, Finite(suspensionSpring.damper)) * closingSpeed;
-    load = body.isKinematic ? 0.0f : std::max(0.0f, load);
+    float load = body.isKinematic ? 0.0f : SuspensionLoad(rb, v, up);
 
     TyrePatch patch;
     patch.forwardSpeed = Vector3::Dot(v, fwd);
@@ -413,14 +427,10 @@ void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float d
     btVector3 flat = rel - ToBt(n) * rel.dot(ToBt(n));
     float sideMass = MassAlong(rb, flat, ToBt(side)) / share;
     TyreGrip grip(forwardFriction, sidewaysFriction, load);
-    float fx = 0.0f;
+    float fx = 0.0f, fy = 0.0f;
     float forwardSlip = SpinAgainstTyre(grip, patch, dt, fx) / patch.slipScale;
-    // Sideways there is no spin, only the body: the same backward solve against its share of the body.
-    auto sideMagnitude = [&](float w) { return grip.SidewaysForce(forwardSlip, w / patch.slipScale); };
-    float sideSlipSpeed =
-        SolveSlipSpeed(sideSpeed, sideMass > 0.0f ? dt / sideMass : 0.0f,
-                       grip.SidewaysPeak(forwardSlip) * patch.slipScale, grip.sidewaysCap(), sideMagnitude);
-    float fy = -std::copysign(sideMagnitude(std::abs(sideSlipSpeed)), sideSlipSpeed);
+    float sidewaysSlip =
+        SlideSideways(grip, patch, forwardSlip, sideSpeed, sideMass, dt, fy) / patch.slipScale;
 
     hit_.point = hitPoint_;
     hit_.normal = n;
@@ -428,10 +438,9 @@ void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float d
     hit_.sidewaysDir = side;
     hit_.force = load;
     hit_.forwardSlip = Finite(forwardSlip);
-    hit_.sidewaysSlip = Finite(sideSlipSpeed / patch.slipScale);
-    if (body.isKinematic) return;
+    hit_.sidewaysSlip = Finite(sidewaysSlip);
     Vector3 impulse = (n * load + fwd * fx + side * fy) * dt;
-    if (!IsFinite(impulse)) return;
+    if (body.isKinematic || !IsFinite(impulse)) return;
     pendingImpulse_ = impulse;
     pendingPoint_ = hitPoint_ + up * (Finite(forceAppPointDistance) * scaleY_);
     hasPending_ = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -47,7 +48,7 @@ namespace {
 constexpr float kSlipSpeedFloor = 1.0f;
 // Narrowest extremum a friction curve may have (slip); keeps the curve's slope finite.
 constexpr float kMinExtremumSlip = 1e-3f;
-// The slip solve stops once the slip speed is known to this share of its free value...
+// The slip solve stops once its steps are this share of the free slip speed...
 constexpr float kSlipSolveTolerance = 1e-5f;
 // ...or after this many force evaluations (a float bracket halves to nothing well before).
 constexpr int kSlipSolveIterations = 40;
@@ -96,20 +97,29 @@ float SolveSlipSpeed(float uFree, float gain, float peak, float cap, const Force
     float target = std::abs(uFree);
     if (!(target > 0.0f) || !std::isfinite(target) || !(gain > 0.0f)) return uFree;
     auto excess = [&](float u) { return u + gain * force(u) - target; };
-    float lo = 0.0f, hi = target;
+    // The bracket [lo, hi] with excess(lo) < 0 <= excess(hi); no force without slip.
+    float lo = 0.0f, below = -target;
+    float hi = target, above = std::numeric_limits<float>::quiet_NaN();
     if (peak < target) {
-        if (excess(peak) >= 0.0f)
-            hi = peak;
-        else
-            lo = std::max(peak, target - gain * cap);
+        float atPeak = excess(peak);
+        if (atPeak >= 0.0f) {
+            hi = peak, above = atPeak;
+        } else {
+            lo = peak, below = atPeak;
+            float sliding = target - gain * cap;
+            if (sliding > lo) lo = sliding, below = excess(sliding);
+        }
     }
-    // False position with the Illinois halving: a handful of force evaluations, never leaving the bracket.
-    float below = excess(lo), above = excess(hi), u = hi;
+    if (std::isnan(above)) above = excess(hi);
     if (!(below < 0.0f)) return std::copysign(lo, uFree);
+    // False position with the Illinois halving: a handful of force evaluations, never leaving the bracket.
+    float u = hi, step = hi - lo;
     float tolerance = kSlipSolveTolerance * target;
-    for (int i = 0, side = 0; i < kSlipSolveIterations && hi - lo > tolerance; ++i) {
-        u = (lo * above - hi * below) / (above - below);
-        if (!(u > lo && u < hi)) u = 0.5f * (lo + hi);
+    for (int i = 0, side = 0; i < kSlipSolveIterations && std::abs(step) > tolerance; ++i) {
+        float next = (lo * above - hi * below) / (above - below);
+        if (!(next > lo && next < hi)) next = 0.5f * (lo + hi);
+        step = next - u;
+        u = next;
         float e = excess(u);
         if (e == 0.0f) break;
         if (e < 0.0f) {

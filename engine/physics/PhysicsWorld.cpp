@@ -581,6 +581,12 @@ void PhysicsWorld::MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter) {
     ChangedStructure(b);
 }
 
+void PhysicsWorld::UseAutomaticCenterOfMass(Rigidbody& b) {
+    Vector3 old = b.centerOfMass_;
+    ComputeAutoCenter(b);
+    if (!(old == b.centerOfMass_)) MoveCenterOfMass(b, old);
+}
+
 void PhysicsWorld::UpdateMassProperties(Rigidbody& b) {
     btRigidBody& body = *b.body_;
     if (b.isKinematic) {

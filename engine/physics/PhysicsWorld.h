@@ -75,6 +75,8 @@ class PhysicsWorld : public EngineModule {
     void SyncCollider(Collider& c);
     // Re-centres a body's compound after its centre of mass moved from `oldCenter`.
     void MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter);
+    // Moves a body's centre of mass back to the one its colliders give.
+    void UseAutomaticCenterOfMass(Rigidbody& b);
     // Rebuilds the body's Bullet object after its kinematic flag or mass changed.
     void RefreshBody(Rigidbody& b);
 

@@ -1,6 +1,7 @@
 // Physics costs the game pays every frame: ray queries against a city-sized
 // static scene (against Bullet's own ray test in the same world, target
-// overhead <= 1.15x), a step with 200 loose bodies, and a step with 30 cars.
+// overhead <= 1.15x), a step with 200 loose bodies, a step with 30 cars, and
+// the wheel work of one car's step (cruising, locked by the brake, spinning).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -155,6 +156,44 @@ void BM_Step30Cars(benchmark::State& state) {
     for (auto _ : state) engine.Step(1);
 }
 BENCHMARK(BM_Step30Cars)->Unit(benchmark::kMicrosecond);
+
+// The four wheels of one car working out one step: suspension ray, tyre and spin solve.
+// The body is not pushed, so every iteration solves the same state.
+void BM_CarWheelStep(benchmark::State& state) {
+    SceneHolder().reset();
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    Engine engine(o);
+    AddGround();
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition({0, 0.9f, 0});
+    car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
+    auto* body = car->AddComponent<Rigidbody>();
+    body->mass = 1000.0f;
+    std::vector<WheelCollider*> wheels;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* w = GameObject::Create("Wheel");
+        w->transform()->SetParent(car->transform(), false);
+        w->transform()->SetLocalPosition({i % 2 ? 0.8f : -0.8f, -0.3f, i < 2 ? 1.4f : -1.4f});
+        auto* wheel = w->AddComponent<WheelCollider>();
+        wheel->radius = 0.35f;
+        wheel->suspensionDistance = 0.3f;
+        wheels.push_back(wheel);
+    }
+    engine.Step(50);
+    for (WheelCollider* w : wheels) w->motorTorque = 300.0f;
+    engine.Step(100);  // rolling at speed
+    enum { kCruise, kLocked, kSpinning };
+    for (WheelCollider* w : wheels) {
+        w->motorTorque = state.range(0) == kSpinning ? 5000.0f : state.range(0) == kCruise ? 200.0f : 0.0f;
+        w->brakeTorque = state.range(0) == kLocked ? 1e6f : 0.0f;
+    }
+    btDiscreteDynamicsWorld& world = PhysicsWorld::current()->bulletWorld();
+    for (WheelCollider* w : wheels) w->CaptureMount(*body);
+    for (auto _ : state)
+        for (WheelCollider* w : wheels) w->Simulate(world, *body, 0.02f, 4);
+}
+BENCHMARK(BM_CarWheelStep)->ArgName("cruise0_locked1_spinning2")->DenseRange(0, 2);
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/TerrainData.h"
+#include "engine/terrain/TerrainData.h"
 
 namespace {
 
@@ -70,7 +70,6 @@ bool AddMesh(const MeshCollider& collider, int area, NavMeshBuildInput& input) {
 
 // The height grid as triangles, thinned out on big terrains: the voxel grid is coarser anyway.
 bool AddTerrain(const TerrainCollider& collider, int area, NavMeshBuildInput& input) {
-#if defined(DEADCITY_NAV_TERRAIN_HEIGHTS)
     const TerrainData* data = collider.terrainData;
     if (!data) return false;
     const int resolution = data->heightmapResolution();
@@ -93,10 +92,6 @@ bool AddTerrain(const TerrainCollider& collider, int area, NavMeshBuildInput& in
             input.AddTriangle(a, c, b, area);
         }
     return true;
-#else
-    (void)collider, (void)area, (void)input;
-    return false;
-#endif
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshWalkable.h"
 #include "engine/navigation/NavigationTestSupport.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LogCapture.h"
 
@@ -124,6 +127,30 @@ TEST_F(SceneBakeTest, ScaledAndRotatedCollidersAreBakedInWorldSpace) {
     EXPECT_NEAR(input.bounds().size().z, 8.0f, 1e-3f);
     EXPECT_NEAR(input.bounds().size().x, 1.0f, 1e-3f);
     EXPECT_NEAR(input.bounds().center().y, 2.0f, 1e-3f);
+}
+
+// Terrains are part of the walkable ground: the mesh follows their heights.
+TEST(TerrainBake, AWalkableTerrainIsBakedAtItsHeights) {
+    NavFixture f;
+    auto* data = World::current().CreateAsset<TerrainData>();
+    data->SetHeightmapResolution(17);
+    data->SetSize({32, 4, 32});
+    TerrainData::Heights rising(17, std::vector<float>(17));
+    for (auto& row : rising)
+        for (int x = 0; x < 17; ++x) row[x] = static_cast<float>(x) / 16.0f;  // 4 m up over 32 m of X
+    data->SetHeights(0, 0, rising);
+    GameObject* go = GameObject::Create("Hill");
+    go->transform()->SetPosition({-16, 0, -16});
+    go->AddComponent<NavMeshWalkable>();
+    go->AddComponent<TerrainCollider>()->terrainData = data;
+    NavMeshBuildInput input;
+    NavMeshSourceCollector::Collect(input);
+    ASSERT_TRUE(f.world.Bake(input, FastSettings()));
+    for (float x : {-10.0f, 0.0f, 10.0f}) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(Vector3(x, 10, 0), hit, 12.0f, NavMesh::AllAreas)) << x;
+        EXPECT_NEAR(hit.position.y, (x + 16.0f) / 32.0f * 4.0f, 0.3f) << x;
+    }
 }
 
 }  // namespace

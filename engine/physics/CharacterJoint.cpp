@@ -26,9 +26,8 @@ REGISTER_COMPONENT(CharacterJoint, Joint) {
 }
 
 std::unique_ptr<btTypedConstraint> CharacterJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {
-    Vector3 pivot = worldAnchor();
-    btTransform frameA = FrameFor(&a, pivot);
-    btTransform frameB = FrameFor(b, pivot);
+    btTransform frameA, frameB;
+    RestFrames(a, b, frameA, frameB);
     btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
     auto cone = std::make_unique<btConeTwistConstraint>(a, other, frameA, frameB);
     auto rad = [](float degrees) { return std::clamp(std::abs(degrees), 1.0f, 177.0f) * Mathf::Deg2Rad; };

@@ -9,9 +9,8 @@
 REGISTER_COMPONENT(FixedJoint, Joint) {}
 
 std::unique_ptr<btTypedConstraint> FixedJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {
-    Vector3 pivot = worldAnchor();
-    btTransform frameA = FrameFor(&a, pivot);
-    btTransform frameB = FrameFor(b, pivot);
+    btTransform frameA, frameB;
+    RestFrames(a, b, frameA, frameB);
     btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
     return std::make_unique<btFixedConstraint>(a, other, frameA, frameB);
 }

@@ -27,9 +27,8 @@ REGISTER_COMPONENT(HingeJoint, Joint) {
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {
-    Vector3 pivot = worldAnchor();
-    btTransform frameA = FrameFor(&a, pivot);
-    btTransform frameB = FrameFor(b, pivot);
+    btTransform frameA, frameB;
+    RestFrames(a, b, frameA, frameB);
     // Bullet hinges turn about the frame's Z axis; ours turn about X.
     btTransform toZ(btQuaternion(btVector3(0, 1, 0), -SIMD_HALF_PI));
     btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();

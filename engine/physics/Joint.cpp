@@ -63,15 +63,39 @@ void Joint::ConfigureConnectedAnchor() {
     connectedAnchor = other ? other->transform()->InverseTransformPoint(world) : world;
 }
 
-btTransform Joint::FrameFor(btRigidBody* body, const Vector3& worldPivot) const {
-    Vector3 ax = transform()->TransformDirection(axis).normalized();
-    if (ax.sqrMagnitude() == 0) ax = transform()->right();
-    btTransform world(ToBt(Quaternion::FromToRotation(Vector3::right, ax)), ToBt(worldPivot));
-    return body ? body->getCenterOfMassTransform().inverse() * world : world;
+namespace {
+// A body's pose as its transform has it, from the Bullet body's centre-of-mass pose.
+btTransform VisualPose(const btRigidBody& body, const Rigidbody& owner) {
+    return body.getCenterOfMassTransform() *
+           btTransform(btQuaternion::getIdentity(), -ToBt(owner.centerOfMass()));
+}
+}  // namespace
+
+void Joint::RestFrames(btRigidBody& a, btRigidBody* b, btTransform& frameA, btTransform& frameB) {
+    const Rigidbody* ownerA = static_cast<const Rigidbody*>(a.getUserPointer());
+    const Rigidbody* ownerB = b ? static_cast<const Rigidbody*>(b->getUserPointer()) : nullptr;
+    if (!restKnown_) {
+        Vector3 ax = transform()->TransformDirection(axis).normalized();
+        if (ax.sqrMagnitude() == 0) ax = transform()->right();
+        btTransform pivot(ToBt(Quaternion::FromToRotation(Vector3::right, ax)), ToBt(worldAnchor()));
+        restA_ = VisualPose(a, *ownerA).inverse() * pivot;
+        restB_ = b ? VisualPose(*b, *ownerB).inverse() * pivot : pivot;
+        restKnown_ = true;
+    }
+    auto fromCenter = [](const Rigidbody& owner) {
+        return btTransform(btQuaternion::getIdentity(), -ToBt(owner.centerOfMass()));
+    };
+    frameA = fromCenter(*ownerA) * restA_;
+    frameB = b ? fromCenter(*ownerB) * restB_ : restB_;
 }
 
 std::unique_ptr<btTypedConstraint> Joint::BuildConstraint(btRigidBody&, btRigidBody*) {
     return nullptr;
+}
+
+bool Joint::StructureChanged() const {
+    return builtStructureA_ != builtA_->structureVersion() ||
+           (builtB_ && builtStructureB_ != builtB_->structureVersion());
 }
 
 void Joint::PreStep(PhysicsWorld& world, float) {
@@ -79,8 +103,10 @@ void Joint::PreStep(PhysicsWorld& world, float) {
     Rigidbody* a = ownBody();
     Rigidbody* b = connectedBody.get();
     bool valid = a && a->bulletBody() && (!b || b->bulletBody());
-    if (constraint_ && (!valid || builtA_ != a || builtB_ != b || builtEpoch_ != world.structureEpoch()))
+    if (constraint_ && (!valid || builtA_ != a || builtB_ != b))
         Release(world);
+    else if (constraint_ && StructureChanged())
+        Unbuild(world);
     if (constraint_ || !valid) return;
     constraint_ = BuildConstraint(*a->bulletBody(), b ? b->bulletBody() : nullptr);
     if (!constraint_) return;
@@ -90,16 +116,22 @@ void Joint::PreStep(PhysicsWorld& world, float) {
     a->bulletBody()->activate();
     builtA_ = a;
     builtB_ = b;
-    builtEpoch_ = world.structureEpoch();
+    builtStructureA_ = a->structureVersion();
+    builtStructureB_ = b ? b->structureVersion() : 0;
 }
 
 bool Joint::CheckBroken() {
     return constraint_ && !constraint_->isEnabled();
 }
 
-void Joint::Release(PhysicsWorld& world) {
+void Joint::Unbuild(PhysicsWorld& world) {
     if (!constraint_) return;
     world.bulletWorld().removeConstraint(constraint_.get());
     constraint_.reset();
     builtA_ = builtB_ = nullptr;
+}
+
+void Joint::Release(PhysicsWorld& world) {
+    Unbuild(world);
+    restKnown_ = false;
 }

@@ -41,7 +41,11 @@ class Joint : public Component {
     virtual void PreStep(PhysicsWorld& world, float dt);
     // True when the link broke during the last step.
     bool CheckBroken();
+    // True while this joint's constraint is built on `body`.
+    bool Links(const Rigidbody& body) const { return constraint_ && (builtA_ == &body || builtB_ == &body); }
+    // Drops the constraint; the next build takes its rest pose from the bodies' poses then.
     void Release(PhysicsWorld& world);
+    const btTypedConstraint* bulletConstraint() const { return constraint_.get(); }
 
   protected:
     // The Bullet constraint between `a` and `b` (b null: the world); null for joints done by hand.
@@ -49,17 +53,29 @@ class Joint : public Component {
     Rigidbody* ownBody() const;
     Vector3 worldAnchor() const;
     Vector3 worldConnectedAnchor() const;
-    // Pivot frame at the anchor, X along `axis`, expressed in a body's centre-of-mass frame.
-    btTransform FrameFor(btRigidBody* body, const Vector3& worldPivot) const;
+    // The pivot frames (at the anchor, X along `axis`) in the centre-of-mass frames of `a`
+    // and `b` (the world without b). They are taken from the poses when the link is made and
+    // kept while it joins the same bodies, so a rebuild after a body's shape or centre of mass
+    // changed keeps the pose the joint rests in.
+    void RestFrames(btRigidBody& a, btRigidBody* b, btTransform& frameA, btTransform& frameB);
 
     std::unique_ptr<btTypedConstraint> constraint_;
 
   private:
     void ConfigureConnectedAnchor();
+    bool StructureChanged() const;
+    // Removes the constraint from the world, keeping the rest frames.
+    void Unbuild(PhysicsWorld& world);
+
     Rigidbody* builtA_ = nullptr;
     Rigidbody* builtB_ = nullptr;
     Rigidbody* configuredFor_ = nullptr;
-    uint64_t builtEpoch_ = 0;
+    uint64_t builtStructureA_ = 0;
+    uint64_t builtStructureB_ = 0;
+    // Rest frames relative to the bodies' transforms (A's, and B's or the world's).
+    btTransform restA_;
+    btTransform restB_;
+    bool restKnown_ = false;
     bool configured_ = false;
     bool registered_ = false;
 };

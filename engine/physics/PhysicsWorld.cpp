@@ -311,12 +311,13 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
         }
     membershipDirty_ = true;
     wheelsDirty_ = true;
-    ++structureEpoch_;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.registered_) return;
-    for (Joint* j : joints_) j->Release(*this);
+    // Only the joints on this body lose their constraint with its Bullet body.
+    for (Joint* j : joints_)
+        if (j->Links(b)) j->Release(*this);
     wheelSets_.erase(std::remove_if(wheelSets_.begin(), wheelSets_.end(),
                                     [&](const std::unique_ptr<WheelSet>& s) { return &s->body() == &b; }),
                      wheelSets_.end());
@@ -333,9 +334,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     }
     b.body_.reset();
     b.compound_.reset();
+    ChangedStructure(b);
     membershipDirty_ = true;
     wheelsDirty_ = true;
-    ++structureEpoch_;
 }
 
 void PhysicsWorld::AddJoint(Joint& j) {
@@ -484,8 +485,13 @@ void PhysicsWorld::ComputeAutoCenter(Rigidbody& b) {
     b.centerOfMass_ = sum / total;
 }
 
+void PhysicsWorld::ChangedStructure(Rigidbody& b) {
+    b.structureVersion_ = ++lastStructure_;
+}
+
 void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     if (!b.body_) return;
+    Vector3 oldCenter = b.centerOfMass_;
     ComputeAutoCenter(b);
     auto shape = std::make_unique<BodyCompound>();
     Transform* bt = b.transform();
@@ -514,6 +520,9 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
         btTransform pose = PoseOf(bt) * btTransform(btQuaternion::getIdentity(), ToBt(b.centerOfMass_));
         b.body_->setWorldTransform(pose);
         b.body_->setInterpolationWorldTransform(pose);
+    } else if (!(oldCenter == b.centerOfMass_)) {
+        // A collider joining or leaving moved the automatic centre: the body stays where it is.
+        KeepPoseAcrossCenterMove(b, oldCenter);
     }
     if (!b.inWorld_) {
         ApplyBodyFlags(b);
@@ -524,7 +533,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     }
     b.childPosesDirty_ = false;
     b.body_->activate();
-    ++structureEpoch_;
+    ChangedStructure(b);
 }
 
 void PhysicsWorld::UpdateCompoundPoses(Rigidbody& b) {
@@ -544,13 +553,19 @@ void PhysicsWorld::UpdateCompoundPoses(Rigidbody& b) {
     if (b.collisionDetectionMode != CollisionDetectionMode::Discrete) ApplyContinuousDetection(b);
 }
 
-void PhysicsWorld::MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter) {
-    if (!b.body_) return;
+void PhysicsWorld::KeepPoseAcrossCenterMove(Rigidbody& b, const Vector3& oldCenter) {
     btTransform com = b.body_->getCenterOfMassTransform();
     btTransform visual = com * btTransform(btQuaternion::getIdentity(), -ToBt(oldCenter));
     btTransform moved = visual * btTransform(btQuaternion::getIdentity(), ToBt(b.centerOfMass_));
     btVector3 shift = moved.getOrigin() - com.getOrigin();
     btVector3 v = b.body_->getLinearVelocity() + b.body_->getAngularVelocity().cross(shift);
+    b.body_->setCenterOfMassTransform(moved);
+    b.body_->setInterpolationWorldTransform(moved);
+    b.body_->setLinearVelocity(v);
+}
+
+void PhysicsWorld::MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter) {
+    if (!b.body_) return;
     auto* shape = static_cast<btCompoundShape*>(b.compound_.get());
     btVector3 delta = ToBt(b.centerOfMass_ - oldCenter);
     for (int i = 0; i < shape->getNumChildShapes(); ++i) {
@@ -558,13 +573,17 @@ void PhysicsWorld::MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter) {
         child.setOrigin(child.getOrigin() - delta);
         shape->updateChildTransform(i, child, i == shape->getNumChildShapes() - 1);
     }
-    b.body_->setCenterOfMassTransform(moved);
-    b.body_->setInterpolationWorldTransform(moved);
-    b.body_->setLinearVelocity(v);
+    KeepPoseAcrossCenterMove(b, oldCenter);
     UpdateMassProperties(b);
     if (b.collisionDetectionMode != CollisionDetectionMode::Discrete) ApplyContinuousDetection(b);
     if (b.inWorld_) world_->updateSingleAabb(b.body_.get());
-    ++structureEpoch_;
+    ChangedStructure(b);
+}
+
+void PhysicsWorld::UseAutomaticCenterOfMass(Rigidbody& b) {
+    Vector3 old = b.centerOfMass_;
+    ComputeAutoCenter(b);
+    if (!(old == b.centerOfMass_)) MoveCenterOfMass(b, old);
 }
 
 void PhysicsWorld::UpdateMassProperties(Rigidbody& b) {

@@ -75,10 +75,10 @@ class PhysicsWorld : public EngineModule {
     void SyncCollider(Collider& c);
     // Re-centres a body's compound after its centre of mass moved from `oldCenter`.
     void MoveCenterOfMass(Rigidbody& b, const Vector3& oldCenter);
+    // Moves a body's centre of mass back to the one its colliders give.
+    void UseAutomaticCenterOfMass(Rigidbody& b);
     // Rebuilds the body's Bullet object after its kinematic flag or mass changed.
     void RefreshBody(Rigidbody& b);
-    // A change of body structure (compound, centre of mass) that joints must follow.
-    uint64_t structureEpoch() const { return structureEpoch_; }
 
   private:
     struct PairState {
@@ -108,6 +108,11 @@ class PhysicsWorld : public EngineModule {
     void PlaceOwnObject(Collider& c);
     void SyncBodies(float dt);
     void RebuildCompound(Rigidbody& b);
+    // A new structure version for `b` only: the joints on other bodies keep their constraints.
+    void ChangedStructure(Rigidbody& b);
+    // Moves the Bullet body so that its visual pose and point velocities stay put while
+    // its centre of mass moves from `oldCenter` to the body's current one.
+    void KeepPoseAcrossCenterMove(Rigidbody& b, const Vector3& oldCenter);
     void ComputeAutoCenter(Rigidbody& b);
     void UpdateCompoundPoses(Rigidbody& b);
     void UpdateMassProperties(Rigidbody& b);
@@ -149,6 +154,6 @@ class PhysicsWorld : public EngineModule {
     uint32_t nextRegistration_ = 1;
     uint64_t stepCount_ = 0;
     int64_t preparedFrame_ = -1;
-    uint64_t structureEpoch_ = 1;
+    uint64_t lastStructure_ = 0;  // the newest body structure version handed out
     float lastDt_ = 0.02f;
 };

@@ -286,4 +286,35 @@ TEST(TriggerPair, BoxAndSphereOnOneObjectGiveSeparateEvents) {
     EXPECT_EQ(log->count["TriggerEnter"], 2);
 }
 
+// A collider joining a moving body becomes part of its compound where it sits; the
+// automatic centre of mass moves, the body itself does not.
+TEST(BodyCompound, AColliderJoiningAMovingBodyIsSolidWhereItSits) {
+    Engine engine(OneStepPerFrame());
+    GameObject* raft = MakeBox("Raft", {0, 5, 0}, {1, 1, 1}, false);
+    auto* body = raft->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->angularDrag = 0.0f;
+    engine.Step(2);
+    body->SetVelocity({1, 0, 0});
+    engine.Step(1);
+    GameObject* pontoon = MakeBox("Pontoon", {0, 0, 0}, {1, 1, 1}, false);
+    pontoon->transform()->SetParent(raft->transform(), false);
+    pontoon->transform()->SetLocalPosition({2, 0, 0});
+    Vector3 before = raft->transform()->position();
+    engine.Step(1);
+    const float step = Time::fixedDeltaTime();
+    EXPECT_NEAR(raft->transform()->position().x, before.x + step, 1e-3f);
+    EXPECT_NEAR(raft->transform()->position().y, 5.0f, 1e-3f);
+    EXPECT_NEAR(body->velocity().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(body->angularVelocity().magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(body->centerOfMass().x, 1.0f, 1e-3f);  // halfway between two equal boxes
+    ASSERT_EQ(body->members().size(), 2u);
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast(pontoon->transform()->position() + Vector3(0, 5, 0), Vector3::down, hit, 10));
+    EXPECT_EQ(hit.collider, pontoon->GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
+}
+
 }  // namespace

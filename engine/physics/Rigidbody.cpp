@@ -116,7 +116,7 @@ void Rigidbody::SetCenterOfMass(const Vector3& local) {
 
 void Rigidbody::ResetCenterOfMass() {
     centerOfMassSet_ = false;
-    if (world_ && body_) world_->RefreshBody(*this);
+    if (world_ && body_) world_->UseAutomaticCenterOfMass(*this);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {

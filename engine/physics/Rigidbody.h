@@ -79,6 +79,8 @@ class Rigidbody : public Component {
     // ---- used by PhysicsWorld and the wheels ----
     btRigidBody* bulletBody() const { return body_.get(); }
     const std::vector<Collider*>& members() const { return members_; }
+    // Changes whenever this body's Bullet shape or centre of mass changes: joints on it rebuild then.
+    uint64_t structureVersion() const { return structureVersion_; }
     // Logs `message` once for this body.
     void WarnOnce(const std::string& message) const;
 
@@ -96,6 +98,7 @@ class Rigidbody : public Component {
     Vector3 inertiaOverride_;
     Vector3 preStepVelocity_;
     uint64_t syncedVersion_ = ~uint64_t{0};
+    uint64_t structureVersion_ = 0;
     float syncedMass_ = -1.0f;
     bool syncedKinematic_ = false;
     RigidbodyConstraints syncedConstraints_ = RigidbodyConstraints::None;

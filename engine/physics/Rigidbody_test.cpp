@@ -231,6 +231,26 @@ TEST(Rigidbody, CentreOfMassMovesWithoutMovingTheObject) {
     EXPECT_GT(body->angularVelocity().magnitude(), 0.01f);
 }
 
+TEST(Rigidbody, ResettingTheCentreOfMassGoesBackToTheShapesCentre) {
+    Engine engine(OneStepPerFrame());
+    Rigidbody* body = MakeBox({0, 10, 0});
+    body->useGravity = false;
+    GameObject* weight = GameObject::Create("Weight");
+    weight->transform()->SetParent(body->transform(), false);
+    weight->transform()->SetLocalPosition({2, 0, 0});
+    weight->AddComponent<BoxCollider>();
+    engine.Step(1);
+    ASSERT_NEAR(body->centerOfMass().x, 1.0f, 1e-4f);  // halfway between two equal boxes
+    body->SetCenterOfMass(Vector3::zero);
+    engine.Step(1);
+    body->ResetCenterOfMass();
+    EXPECT_NEAR(body->centerOfMass().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(body->worldCenterOfMass().x, 1.0f, 1e-4f);
+    engine.Step(5);
+    EXPECT_NEAR(body->transform()->position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(body->transform()->position().y, 10.0f, 1e-4f);
+}
+
 TEST(Rigidbody, ChildCollidersFormOneBody) {
     Engine engine(OneStepPerFrame());
     MakeGround();

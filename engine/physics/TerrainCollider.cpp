@@ -49,12 +49,8 @@ std::unique_ptr<btCollisionShape> TerrainCollider::BuildShape(const Vector3& sca
     int res = std::max(2, t->heightmapResolution());
     Vector3 size = t->size();
     std::vector<float> heights(static_cast<size_t>(res) * static_cast<size_t>(res), 0.0f);
-#if defined(DEADCITY_PHYSICS_TERRAIN_HEIGHTS)
     for (int z = 0; z < res; ++z)
         for (int x = 0; x < res; ++x) heights[static_cast<size_t>(z * res + x)] = t->GetHeight(x, z);
-#else
-    WarnOnce("cannot read terrain heights in this build; it is a flat plane");
-#endif
     auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
     float minH = *lo, maxH = std::max(*hi, *lo + 1e-3f);
     // Bullet centres the field on its bounds; our terrain starts at the object's origin.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/TerrainData.h"
+#include "engine/terrain/TerrainData.h"
 
 // The height field of `terrainData`, spanning +X and +Z from the object's position.
 class TerrainCollider : public Collider {

@@ -9,7 +9,6 @@
 
 namespace {
 
-#if defined(DEADCITY_PHYSICS_TERRAIN_HEIGHTS)
 // A 100 x 100 terrain whose height rises linearly along X from 0 to 10.
 TEST(TerrainCollider, RaysAndBodiesMeetTheHeightField) {
     Engine engine;
@@ -32,11 +31,12 @@ TEST(TerrainCollider, RaysAndBodiesMeetTheHeightField) {
         EXPECT_NEAR(hit.point.y, 1.0f + (x + 20.0f) / 100.0f * 10.0f, 0.05f) << x;
     }
     EXPECT_FALSE(Physics::Raycast({-30, 50, 10}, Vector3::down));
+    // Editing the heights reshapes the collider by the next step.
+    data->SetHeights(0, 0, TerrainData::Heights(33, std::vector<float>(33, 0.5f)));
+    engine.Step(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({30, 50, 10}, Vector3::down, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f + 5.0f, 0.05f);
 }
-#else
-TEST(TerrainCollider, FlatWithoutTheRenderModule) {
-    GTEST_SKIP() << "terrain heights need the render module in this build";
-}
-#endif
 
 }  // namespace

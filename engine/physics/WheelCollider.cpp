@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -45,9 +46,12 @@ namespace {
 // Below this forward speed slips are measured against it, so that a wheel at
 // rest does not divide by zero and the tyre stays calm.
 constexpr float kSlipSpeedFloor = 1.0f;
-// Share of the slip a wheel may cancel in one step: the wheels of a body pull
-// on each other through its rotation, so each takes only part of it.
-constexpr float kRelaxation = 0.5f;
+// Narrowest extremum a friction curve may have (slip); keeps the curve's slope finite.
+constexpr float kMinExtremumSlip = 1e-3f;
+// The slip solve stops once its steps are this share of the free slip speed...
+constexpr float kSlipSolveTolerance = 1e-5f;
+// ...or after this many force evaluations (a float bracket halves to nothing well before).
+constexpr int kSlipSolveIterations = 40;
 
 float Finite(float v, float fallback = 0.0f) {
     return std::isfinite(v) ? v : fallback;
@@ -65,12 +69,70 @@ float EaseOut(float b, float t) {
     return b * t * (2.0f - t);
 }
 
+float ExtremumSlipOf(const WheelFrictionCurve& curve) {
+    return std::max(kMinExtremumSlip, Finite(curve.extremumSlip, 0.4f));
+}
+
 // Effective mass of `body` for a push along `dir` at `rel` (from the centre of mass).
 float MassAlong(const btRigidBody& body, const btVector3& rel, const btVector3& dir) {
     btVector3 arm = rel.cross(dir);
     btVector3 turn = body.getInvInertiaTensorWorld() * arm;
     float inv = body.getInvMass() + turn.dot(arm);
     return inv > 0 ? 1.0f / inv : 0.0f;
+}
+
+// A tyre's force is stiff against the motion it resists: at town speeds a wheel's slip
+// settles in a few milliseconds, far less than a fixed step, so a force taken from the
+// slip at the start of the step overshoots, and capping it per step keeps the slip far
+// above the friction curve and tied to the step length. The step is solved backward
+// instead: the slip speed u it ends with must agree with the force it produced,
+//     u = uFree - gain * force(|u|) * sign(u),
+// where uFree is where the step would end without the tyre and gain is how much slip
+// speed a newton of tyre force takes away over the step. The left side minus the right
+// rises with |u| while the force does, so below the curve's peak (`peak`) the root is
+// unique; past it the tyre slides, and it ends within `cap` * gain of uFree. At a steady
+// slip the force balances the drive whatever the step, so the slip follows the curve.
+template <class Force>
+float SolveSlipSpeed(float uFree, float gain, float peak, float cap, const Force& force) {
+    float target = std::abs(uFree);
+    if (!(target > 0.0f) || !std::isfinite(target) || !(gain > 0.0f)) return uFree;
+    auto excess = [&](float u) { return u + gain * force(u) - target; };
+    // The bracket [lo, hi] with excess(lo) < 0 <= excess(hi); no force without slip.
+    float lo = 0.0f, below = -target;
+    float hi = target, above = std::numeric_limits<float>::quiet_NaN();
+    if (peak < target) {
+        float atPeak = excess(peak);
+        if (atPeak >= 0.0f) {
+            hi = peak, above = atPeak;
+        } else {
+            lo = peak, below = atPeak;
+            float sliding = target - gain * cap;
+            if (sliding > lo) lo = sliding, below = excess(sliding);
+        }
+    }
+    if (std::isnan(above)) above = excess(hi);
+    if (!(below < 0.0f)) return std::copysign(lo, uFree);
+    // False position with the Illinois halving: a handful of force evaluations, never leaving the bracket.
+    float u = hi, step = hi - lo;
+    float tolerance = kSlipSolveTolerance * target;
+    for (int i = 0, side = 0; i < kSlipSolveIterations && std::abs(step) > tolerance; ++i) {
+        float next = (lo * above - hi * below) / (above - below);
+        if (!(next > lo && next < hi)) next = 0.5f * (lo + hi);
+        step = next - u;
+        u = next;
+        float e = excess(u);
+        if (e == 0.0f) break;
+        if (e < 0.0f) {
+            lo = u, below = e;
+            if (side < 0) above *= 0.5f;
+            side = -1;
+        } else {
+            hi = u, above = e;
+            if (side > 0) below *= 0.5f;
+            side = 1;
+        }
+    }
+    return std::copysign(u, uFree);
 }
 
 class WheelRay : public btCollisionWorld::ClosestRayResultCallback {
@@ -126,9 +188,65 @@ class WheelRay : public btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+// The tyre's grip under one load, with combined slip: each direction's slip is
+// measured in units of its curve's extremum, the two together pick one place on
+// the curves and each direction gets its share, so a wheel that is locked or
+// spinning loses side grip and the reverse. Forces are magnitudes (N).
+class WheelCollider::TyreGrip {
+  public:
+    TyreGrip(const WheelFrictionCurve& forward, const WheelFrictionCurve& sideways, float load)
+        : forward_(forward),
+          sideways_(sideways),
+          extremumX_(ExtremumSlipOf(forward)),
+          extremumY_(ExtremumSlipOf(sideways)),
+          loadX_(std::max(0.0f, Finite(forward.stiffness)) * load),
+          loadY_(std::max(0.0f, Finite(sideways.stiffness)) * load) {}
+
+    float ForwardForce(float forwardSlip, float sidewaysSlip) const {
+        return Share(forward_, extremumX_, loadX_, std::abs(forwardSlip) / extremumX_,
+                     std::abs(sidewaysSlip) / extremumY_);
+    }
+    float SidewaysForce(float forwardSlip, float sidewaysSlip) const {
+        return Share(sideways_, extremumY_, loadY_, std::abs(sidewaysSlip) / extremumY_,
+                     std::abs(forwardSlip) / extremumX_);
+    }
+    // Forward slip at which the combined slip reaches the extremum: below it the force rises with slip.
+    float ForwardPeak(float sidewaysSlip) const { return extremumX_ * Remaining(sidewaysSlip / extremumY_); }
+    float SidewaysPeak(float forwardSlip) const { return extremumY_ * Remaining(forwardSlip / extremumX_); }
+    // No slip gives more force than this.
+    float forwardCap() const { return loadX_ * Highest(forward_); }
+    float sidewaysCap() const { return loadY_ * Highest(sideways_); }
+
+  private:
+    static float Share(const WheelFrictionCurve& curve, float extremum, float load, float own, float other) {
+        float combined = std::sqrt(own * own + other * other);
+        if (!(combined > 1e-12f) || !std::isfinite(combined)) return 0.0f;
+        return std::max(0.0f, curve.Evaluate(combined * extremum) * load * own / combined);
+    }
+    static float Remaining(float otherUnits) {
+        return std::sqrt(std::max(0.0f, 1.0f - otherUnits * otherUnits));
+    }
+    static float Highest(const WheelFrictionCurve& c) {
+        return std::max({0.0f, Finite(c.extremumValue, 1.0f), Finite(c.asymptoteValue, 0.5f)});
+    }
+
+    const WheelFrictionCurve& forward_;
+    const WheelFrictionCurve& sideways_;
+    float extremumX_, extremumY_;
+    float loadX_, loadY_;
+};
+
+// The contact's motion over the ground at the start of a step, along the wheel's forward direction.
+struct WheelCollider::TyrePatch {
+    float forwardSpeed = 0.0f;  // m/s
+    float slipScale = 1.0f;     // slip = slip speed / slipScale
+    float sidewaysSlip = 0.0f;
+    float forwardMass = 0.0f;  // this wheel's share of the body's mass, pushed forward
+};
+
 float WheelFrictionCurve::Evaluate(float slip) const {
     float s = std::abs(Finite(slip));
-    float es = std::max(1e-4f, Finite(extremumSlip, 0.4f));
+    float es = ExtremumSlipOf(*this);
     float as = std::max(es, Finite(asymptoteSlip, 0.8f));
     float ev = Finite(extremumValue, 1.0f), av = Finite(asymptoteValue, 0.5f);
     if (s <= es) return EaseOut(ev, s / es);
@@ -195,103 +313,147 @@ void WheelCollider::Simulate(btDynamicsWorld& world, Rigidbody& body, float dt, 
     btRigidBody* rb = body.bulletBody();
     hasPending_ = false;
     if (!rb || !(dt > 0)) return;
+    FollowBody(*rb, body);
+    int share = std::max(1, wheelCount);
+    sprungMass_ = body.isKinematic
+                      ? 0.0f
+                      : static_cast<float>(1.0 / std::max<btScalar>(rb->getInvMass(), 1e-9)) / share;
+    Vector3 up = worldRotation_ * Vector3::up;
+    if (CastSuspension(world, body, worldOrigin_, up * -1.0f, effectiveTravel() + effectiveRadius())) {
+        RollOnGround(*rb, body, dt, share, up);
+    } else {
+        ClearContact();
+        SpinInTheAir(dt);
+    }
+    if (!std::isfinite(omega_)) omega_ = 0.0f;
+    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+    if (Finite(motorTorque) != 0.0f) rb->activate();
+}
+
+void WheelCollider::FollowBody(const btRigidBody& rb, const Rigidbody& body) {
     // The mount follows the body's simulated pose, not its (stale) transform.
     btTransform visual =
-        rb->getCenterOfMassTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(body.centerOfMass()));
+        rb.getCenterOfMassTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(body.centerOfMass()));
     Quaternion bodyRot = FromBt(visual.getRotation());
     worldOrigin_ = FromBt(visual.getOrigin()) + bodyRot * mountPosition_;
     worldRotation_ = bodyRot * mountRotation_;
-    Vector3 up = worldRotation_ * Vector3::up;
+}
+
+float WheelCollider::inertia() const {
     float r = effectiveRadius();
-    float travel = effectiveTravel();
-    float wheelMass = std::max(1e-3f, std::abs(Finite(mass, 20.0f)));
-    float inertia = 0.5f * wheelMass * r * r;
-    float motor = Finite(motorTorque);
-    float brake = std::isnan(brakeTorque) ? 0.0f : std::max(0.0f, brakeTorque);
-    float damping = std::max(0.0f, Finite(wheelDampingRate));
-    sprungMass_ = body.isKinematic ? 0.0f
-                                   : static_cast<float>(1.0 / std::max<btScalar>(rb->getInvMass(), 1e-9)) /
-                                         std::max(1, wheelCount);
+    return 0.5f * std::max(1e-3f, std::abs(Finite(mass, 20.0f))) * r * r;
+}
 
-    float tyreForceX = 0.0f;
-    if (!CastSuspension(world, body, worldOrigin_, up * -1.0f, travel + r)) {
-        ClearContact();
-    } else {
-        grounded_ = true;
-        compression_ = std::clamp(travel + r - hitDistance_, 0.0f, travel);
-        Quaternion steer = Quaternion::AngleAxis(Finite(steerAngle), up);
-        Vector3 n = hitNormal_;
-        Vector3 fwd = Vector3::ProjectOnPlane(steer * (worldRotation_ * Vector3::forward), n).normalized();
-        Vector3 side = Vector3::Cross(n, fwd).normalized();
-        btVector3 rel = ToBt(hitPoint_) - rb->getCenterOfMassPosition();
-        Vector3 v = FromBt(rb->getVelocityInLocalPoint(rel));
-        if (Rigidbody* ground = hitCollider_ ? hitCollider_->attachedRigidbody() : nullptr)
-            if (ground != &body) v -= ground->GetPointVelocity(hitPoint_);
-        float vx = Vector3::Dot(v, fwd), vy = Vector3::Dot(v, side);
-        float slipSpeed = std::max(std::abs(vx), kSlipSpeedFloor);
+float WheelCollider::driveTorque() const {
+    return Finite(motorTorque) - std::max(0.0f, Finite(wheelDampingRate)) * omega_;
+}
 
-        // Suspension: gravity preload plus spring about the target, never pulling.
-        float g = std::abs(Vector3::Dot(FromBt(rb->getGravity()), up));
-        float target = std::clamp(Finite(suspensionSpring.targetPosition, 0.5f), 0.0f, 1.0f) * travel;
-        float closingSpeed = -Vector3::Dot(v, up);
-        float load = sprungMass_ * g +
-                     std::max(0.0f, Finite(suspensionSpring.spring)) * (compression_ - target) +
-                     std::max(0.0f, Finite(suspensionSpring.damper)) * closingSpeed;
-        load = std::max(0.0f, load);
+float WheelCollider::brakeLimit() const {
+    return std::isnan(brakeTorque) ? 0.0f : std::max(0.0f, brakeTorque);
+}
 
-        float forwardSlip = (omega_ * r - vx) / slipSpeed;
-        float sidewaysSlip = vy / slipSpeed;
-        // Combined slip: a wheel that is locked or spinning loses side grip, and the reverse.
-        float esX = std::max(1e-3f, Finite(forwardFriction.extremumSlip, 0.4f));
-        float esY = std::max(1e-3f, Finite(sidewaysFriction.extremumSlip, 0.2f));
-        float sx = forwardSlip / esX, sy = sidewaysSlip / esY;
-        float combined = std::sqrt(sx * sx + sy * sy);
-        float shareX = combined > 1e-6f ? std::abs(sx) / combined : 0.0f;
-        float shareY = combined > 1e-6f ? std::abs(sy) / combined : 0.0f;
-        float fxMax = forwardFriction.Evaluate(combined * esX) * shareX *
-                      std::max(0.0f, Finite(forwardFriction.stiffness)) * load;
-        float fyMax = sidewaysFriction.Evaluate(combined * esY) * shareY *
-                      std::max(0.0f, Finite(sidewaysFriction.stiffness)) * load;
-        // Never more force than brings the slip to zero within this step (keeps stiff tyres stable).
-        float mx = MassAlong(*rb, rel, ToBt(fwd)) / std::max(1, wheelCount);
-        float my = MassAlong(*rb, rel, ToBt(side)) / std::max(1, wheelCount);
-        float slipVelocity = omega_ * r - vx;
-        // A brake that can hold the wheel against the tyre keeps it from spinning back up.
-        float spinResponse = brake >= fxMax * r ? 0.0f : r * r / inertia;
-        float bodyResponse = mx > 0 ? 1.0f / mx : 0.0f;
-        float response = std::max(spinResponse + bodyResponse, 1e-6f);
-        float relaxX = kRelaxation * std::abs(slipVelocity) / (dt * response);
-        float fx = std::copysign(std::min(fxMax, relaxX), slipVelocity);
-        float fy = -std::copysign(std::min(fyMax, kRelaxation * my * std::abs(vy) / dt), vy);
-        if (body.isKinematic) fx = fy = load = 0.0f;
-        tyreForceX = fx;
+void WheelCollider::SpinInTheAir(float dt) {
+    float i = inertia(), drive = driveTorque(), brake = brakeLimit();
+    // The torque that would stop the wheel within the step: the brake holds it when it can
+    // supply that, and otherwise slows it without ever reversing it.
+    float holding = drive + i * omega_ / dt;
+    omega_ = std::abs(holding) <= brake ? 0.0f : omega_ + dt * (drive - std::copysign(brake, holding)) / i;
+}
 
-        hit_.point = hitPoint_;
-        hit_.normal = n;
-        hit_.forwardDir = fwd;
-        hit_.sidewaysDir = side;
-        hit_.force = load;
-        hit_.forwardSlip = Finite(forwardSlip);
-        hit_.sidewaysSlip = Finite(sidewaysSlip);
-        if (!body.isKinematic) {
-            Vector3 impulse = (n * load + fwd * fx + side * fy) * dt;
-            if (IsFinite(impulse)) {
-                pendingImpulse_ = impulse;
-                pendingPoint_ = hitPoint_ + up * (Finite(forceAppPointDistance) * scaleY_);
-                hasPending_ = true;
-            }
+float WheelCollider::SpinAgainstTyre(const TyreGrip& grip, const TyrePatch& patch, float dt, float& force) {
+    float i = inertia(), r = effectiveRadius(), drive = driveTorque(), brake = brakeLimit();
+    auto magnitude = [&](float u) { return grip.ForwardForce(u / patch.slipScale, patch.sidewaysSlip); };
+    float peak = grip.ForwardPeak(patch.sidewaysSlip) * patch.slipScale, cap = grip.forwardCap();
+    float bodyGain = patch.forwardMass > 0.0f ? dt / patch.forwardMass : 0.0f;
+    auto solve = [&](float uFree, float gain) {
+        float u = SolveSlipSpeed(uFree, gain, peak, cap, magnitude);
+        force = std::copysign(magnitude(std::abs(u)), u);
+        return u;
+    };
+    float holding = 0.0f;
+    if (brake > 0.0f) {
+        // Held still, the wheel slips at the ground's speed; the brake holds it when it can
+        // supply the torque that keeps it still against the drive and that tyre force.
+        float u = solve(-patch.forwardSpeed, bodyGain);
+        holding = drive - force * r + i * omega_ / dt;
+        if (std::abs(holding) <= brake) {
+            omega_ = 0.0f;
+            return u;
         }
     }
-    // Spin: motor, the ground's reaction, damping; the brake is applied last and never reverses the spin.
-    float spin = omega_ + (motor - tyreForceX * r - damping * omega_) * dt / inertia;
-    float brakeStep = brake * dt / inertia;
-    if (!std::isfinite(brakeStep) || std::abs(spin) <= brakeStep)
-        spin = 0.0f;
-    else
-        spin -= std::copysign(brakeStep, spin);
-    omega_ = std::isfinite(spin) ? spin : 0.0f;
-    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
-    if (motor != 0.0f) rb->activate();
+    float net = drive - std::copysign(brake, holding);
+    float u = solve((omega_ + dt * net / i) * r - patch.forwardSpeed, dt * r * r / i + bodyGain);
+    float spun = omega_ + dt * (net - force * r) / i;
+    omega_ = brake > 0.0f && spun * holding < 0.0f ? 0.0f : spun;
+    return u;
+}
+
+float WheelCollider::SuspensionLoad(const btRigidBody& rb, const Vector3& contactVelocity,
+                                    const Vector3& up) const {
+    // Gravity preload plus spring about the target, never pulling.
+    float g = std::abs(Vector3::Dot(FromBt(rb.getGravity()), up));
+    float target = std::clamp(Finite(suspensionSpring.targetPosition, 0.5f), 0.0f, 1.0f) * effectiveTravel();
+    float closingSpeed = -Vector3::Dot(contactVelocity, up);
+    float load = sprungMass_ * g + std::max(0.0f, Finite(suspensionSpring.spring)) * (compression_ - target) +
+                 std::max(0.0f, Finite(suspensionSpring.damper)) * closingSpeed;
+    return std::max(0.0f, load);
+}
+
+float WheelCollider::SlideSideways(const TyreGrip& grip, const TyrePatch& patch, float forwardSlip,
+                                   float sideSpeed, float sideMass, float dt, float& force) const {
+    // No spin sideways, only the body: the same backward solve against its share of the body.
+    auto magnitude = [&](float w) { return grip.SidewaysForce(forwardSlip, w / patch.slipScale); };
+    float u = SolveSlipSpeed(sideSpeed, sideMass > 0.0f ? dt / sideMass : 0.0f,
+                             grip.SidewaysPeak(forwardSlip) * patch.slipScale, grip.sidewaysCap(), magnitude);
+    force = -std::copysign(magnitude(std::abs(u)), u);
+    return u;
+}
+
+void WheelCollider::RollOnGround(btRigidBody& rb, const Rigidbody& body, float dt, int share,
+                                 const Vector3& up) {
+    grounded_ = true;
+    float travel = effectiveTravel();
+    compression_ = std::clamp(travel + effectiveRadius() - hitDistance_, 0.0f, travel);
+    Quaternion steer = Quaternion::AngleAxis(Finite(steerAngle), up);
+    Vector3 n = hitNormal_;
+    Vector3 fwd = Vector3::ProjectOnPlane(steer * (worldRotation_ * Vector3::forward), n).normalized();
+    Vector3 side = Vector3::Cross(n, fwd).normalized();
+    btVector3 rel = ToBt(hitPoint_) - rb.getCenterOfMassPosition();
+    Vector3 v = FromBt(rb.getVelocityInLocalPoint(rel));
+    if (Rigidbody* ground = hitCollider_ ? hitCollider_->attachedRigidbody() : nullptr)
+        if (ground != &body) v -= ground->GetPointVelocity(hitPoint_);
+    float load = body.isKinematic ? 0.0f : SuspensionLoad(rb, v, up);
+
+    TyrePatch patch;
+    patch.forwardSpeed = Vector3::Dot(v, fwd);
+    patch.slipScale = std::max(std::abs(patch.forwardSpeed), kSlipSpeedFloor);
+    float sideSpeed = Vector3::Dot(v, side);
+    patch.sidewaysSlip = sideSpeed / patch.slipScale;
+    // The wheels push the car along together and the suspension takes the pitch they cause,
+    // so forward each wheel moves its share of the mass (counting the pitch would let the
+    // solve expect more speed than the car gains, and leave the slip tied to the step).
+    patch.forwardMass = sprungMass_;
+    // Sideways the body also turns about the ground's normal; its roll is the suspension's.
+    btVector3 flat = rel - ToBt(n) * rel.dot(ToBt(n));
+    float sideMass = MassAlong(rb, flat, ToBt(side)) / share;
+    TyreGrip grip(forwardFriction, sidewaysFriction, load);
+    float fx = 0.0f, fy = 0.0f;
+    float forwardSlip = SpinAgainstTyre(grip, patch, dt, fx) / patch.slipScale;
+    float sidewaysSlip =
+        SlideSideways(grip, patch, forwardSlip, sideSpeed, sideMass, dt, fy) / patch.slipScale;
+
+    hit_.point = hitPoint_;
+    hit_.normal = n;
+    hit_.forwardDir = fwd;
+    hit_.sidewaysDir = side;
+    hit_.force = load;
+    hit_.forwardSlip = Finite(forwardSlip);
+    hit_.sidewaysSlip = Finite(sidewaysSlip);
+    Vector3 impulse = (n * load + fwd * fx + side * fy) * dt;
+    if (body.isKinematic || !IsFinite(impulse)) return;
+    pendingImpulse_ = impulse;
+    pendingPoint_ = hitPoint_ + up * (Finite(forceAppPointDistance) * scaleY_);
+    hasPending_ = true;
 }
 
 void WheelCollider::ApplyPending(Rigidbody& body) {

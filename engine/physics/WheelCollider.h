@@ -8,6 +8,7 @@
 #include "engine/physics/WheelHit.h"
 
 class btDynamicsWorld;
+class btRigidBody;
 
 // A ray-cast wheel with a spring-damper suspension and a slip-based tyre. It
 // drives the nearest Rigidbody above it; its own transform is the fixed mount
@@ -50,8 +51,24 @@ class WheelCollider : public Collider {
     void ApplyPending(Rigidbody& body);
 
   private:
+    class TyreGrip;
+    struct TyrePatch;
+
     float effectiveRadius() const;
     float effectiveTravel() const;
+    float inertia() const;
+    float driveTorque() const;  // motor less the wheel's damping
+    float brakeLimit() const;
+    void FollowBody(const btRigidBody& rb, const Rigidbody& body);
+    void RollOnGround(btRigidBody& rb, const Rigidbody& body, float dt, int share, const Vector3& up);
+    float SuspensionLoad(const btRigidBody& rb, const Vector3& contactVelocity, const Vector3& up) const;
+    void SpinInTheAir(float dt);
+    // Solves the wheel's spin and the forward tyre force together over the step; returns the
+    // slip speed (m/s) it ends with.
+    float SpinAgainstTyre(const TyreGrip& grip, const TyrePatch& patch, float dt, float& force);
+    // The sideways tyre force over the step; returns the sideways slip speed it ends with.
+    float SlideSideways(const TyreGrip& grip, const TyrePatch& patch, float forwardSlip, float sideSpeed,
+                        float sideMass, float dt, float& force) const;
     bool CastSuspension(btDynamicsWorld& world, Rigidbody& body, const Vector3& origin, const Vector3& down,
                         float length);
     void ClearContact();

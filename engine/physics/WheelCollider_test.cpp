@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kRadius = 0.35f;
 constexpr float kTravel = 0.3f;
+constexpr float kCarMass = 1000.0f;
 
 EngineOptions OneStepPerFrame() {
     EngineOptions o;
@@ -22,32 +23,45 @@ EngineOptions OneStepPerFrame() {
 }
 
 // A 1 t car on a flat plane: four wheels, front pair at +Z.
+struct TestCar {
+    GameObject* car = nullptr;
+    Rigidbody* body = nullptr;
+    std::vector<WheelCollider*> wheels;
+};
+
+TestCar BuildCar(int wheelCount = 4) {
+    TestCar t;
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
+    t.car = GameObject::Create("Car");
+    t.car->transform()->SetPosition({0, 0.9f, 0});
+    t.car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
+    t.body = t.car->AddComponent<Rigidbody>();
+    t.body->mass = kCarMass;
+    for (int i = 0; i < wheelCount; ++i) {
+        float x = (i % 2 == 0) ? -0.8f : 0.8f;
+        float z =
+            1.4f - 2.8f * static_cast<float>(i / 2) / std::max(1.0f, static_cast<float>(wheelCount / 2 - 1));
+        GameObject* w = GameObject::Create("Wheel" + std::to_string(i));
+        w->transform()->SetParent(t.car->transform(), false);
+        w->transform()->SetLocalPosition({x, -0.3f, z});
+        auto* wheel = w->AddComponent<WheelCollider>();
+        wheel->radius = kRadius;
+        wheel->suspensionDistance = kTravel;
+        t.wheels.push_back(wheel);
+    }
+    t.body->SetCenterOfMass({0, -0.3f, 0});
+    return t;
+}
+
 class Car : public ::testing::Test {
   protected:
-    void SetUp() override { Build(); }
-
-    void Build(int wheelCount = 4) {
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
-        car = GameObject::Create("Car");
-        car->transform()->SetPosition({0, 0.9f, 0});
-        car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
-        body = car->AddComponent<Rigidbody>();
-        body->mass = 1000.0f;
-        for (int i = 0; i < wheelCount; ++i) {
-            float x = (i % 2 == 0) ? -0.8f : 0.8f;
-            float z = 1.4f - 2.8f * static_cast<float>(i / 2) /
-                                 std::max(1.0f, static_cast<float>(wheelCount / 2 - 1));
-            GameObject* w = GameObject::Create("Wheel" + std::to_string(i));
-            w->transform()->SetParent(car->transform(), false);
-            w->transform()->SetLocalPosition({x, -0.3f, z});
-            auto* wheel = w->AddComponent<WheelCollider>();
-            wheel->radius = kRadius;
-            wheel->suspensionDistance = kTravel;
-            wheels.push_back(wheel);
-        }
-        body->SetCenterOfMass({0, -0.3f, 0});
+    void SetUp() override {
+        TestCar t = BuildCar();
+        car = t.car;
+        body = t.body;
+        wheels = t.wheels;
     }
 
     void SetAll(float motor, float brake) {
@@ -259,6 +273,124 @@ TEST(WheelCarVariants, SixWheelsAndStepsFromFourToTwentyMilliseconds) {
         float v = Vector3::Dot(body->velocity(), truck->transform()->forward());
         EXPECT_GT(v, 2.0f) << step;
         EXPECT_NEAR(wheels[0]->rpm() * 2.0f * Mathf::PI / 60.0f * kRadius, v, 0.03f * v) << step;
+    }
+}
+
+// ---- forward slip under a steady drive, against the friction curve ----
+
+constexpr float kSettleSeconds = 1.0f;
+constexpr float kDriveSeconds = 2.0f;
+constexpr float kWindowSeconds = 0.2f;  // acceleration and spin-up are measured over the last stretch
+
+// The slip that makes `curve` give `grip` (its share of the load), on the rising part.
+float SlipForGrip(const WheelFrictionCurve& curve, float grip) {
+    float lo = 0.0f, hi = curve.extremumSlip;
+    for (int i = 0; i < 60; ++i) {
+        float mid = 0.5f * (lo + hi);
+        (curve.Evaluate(mid) < grip ? lo : hi) = mid;
+    }
+    return 0.5f * (lo + hi);
+}
+
+struct DriveResult {
+    std::vector<float> slip;      // reported forward slip per wheel at the end
+    std::vector<float> measured;  // (surface speed - ground speed) / ground speed per wheel at the end
+    std::vector<float> expected;  // from the curve, for the force the torque balance leaves the tyre
+    float bodyForce = 0.0f;       // mass x acceleration over the window
+    float tyreForce = 0.0f;       // sum of (drive - spin-up) / radius over the wheels
+};
+
+// Drives the car with `torque` on every wheel at a fixed step of `step`.
+DriveResult Drive(float torque, float step) {
+    EngineOptions o;
+    o.simulatedFps = 1.0f / step;
+    Engine engine(o);
+    Time::SetFixedDeltaTime(step);
+    TestCar t = BuildCar();
+    auto steps = [&](float seconds) { return static_cast<int>(std::lround(seconds / step)); };
+    auto forwardSpeed = [&] { return Vector3::Dot(t.body->velocity(), t.car->transform()->forward()); };
+    auto omega = [](const WheelCollider* w) { return w->rpm() * 2.0f * Mathf::PI / 60.0f; };
+    engine.Step(steps(kSettleSeconds));
+    for (WheelCollider* w : t.wheels) w->motorTorque = torque;
+    engine.Step(steps(kDriveSeconds - kWindowSeconds));
+    float v0 = forwardSpeed();
+    std::vector<float> omega0;
+    for (WheelCollider* w : t.wheels) omega0.push_back(omega(w));
+    engine.Step(steps(kWindowSeconds));
+    float v1 = forwardSpeed();
+    DriveResult r;
+    r.bodyForce = kCarMass * (v1 - v0) / kWindowSeconds;
+    for (size_t i = 0; i < t.wheels.size(); ++i) {
+        WheelCollider* w = t.wheels[i];
+        WheelHit hit;
+        EXPECT_TRUE(w->GetGroundHit(hit));
+        float inertia = 0.5f * w->mass * kRadius * kRadius;
+        float spinUp = inertia * (omega(w) - omega0[i]) / kWindowSeconds;
+        float force = (torque - spinUp - w->wheelDampingRate * omega(w)) / kRadius;
+        r.tyreForce += force;
+        r.slip.push_back(hit.forwardSlip);
+        r.measured.push_back((omega(w) * kRadius - v1) / v1);
+        r.expected.push_back(SlipForGrip(w->forwardFriction, force / hit.force));
+    }
+    return r;
+}
+
+struct SlipCase {
+    const char* name;
+    float torque;  // N·m per wheel
+    float step;    // fixed step, s
+};
+
+class SteadyDriveSlip : public ::testing::TestWithParam<SlipCase> {};
+
+TEST_P(SteadyDriveSlip, FollowsTheCurveAndNotTheStep) {
+    const SlipCase& c = GetParam();
+    DriveResult coarse = Drive(c.torque, c.step);
+    DriveResult fine = Drive(c.torque, c.step * 0.5f);
+    // The torque balance: what the wheels do not spend on spinning up pushes the car.
+    EXPECT_NEAR(coarse.tyreForce, coarse.bodyForce, 0.02f * coarse.bodyForce);
+    for (size_t i = 0; i < coarse.slip.size(); ++i) {
+        SCOPED_TRACE("wheel " + std::to_string(i));
+        EXPECT_GT(coarse.slip[i], 0.0f);
+        EXPECT_LT(coarse.slip[i], WheelFrictionCurve{}.extremumSlip);
+        // Where the curve gives the force left after spinning up, under this wheel's load...
+        EXPECT_NEAR(coarse.slip[i], coarse.expected[i], 0.05f * coarse.expected[i]);
+        // ...what the wheel's spin and the car's speed show...
+        EXPECT_NEAR(coarse.measured[i], coarse.slip[i], 0.05f * coarse.slip[i]);
+        // ...and the same with half the step.
+        EXPECT_NEAR(coarse.slip[i], fine.slip[i], 0.03f * fine.slip[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WheelCollider, SteadyDriveSlip,
+    ::testing::Values(
+        // A gentle pull, an eighth of the grip.
+        SlipCase{"Gentle100Nm_Step20ms", 100.0f, 0.02f}, SlipCase{"Gentle100Nm_Step10ms", 100.0f, 0.01f},
+        SlipCase{"Gentle100Nm_Step5ms", 100.0f, 0.005f},
+        // A fifth of the grip: the case that once slipped at 0.4 with a 20 ms step.
+        SlipCase{"Moderate200Nm_Step20ms", 200.0f, 0.02f}, SlipCase{"Moderate200Nm_Step10ms", 200.0f, 0.01f},
+        SlipCase{"Moderate200Nm_Step5ms", 200.0f, 0.005f},
+        // Half the grip: well up the curve, still short of its extremum.
+        SlipCase{"Firm400Nm_Step20ms", 400.0f, 0.02f}, SlipCase{"Firm400Nm_Step10ms", 400.0f, 0.01f},
+        SlipCase{"Firm400Nm_Step5ms", 400.0f, 0.005f}),
+    [](const ::testing::TestParamInfo<SlipCase>& info) { return std::string(info.param.name); });
+
+// A drive past what the tyre can hold: the wheel spins up past the extremum, and a
+// brake that cannot hold it against the motor still leaves it finite.
+TEST(WheelSpin, TorqueBeyondTheGripSpinsTheWheelPastTheExtremum) {
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    Engine engine(o);
+    TestCar t = BuildCar();
+    engine.Step(50);
+    for (WheelCollider* w : t.wheels) w->motorTorque = 3000.0f;
+    engine.Step(25);
+    for (WheelCollider* w : t.wheels) {
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        EXPECT_GT(hit.forwardSlip, w->forwardFriction.extremumSlip);
+        EXPECT_TRUE(std::isfinite(w->rpm()));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/TerrainData.h"
+#include "engine/terrain/TerrainData.h"
 
 class Material;
 

@@ -1,11 +1,10 @@
-#include "engine/render/TerrainData.h"
+#include "engine/terrain/TerrainData.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Texture2D.h"
 #include "engine/services/Debug.h"
 
 namespace {
@@ -160,12 +159,6 @@ void TerrainData::SetAlphamaps(int x, int y, const Alphamaps& maps) {
         }
     }
     ++alphaVersion_;
-}
-
-REGISTER_STRUCT(SplatPrototype) {
-    type.Field("texture", &SplatPrototype::texture)
-        .Field("tileSize", &SplatPrototype::tileSize)
-        .Field("tileOffset", &SplatPrototype::tileOffset);
 }
 
 REGISTER_CLASS(TerrainData, Object) {}

@@ -71,7 +71,7 @@ TEST_F(RenderPipelineTest, PrimitivesGetAMeshAndARenderer) {
     EXPECT_EQ(cube->GetComponent<MeshRenderer>()->sharedMaterial(), Material::defaultMaterial());
 }
 
-TEST_F(RenderPipelineTest, VisibilityCallbacksFollowTheMainCameraHeadless) {
+TEST_F(RenderPipelineTest, VisibilityCallbacksFollowWhatTheCameraSeesHeadless) {
     GameObject* cube = GameObject::CreatePrimitive(PrimitiveType::Cube);
     auto* probe = cube->AddComponent<VisibilityProbe>();
     cube->transform()->SetPosition({0, 0, 10});

@@ -35,9 +35,6 @@ class DrawListBuilder {
     void Queue(Mesh* mesh, const Matrix4x4& matrix, Material* material, int layer);
     void ClearQueue() { queued_.clear(); }
 
-    // The engine's shared material for a shader drawn with no material set.
-    Material* DefaultMaterial(const char* shaderName);
-
   private:
     struct QueuedMesh {
         Ref<Mesh> mesh;
@@ -52,6 +49,8 @@ class DrawListBuilder {
     void AddParticles(DrawList& list);
     void AddTextMeshes(DrawList& list);
     void AddFlares(DrawList& list, const Plane planes[6]);
+    // The engine's shared material for a shader drawn with no material set.
+    Material* DefaultMaterial(const char* shaderName);
     void Add(DrawList& list, Mesh* mesh, const Matrix4x4& model, Material* material, const Color& tint,
              const Vector3& centre, const Object* source);
 

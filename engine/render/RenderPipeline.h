@@ -9,8 +9,6 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Matrix4x4.h"
-#include "engine/math/Rect.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexturePool.h"
@@ -20,7 +18,6 @@ class Behaviour;
 class Camera;
 class Engine;
 class Material;
-class Mesh;
 class RenderTexture;
 class Texture;
 struct TypeInfo;

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/LODGroup.h"
@@ -19,7 +18,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderSettings.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Screen.h"
 
@@ -28,20 +26,6 @@ namespace {
 constexpr const char* kCopyShader = "Hidden/BlitCopy";
 // Effects draw into colour-only targets; the scene under them needs depth.
 constexpr int kSceneDepthBits = 24;
-
-std::vector<std::pair<std::string, ShaderSource>>& Sources() {
-    static std::vector<std::pair<std::string, ShaderSource>> sources = BuiltinShaderSources();
-    return sources;
-}
-
-[[maybe_unused]] const bool kShaderLoader = [] {
-    Resources::RegisterLoader(
-        TypeRegistry::Of<Shader>(), [](const std::string& name) -> std::unique_ptr<Object> {
-            Shader* found = Shader::Find(name);
-            return found ? std::make_unique<Shader>(found->name(), found->source()) : nullptr;
-        });
-    return true;
-}();
 
 std::unique_ptr<RenderBackend> MakeBackend() {
     if (Platform::isHeadless()) return std::make_unique<NullRenderBackend>();
@@ -61,10 +45,12 @@ Rect TargetViewport(const Camera& camera) {
 }  // namespace
 
 RenderPipeline::RenderPipeline(Engine& engine)
-    : engine_(engine), backend_(MakeBackend()), builder_(engine.world()), temporaries_(engine.world()) {
+    : backend_(MakeBackend()),
+      shaders_(engine.world()),
+      builder_(engine.world()),
+      temporaries_(engine.world()) {
     RenderSettings::Reset();
     QualitySettings::Reset();
-    for (auto& [name, source] : Sources()) shaders_[name] = engine.world().CreateAsset<Shader>(name, source);
 }
 
 RenderPipeline::~RenderPipeline() = default;
@@ -72,30 +58,6 @@ RenderPipeline::~RenderPipeline() = default;
 RenderPipeline* RenderPipeline::instance() {
     Engine* e = Engine::current();
     return e ? e->GetModule<RenderPipeline>() : nullptr;
-}
-
-// ---- shaders ----
-
-Shader* RenderPipeline::FindShader(std::string_view name) const {
-    auto it = shaders_.find(name);
-    return it == shaders_.end() ? nullptr : it->second.get();
-}
-
-void RenderPipeline::AddShaderSource(const std::string& name, const ShaderSource& source) {
-    auto& all = Sources();
-    auto it = std::find_if(all.begin(), all.end(), [&](auto& p) { return p.first == name; });
-    if (it != all.end())
-        it->second = source;
-    else
-        all.emplace_back(name, source);
-    if (RenderPipeline* p = instance())
-        p->shaders_[name] = p->engine_.world().CreateAsset<Shader>(name, source);
-}
-
-std::vector<std::string> RenderPipeline::ShaderNames() {
-    std::vector<std::string> out;
-    for (auto& [name, s] : Sources()) out.push_back(name);
-    return out;
 }
 
 void RenderPipeline::SceneLoaded(const Scene&) {
@@ -209,7 +171,7 @@ void RenderPipeline::RunImageEffects(Camera& camera, const std::vector<Ref<Behav
         temporaries_.Release(src);
         src = dst;
     }
-    if (Shader* copy = FindShader(kCopyShader)) backend_->Present(*src, target, *copy);
+    if (Shader* copy = shaders_.Find(kCopyShader)) backend_->Present(*src, target, *copy);
     if (target.texture) target.texture->MarkWritten();
     temporaries_.Release(src);
 }
@@ -226,7 +188,7 @@ void RenderPipeline::Blit(Texture* source, RenderTexture* dest, Material* materi
         return;
     }
     if (dest) dest->MarkWritten();
-    Shader* shader = material && material->shader() ? material->shader() : FindShader(kCopyShader);
+    Shader* shader = material && material->shader() ? material->shader() : shaders_.Find(kCopyShader);
     if (shader) backend_->Blit(*source, dest, *shader, material);
 }
 

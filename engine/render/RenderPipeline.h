@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -12,7 +10,7 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexturePool.h"
-#include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
 
 class Behaviour;
 class Camera;
@@ -43,10 +41,7 @@ class RenderPipeline : public EngineModule {
     DrawListBuilder& drawLists() { return builder_; }
     RenderTexturePool& temporaries() { return temporaries_; }
 
-    Shader* FindShader(std::string_view name) const;
-    // Shader programs known to every engine, built-ins first.
-    static void AddShaderSource(const std::string& name, const ShaderSource& source);
-    static std::vector<std::string> ShaderNames();
+    ShaderLibrary& shaders() { return shaders_; }
 
     RenderTexture* activeTarget() const;
     void SetActiveTarget(RenderTexture* texture);
@@ -65,11 +60,10 @@ class RenderPipeline : public EngineModule {
                          const ViewTarget& target);
     void SendVisibility();
 
-    Engine& engine_;
     std::unique_ptr<RenderBackend> backend_;
+    ShaderLibrary shaders_;
     DrawListBuilder builder_;
     RenderTexturePool temporaries_;
-    std::map<std::string, Ref<Shader>, std::less<>> shaders_;
     // Behaviour types seen not to write their destination in OnRenderImage.
     std::set<const TypeInfo*> notEffects_;
     std::set<int> visibleThisFrame_;

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/services/Debug.h"
 
 namespace {
@@ -44,12 +45,13 @@ Shader::~Shader() {
 Shader* Shader::Find(std::string_view name) {
     RenderPipeline* p = RenderPipeline::instance();
     if (!p) return nullptr;
-    if (Shader* s = p->FindShader(name)) return s;
+    const ShaderLibrary& library = p->shaders();
+    if (Shader* s = library.Find(name)) return s;
     std::string stripped = StripPrefix(name);
-    if (Shader* s = p->FindShader(stripped)) return s;
+    if (Shader* s = library.Find(stripped)) return s;
     std::string family = Family(stripped);
     if (!family.empty())
-        if (Shader* s = p->FindShader(family)) return s;
+        if (Shader* s = library.Find(family)) return s;
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(name)).second)
         Debug::LogWarning("Shader not found: '" + std::string(name) + "'");
@@ -57,13 +59,17 @@ Shader* Shader::Find(std::string_view name) {
 }
 
 Shader* Shader::Register(std::string name, ShaderSource source) {
-    RenderPipeline::AddShaderSource(name, source);
     RenderPipeline* p = RenderPipeline::instance();
-    return p ? p->FindShader(name) : nullptr;
+    if (!p) {
+        ShaderLibrary::AddSource(name, source);
+        return nullptr;
+    }
+    p->shaders().Add(name, source);
+    return p->shaders().Find(name);
 }
 
 std::vector<std::string> Shader::RegisteredNames() {
-    return RenderPipeline::ShaderNames();
+    return ShaderLibrary::Names();
 }
 
 bool Shader::HasProperty(std::string_view property) const {

@@ -7,7 +7,6 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/render/Terrain.h"
-#include "engine/render/TerrainData.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

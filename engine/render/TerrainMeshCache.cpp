@@ -5,7 +5,7 @@
 
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
-#include "engine/render/Terrain.h"  // and its TerrainData
+#include "engine/render/Terrain.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Cost of one frame with 2 000 primitives: the CPU side alone (culling,
-// visibility callbacks, LOD) headless, and the full GL path in a window
-// (run under xvfb-run; the draw-call count is reported as a counter).
+// visibility callbacks, LOD) headless, building one camera's draw list, and
+// the full GL path in a window (run under xvfb-run; the draw-call count is
+// reported as a counter).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,6 +52,22 @@ void BM_Frame2000Headless(benchmark::State& state) {
     state.counters["renderers"] = kPrimitives;
 }
 BENCHMARK(BM_Frame2000Headless)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDrawList2000(benchmark::State& state) {
+    Engine engine;
+    BuildField();
+    engine.Step();
+    DrawListBuilder builder(World::current());
+    Camera* camera = Camera::main();
+    size_t items = 0;
+    for (auto _ : state) {
+        DrawList list = builder.Build(*camera);
+        items = list.items.size();
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_BuildDrawList2000)->Unit(benchmark::kMillisecond);
 
 void BM_Frame2000Window(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {

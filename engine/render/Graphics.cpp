@@ -12,7 +12,7 @@ void Graphics::Blit(Texture* source, Material* material) {
 }
 
 void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int layer) {
-    if (RenderPipeline* p = RenderPipeline::instance()) p->QueueMesh(mesh, matrix, material, layer);
+    if (RenderPipeline* p = RenderPipeline::instance()) p->drawLists().Queue(mesh, matrix, material, layer);
 }
 
 int Graphics::drawCallsLastFrame() {

@@ -78,6 +78,16 @@ void LODGroup::Select(const Camera* camera) {
     Apply(level);
 }
 
+void LODGroup::SelectAll() {
+    Camera* camera = Camera::main();
+    if (!camera) {
+        std::vector<Camera*> all = Camera::allCameras();
+        if (!all.empty()) camera = all.front();
+    }
+    for (LODGroup* g : allGroups())
+        if (g->gameObject()->activeInHierarchy()) g->Select(camera);
+}
+
 void LODGroup::Apply(int level) {
     current_ = level;
     // Renderers named in several levels stay shown when any shown level has them.

@@ -33,8 +33,11 @@ class LODGroup : public Component {
     int currentLOD() const { return current_; }
     // The fraction of the screen height the group covers for `camera` (headless-safe maths).
     float RelativeHeight(const class Camera& camera) const;
-    // Picks and applies a level for `camera`; the renderer module calls it every frame.
+    // Picks and applies a level for `camera`.
     void Select(const class Camera* camera);
+    // Every active group picks its level for the main camera (the first
+    // enabled camera without one): the renderer's simulation step each frame.
+    static void SelectAll();
 
     static std::vector<LODGroup*> allGroups();
     void OnEnable() override;

@@ -4,9 +4,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+
+namespace {
+
+// Moves its object to `target` in LateUpdate, as camera-follow scripts do.
+class LateMover : public Behaviour {
+  public:
+    Vector3 target;
+    void LateUpdate() override { transform()->SetPosition(target); }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(LateMover, Behaviour) {}
 
 namespace {
 
@@ -74,6 +88,26 @@ TEST_F(LODGroupTest, LodBiasFollowsQuality) {
     QualitySettings::SetQualityLevel(0);  // bias 0.4 → 0.05
     engine.Step();
     EXPECT_EQ(group->currentLOD(), 2);
+}
+
+TEST_F(LODGroupTest, PicksForTheCameraWhereLateUpdateLeftIt) {
+    PlaceAt(50.0f);
+    ASSERT_EQ(group->currentLOD(), 2);
+    camera->gameObject()->AddComponent<LateMover>()->target = {0, 0, 48.5f};  // 1.5 from the group
+    engine.Step();
+    EXPECT_EQ(group->currentLOD(), 0) << "levels are picked after LateUpdate, in the same frame";
+}
+
+TEST_F(LODGroupTest, SecondCameraPicksWhenThereIsNoMainCamera) {
+    camera->gameObject()->SetTag("Untagged");
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition({0, 0, 45.0f});
+    other->AddComponent<Camera>()->fieldOfView = 90.0f;
+    PlaceAt(50.0f);  // 50 from the first camera, 5 from the other
+    EXPECT_EQ(group->currentLOD(), 2) << "the first enabled camera stands in for the main one";
+    camera->SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(group->currentLOD(), 1);
 }
 
 TEST_F(LODGroupTest, DisablingTheGroupShowsEverything) {

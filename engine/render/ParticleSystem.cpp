@@ -165,6 +165,11 @@ void ParticleSystem::Simulate(float dt) {
     if (stopping_ && particles_.empty()) playing_ = false;
 }
 
+void ParticleSystem::SimulateAll(float dt) {
+    for (ParticleSystem* ps : allSystems())
+        if (ps->gameObject()->activeInHierarchy()) ps->Simulate(dt);
+}
+
 Mesh* ParticleSystem::BuildMesh(const Vector3& right, const Vector3& up) {
     Mesh* mesh = mesh_.get();
     if (!mesh) {

@@ -63,8 +63,11 @@ class ParticleSystem : public Component {
     void Clear(bool withChildren = true);
     // Emits `count` particles at once, playing or not.
     void Emit(int count);
-    // Advances the simulation by `dt` seconds (the renderer calls it each frame).
+    // Advances the simulation by `dt` seconds.
     void Simulate(float dt);
+    // Advances every system of an active object: the renderer's simulation
+    // step, after LateUpdate each frame, windowed or headless.
+    static void SimulateAll(float dt);
     bool IsAlive() const { return playing_ || !particles_.empty(); }
 
     // World-space quads facing `cameraRight`/`cameraUp`, rebuilt on demand for drawing.

@@ -10,9 +10,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneManager.h"
 
@@ -31,9 +34,21 @@ class VisibilityProbe : public Behaviour {
     void OnBecameInvisible() override { ++invisible; }
 };
 
+// An image effect that tints when `writes`, and otherwise leaves its destination alone.
+class ProbeEffect : public Behaviour {
+  public:
+    bool writes = true;
+    int calls = 0;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        ++calls;
+        if (writes) Graphics::Blit(source, destination);
+    }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(VisibilityProbe, Behaviour) {}
+REGISTER_COMPONENT(ProbeEffect, Behaviour) {}
 
 namespace {
 
@@ -56,7 +71,7 @@ TEST_F(RenderPipelineTest, PrimitivesGetAMeshAndARenderer) {
     EXPECT_EQ(cube->GetComponent<MeshRenderer>()->sharedMaterial(), Material::defaultMaterial());
 }
 
-TEST_F(RenderPipelineTest, VisibilityCallbacksFollowTheMainCameraHeadless) {
+TEST_F(RenderPipelineTest, VisibilityCallbacksFollowWhatTheCameraSeesHeadless) {
     GameObject* cube = GameObject::CreatePrimitive(PrimitiveType::Cube);
     auto* probe = cube->AddComponent<VisibilityProbe>();
     cube->transform()->SetPosition({0, 0, 10});
@@ -73,6 +88,54 @@ TEST_F(RenderPipelineTest, VisibilityCallbacksFollowTheMainCameraHeadless) {
     camera->cullingMask = ~(1 << 5);
     engine.Step();
     EXPECT_EQ(probe->visible, 1) << "culled by layer";
+}
+
+TEST_F(RenderPipelineTest, HeadlessDrawsThroughTheNullBackEndAndMakesNoDeviceResources) {
+    ASSERT_NE(dynamic_cast<NullRenderBackend*>(&RenderPipeline::instance()->backend()), nullptr);
+    Texture2D* texture = World::current().CreateAsset<Texture2D>(4, 4);
+    EXPECT_EQ(texture->glTexture(), 0u);
+    RenderTexture* target = World::current().CreateAsset<RenderTexture>(16, 16);
+    EXPECT_FALSE(target->Create());
+    EXPECT_FALSE(target->IsCreated());
+    EXPECT_EQ(Shader::Find("Standard")->glProgram(), 0u);
+    GameObject::CreatePrimitive(PrimitiveType::Cube)->transform()->SetPosition({0, 0, 10});
+    engine.Step();
+    EXPECT_EQ(Graphics::drawCallsLastFrame(), 0);
+}
+
+// Every camera counts, not only the main one, as in a window.
+TEST_F(RenderPipelineTest, ARendererSeenOnlyByASecondCameraIsVisibleHeadless) {
+    GameObject* cube = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    auto* probe = cube->AddComponent<VisibilityProbe>();
+    cube->transform()->SetPosition({0, 0, -10});  // behind the main camera
+    engine.Step();
+    ASSERT_EQ(probe->visible, 0);
+    GameObject* rear = GameObject::Create("Rear Camera");
+    rear->transform()->SetEulerAngles({0, 180, 0});
+    rear->AddComponent<Camera>();
+    engine.Step();
+    EXPECT_EQ(probe->visible, 1);
+    rear->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(probe->invisible, 1);
+}
+
+TEST_F(RenderPipelineTest, ImageEffectsRunHeadlessAndBehavioursThatDoNotWriteAreDropped) {
+    auto* effect = camera->gameObject()->AddComponent<ProbeEffect>();
+    engine.Step(3);
+    EXPECT_EQ(effect->calls, 3) << "once per frame, with or without a window";
+    auto* silent = GameObject::Create("Other")->AddComponent<ProbeEffect>();
+    silent->writes = false;
+    // A second camera whose only behaviour never writes its destination.
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Camera>();
+    auto* idle = second->AddComponent<ProbeEffect>();
+    idle->writes = false;
+    engine.Step(3);
+    EXPECT_EQ(silent->calls, 0) << "only behaviours on a camera's object are effects";
+    EXPECT_EQ(idle->calls, 1) << "a type seen not to write is no longer asked";
+    // The main camera (drawn first) ran its effect once more before the type was found silent.
+    EXPECT_EQ(effect->calls, 4) << "the whole type is dropped once one of it does not write";
 }
 
 TEST_F(RenderPipelineTest, BlitOntoItsOwnSourceGoesThroughATemporary) {

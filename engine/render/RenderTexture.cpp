@@ -1,8 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/GL.h"
-#include "engine/platform/Platform.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/services/Debug.h"
 
@@ -32,58 +31,33 @@ void RenderTexture::SetSize(int width, int height) {
 }
 
 bool RenderTexture::Create() {
-    if (fbo_) return true;
-    if (Platform::isHeadless()) return false;
-    glGenTextures(1, &color_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    ApplySampler(GL_TEXTURE_2D, false);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    if (depth_ > 0) {
-        glGenRenderbuffers(1, &depthBuffer_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    }
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) {
-        Debug::LogError("RenderTexture: the GL framebuffer is incomplete");
-        Release();
-    }
-    return ok;
+    if (gpu_.framebuffer) return true;
+    RenderBackend* backend = RenderBackend::current();
+    return backend && backend->CreateRenderTarget(*this, gpu_);
 }
 
 void RenderTexture::Release() {
-    if (Platform::isHeadless()) {
-        fbo_ = color_ = depthBuffer_ = 0;
-        return;
-    }
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (color_) glDeleteTextures(1, &color_);
-    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
-    fbo_ = color_ = depthBuffer_ = 0;
+    if (RenderBackend* backend = RenderBackend::current()) backend->ReleaseTexture(gpu_);
+    gpu_ = {};
 }
 
 unsigned RenderTexture::glTexture() {
     Create();
-    return color_;
+    return gpu_.texture;
 }
 
 unsigned RenderTexture::glFramebuffer() {
     Create();
-    return fbo_;
+    return gpu_.framebuffer;
 }
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth) {
     RenderPipeline* p = RenderPipeline::instance();
-    return p ? p->GetTemporary(width, height, depth) : nullptr;
+    return p ? p->temporaries().Get(width, height, depth) : nullptr;
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
-    if (RenderPipeline* p = RenderPipeline::instance()) p->ReleaseTemporary(texture);
+    if (RenderPipeline* p = RenderPipeline::instance()) p->temporaries().Release(texture);
 }
 
 RenderTexture* RenderTexture::active() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 
 // An off-screen colour (+ depth) target that cameras and Blit draw into and
@@ -17,7 +18,7 @@ class RenderTexture : public Texture {
     void SetSize(int width, int height);
     bool Create();
     void Release();
-    bool IsCreated() const { return fbo_ != 0; }
+    bool IsCreated() const { return gpu_.framebuffer != 0; }
 
     unsigned glTexture() override;
     unsigned glFramebuffer();
@@ -35,8 +36,6 @@ class RenderTexture : public Texture {
 
   private:
     int depth_ = 24;
-    unsigned color_ = 0;
-    unsigned depthBuffer_ = 0;
-    unsigned fbo_ = 0;
+    GpuTexture gpu_;
     uint64_t writes_ = 0;
 };

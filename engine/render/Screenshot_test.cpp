@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -160,6 +161,36 @@ TEST(Screenshot, SceneElementsDraw) {
     EXPECT_EQ(capture.Count(LogSeverity::Error), 0);
     Pixels image = ReadPng(path);
     EXPECT_FALSE(image.rgb.empty());
+}
+
+// Cameras draw lowest depth first: a full-view red camera covers the green one
+// under it, and a blue camera on the right half covers it in turn.
+TEST(Screenshot, CamerasDrawInDepthOrder) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw into a window";
+    std::string path = (std::filesystem::temp_directory_path() / "deadcity-camera-order.png").string();
+    std::filesystem::remove(path);
+    Engine engine(Windowed(path));
+    if (Platform::isHeadless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened on this display";
+    auto camera = [](const char* name, float depth, const Color& clear, const Rect& rect) {
+        auto* c = GameObject::Create(name)->AddComponent<Camera>();
+        c->depth = depth;
+        c->clearFlags = CameraClearFlags::SolidColor;
+        c->backgroundColor = clear;
+        c->rect = rect;
+    };
+    camera("Right", 1.0f, Color::blue, Rect(0.5f, 0.0f, 0.5f, 1.0f));
+    camera("Full", 0.0f, Color::red, Rect(0.0f, 0.0f, 1.0f, 1.0f));
+    camera("Under", -1.0f, Color::green, Rect(0.0f, 0.0f, 1.0f, 1.0f));
+    engine.Step(3);
+    Pixels image = ReadPng(path);
+    ASSERT_FALSE(image.rgb.empty());
+    auto at = [&](int x, int y) {
+        const unsigned char* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    int y = image.height / 2;
+    EXPECT_EQ(at(image.width / 4, y), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(image.width * 3 / 4, y), (std::array<int, 3>{0, 0, 255}));
 }
 
 }  // namespace

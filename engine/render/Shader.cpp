@@ -4,34 +4,12 @@
 #include <set>
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/GL.h"
-#include "engine/platform/Platform.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/services/Debug.h"
 
 namespace {
-
-// Desktop GL 3.3; a GLES 3 build swaps this line for "#version 300 es".
-constexpr const char* kVersionLine = "#version 330 core\n";
-constexpr const char* kPrelude = "precision highp float;\n";
-
-GLuint Compile(GLenum stage, const std::string& body, const std::string& name) {
-    std::string src = std::string(kVersionLine) + kPrelude + body;
-    const char* text = src.c_str();
-    GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof(log), nullptr, log);
-        Debug::LogError("Shader '" + name + "' does not compile: " + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 
 std::string StripPrefix(std::string_view name) {
     for (std::string_view prefix : {"Mobile/", "Legacy Shaders/"})
@@ -60,18 +38,20 @@ Shader::Shader(std::string name, ShaderSource source) : source_(std::move(source
 }
 
 Shader::~Shader() {
-    if (program_ && !Platform::isHeadless()) glDeleteProgram(program_);
+    if (program_)
+        if (RenderBackend* backend = RenderBackend::current()) backend->DeleteProgram(program_);
 }
 
 Shader* Shader::Find(std::string_view name) {
     RenderPipeline* p = RenderPipeline::instance();
     if (!p) return nullptr;
-    if (Shader* s = p->FindShader(name)) return s;
+    const ShaderLibrary& library = p->shaders();
+    if (Shader* s = library.Find(name)) return s;
     std::string stripped = StripPrefix(name);
-    if (Shader* s = p->FindShader(stripped)) return s;
+    if (Shader* s = library.Find(stripped)) return s;
     std::string family = Family(stripped);
     if (!family.empty())
-        if (Shader* s = p->FindShader(family)) return s;
+        if (Shader* s = library.Find(family)) return s;
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(name)).second)
         Debug::LogWarning("Shader not found: '" + std::string(name) + "'");
@@ -79,13 +59,17 @@ Shader* Shader::Find(std::string_view name) {
 }
 
 Shader* Shader::Register(std::string name, ShaderSource source) {
-    RenderPipeline::AddShaderSource(name, source);
     RenderPipeline* p = RenderPipeline::instance();
-    return p ? p->FindShader(name) : nullptr;
+    if (!p) {
+        ShaderLibrary::AddSource(name, source);
+        return nullptr;
+    }
+    p->shaders().Add(name, source);
+    return p->shaders().Find(name);
 }
 
 std::vector<std::string> Shader::RegisteredNames() {
-    return RenderPipeline::ShaderNames();
+    return ShaderLibrary::Names();
 }
 
 bool Shader::HasProperty(std::string_view property) const {
@@ -94,30 +78,10 @@ bool Shader::HasProperty(std::string_view property) const {
 }
 
 unsigned Shader::glProgram() {
-    if (program_ || failed_ || Platform::isHeadless()) return program_;
-    GLuint vs = Compile(GL_VERTEX_SHADER, source_.vertex, name());
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, source_.fragment, name());
-    if (vs && fs) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "a_Position");
-        glBindAttribLocation(program_, 1, "a_Normal");
-        glBindAttribLocation(program_, 2, "a_UV");
-        glBindAttribLocation(program_, 3, "a_Color");
-        glLinkProgram(program_);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
-            Debug::LogError("Shader '" + name() + "' does not link: " + log);
-            glDeleteProgram(program_);
-            program_ = 0;
-        }
-    }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
+    if (program_ || failed_) return program_;
+    RenderBackend* backend = RenderBackend::current();
+    if (!backend) return 0;
+    program_ = backend->CompileProgram(name(), source_);
     failed_ = program_ == 0;
     return program_;
 }
@@ -125,7 +89,8 @@ unsigned Shader::glProgram() {
 int Shader::UniformLocation(const std::string& uniform) {
     for (auto& [n, loc] : uniforms_)
         if (n == uniform) return loc;
-    int loc = program_ ? glGetUniformLocation(program_, uniform.c_str()) : -1;
+    RenderBackend* backend = program_ ? RenderBackend::current() : nullptr;
+    int loc = backend ? backend->UniformLocation(program_, uniform) : -1;
     uniforms_.emplace_back(uniform, loc);
     return loc;
 }

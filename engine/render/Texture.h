@@ -6,8 +6,8 @@
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
 
-// Image data the renderer samples. GL objects are made on first use in a
-// windowed run and never headless.
+// Image data the renderer samples. The render back end makes its device copy
+// on first use in a windowed run and never headless.
 class Texture : public Object {
   public:
     int width() const { return width_; }
@@ -21,7 +21,6 @@ class Texture : public Object {
     virtual unsigned glTexture() { return 0; }
 
   protected:
-    void ApplySampler(unsigned target, bool mipmaps) const;
     int width_ = 0;
     int height_ = 0;
 };

@@ -12,8 +12,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/platform/GL.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Debug.h"
 
@@ -81,7 +79,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 
 Texture2D::~Texture2D() {
     Live().erase(this);
-    if (gl_ && !Platform::isHeadless()) glDeleteTextures(1, &gl_);
+    if (RenderBackend* backend = RenderBackend::current()) backend->ReleaseTexture(gpu_);
 }
 
 bool Texture2D::IsAlive(const Texture2D* texture) {
@@ -211,18 +209,8 @@ Texture2D* Texture2D::blackTexture() {
 }
 
 unsigned Texture2D::glTexture() {
-    if (Platform::isHeadless()) return 0;
-    if (!gl_) glGenTextures(1, &gl_);
-    if (uploaded_ != version_) {
-        glBindTexture(GL_TEXTURE_2D, gl_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels_.data());
-        if (mipChain_) glGenerateMipmap(GL_TEXTURE_2D);
-        ApplySampler(GL_TEXTURE_2D, mipChain_);
-        uploaded_ = version_;
-    }
-    return gl_;
+    RenderBackend* backend = RenderBackend::current();
+    return backend ? backend->SyncTexture(*this, gpu_) : 0;
 }
 
 REGISTER_ENUM(TextureFormat, "RGBA32", "RGB24", "Alpha8", "ARGB32");

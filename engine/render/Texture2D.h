@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 
 enum class TextureFormat { RGBA32, RGB24, Alpha8, ARGB32 };
@@ -59,6 +60,5 @@ class Texture2D : public Texture {
     bool placeholder_ = false;
     std::vector<Color32> pixels_;
     uint64_t version_ = 1;
-    uint64_t uploaded_ = 0;
-    unsigned gl_ = 0;
+    GpuTexture gpu_;
 };

@@ -1,0 +1,28 @@
+#include "engine/render/GLDrawItemsPass.h"
+
+#include "engine/platform/GL.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GLRenderBackend.h"
+#include "engine/render/Shader.h"
+
+void GLDrawItemsPass::Execute(GLRenderBackend& gl, const DrawList& list) {
+    Shader* boundShader = nullptr;
+    Material* boundMaterial = nullptr;
+    for (const DrawItem& item : list.items) {
+        if (item.shader != boundShader) {
+            GLuint program = item.shader->glProgram();
+            if (!program) continue;
+            glUseProgram(program);
+            gl.ApplyState(item.shader->source());
+            gl.ApplyFrameUniforms(*item.shader, list);
+            boundShader = item.shader;
+            boundMaterial = nullptr;
+        }
+        if (item.material != boundMaterial) {
+            gl.ApplyMaterial(*item.shader, *item.material);
+            boundMaterial = item.material;
+        }
+        gl.DrawMesh(*item.mesh, *item.shader, item.model, item.tint);
+    }
+    glBindVertexArray(0);
+}

@@ -163,9 +163,7 @@ void TerrainData::SetAlphamaps(int x, int y, const Alphamaps& maps) {
 }
 
 REGISTER_STRUCT(SplatPrototype) {
-    type.Field("texture", &SplatPrototype::texture)
-        .Field("tileSize", &SplatPrototype::tileSize)
-        .Field("tileOffset", &SplatPrototype::tileOffset);
+    FIELDS(texture, tileSize, tileOffset);
 }
 
 REGISTER_CLASS(TerrainData, Object) {}

@@ -1,9 +1,9 @@
 #pragma once
 
 // Reads content files the way a person proof-reads them: every component type, field, struct member,
-// referenced component, prefab override, clip curve target and clip event method they name must be
-// known to the registry. The sweep only reads JSON; it builds no objects, so a finding points at the
-// name itself, not at whatever a half-loaded scene would do with it.
+// enum member, referenced component, prefab override, clip curve target and clip event method they name must
+// be known to the registry. The sweep only reads JSON; it builds no objects, so a finding points at the name
+// itself, not at whatever a half-loaded scene would do with it.
 
 #include <algorithm>
 #include <cctype>
@@ -137,6 +137,12 @@ class ContentSweep {
         } else if (codec.kind == FieldKind::List && value.is_array() && codec.element) {
             for (size_t i = 0; i < value.size(); ++i)
                 SweepValue(*codec.element, value[i], place, path + "[" + std::to_string(i) + "]");
+        } else if (codec.kind == FieldKind::Enum && value.is_string() && codec.enumInfo) {
+            const EnumInfo& info = *codec.enumInfo();
+            std::string member = value.get<std::string>();
+            if (std::find(info.names.begin(), info.names.end(), member) == info.names.end())
+                Add(place, path,
+                    "\"" + member + "\" is not a member of " + info.name + Suggestion(member, info.names));
         } else if (codec.kind == FieldKind::Ref && value.is_object() && value.contains("component") &&
                    value["component"].is_string()) {
             ComponentType(value["component"].get<std::string>(), place, path);

@@ -32,6 +32,7 @@ TEST(ContentSweep, EveryNameInTheContentFolderIsKnown) {
 const char* kCleanScene = R"({"objects": [
   {"id": 1, "name": "Player", "components": [
     {"type": "ZORFirstPersonController", "fields": {"m_MouseLook": {"MinimumX": -45, "smooth": true}}},
+    {"type": "Camera", "fields": {"clearFlags": "SolidColor", "cullingMask": 5}},
     {"type": "WaveManager", "fields": {"waves": [{"NpcCounts": [3], "NpcDelay": [0.5]}],
                                        "WaveText": {"ref": 2, "component": "WaveText"}}}],
    "children": [{"id": 2, "name": "Hud", "components": [{"type": "WaveText"}, {"type": "Transform"}]}]},
@@ -90,6 +91,11 @@ const FaultCase kFaults[] = {
          "fields": {"sharedMaterials": [], "enabledd": true}}]}]})",
      "scenes/broken.json: object \"Body\", component \"MeshRenderer\", field \"enabledd\": no such field on "
      "MeshRenderer"},
+    {"UnknownEnumMember",
+     R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera",
+         "fields": {"clearFlags": "SolidColour"}}]}]})",
+     "scenes/broken.json: object \"Main Camera\", component \"Camera\", field \"clearFlags\": "
+     "\"SolidColour\" is not a member of CameraClearFlags (did you mean \"SolidColor\"?)"},
     {"UnknownStructMember",
      R"({"objects": [{"name": "Player", "components": [{"type": "ZORFirstPersonController",
          "fields": {"m_MouseLook": {"MinimumX": -45, "smoth": true}}}]}]})",

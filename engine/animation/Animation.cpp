@@ -12,14 +12,10 @@
 REGISTER_ENUM(PlayMode, "StopSameLayer", "StopAll");
 
 REGISTER_COMPONENT(Animation, Behaviour) {
-    type.Field("clip", &Animation::clip)
-        .Field("clips", &Animation::clips)
-        .Field("playAutomatically", &Animation::playAutomatically)
-        .Field("wrapMode", &Animation::wrapMode)
-        .Field("animatePhysics", &Animation::animatePhysics)
-        .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop))
-        .Method("Rewind", static_cast<void (Animation::*)()>(&Animation::Rewind))
-        .Method("Sample", &Animation::Sample);
+    FIELDS(clip, clips, playAutomatically, wrapMode, animatePhysics);
+    type.Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop))
+        .Method("Rewind", static_cast<void (Animation::*)()>(&Animation::Rewind));
+    METHODS(Sample);
 }
 
 void Animation::EnsureStates() {

@@ -12,9 +12,7 @@
 REGISTER_ENUM(WrapMode, "Default", "Once", "Clamp", "Loop", "PingPong", "ClampForever");
 
 REGISTER_CLASS(AnimationClip, Object) {
-    type.Field("frameRate", &AnimationClip::frameRate)
-        .Field("wrapMode", &AnimationClip::wrapMode)
-        .Field("legacy", &AnimationClip::legacy);
+    FIELDS(frameRate, wrapMode, legacy);
 }
 
 namespace {

@@ -27,10 +27,8 @@ class CameraSway : public Behaviour {
 }  // namespace
 
 REGISTER_COMPONENT(CameraSway, Behaviour) {
-    type.Field("yawAmount", &CameraSway::yawAmount)
-        .Field("steps", &CameraSway::steps)
-        .Method("FootStep", &CameraSway::FootStep)
-        .Method("Hit", &CameraSway::Hit);
+    FIELDS(yawAmount, steps);
+    METHODS(FootStep, Hit);
 }
 
 namespace {

@@ -14,14 +14,8 @@ REGISTER_ENUM(AnimatorCullingMode, "AlwaysAnimate", "CullUpdateTransforms", "Cul
 REGISTER_ENUM(AvatarIKGoal, "LeftFoot", "RightFoot", "LeftHand", "RightHand");
 
 REGISTER_COMPONENT(Animator, Behaviour) {
-    type.Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
-        .Field("avatar", &Animator::avatar)
-        .Field("speed", &Animator::speed)
-        .Field("applyRootMotion", &Animator::applyRootMotion)
-        .Field("cullingMode", &Animator::cullingMode)
-        .Field("logWarnings", &Animator::logWarnings)
-        .Method("StopPlayback", &Animator::StopPlayback)
-        .Method("Rebind", &Animator::Rebind);
+    FIELDS(runtimeAnimatorController, avatar, speed, applyRootMotion, cullingMode, logWarnings);
+    METHODS(StopPlayback, Rebind);
 }
 
 namespace {

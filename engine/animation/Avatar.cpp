@@ -8,7 +8,7 @@ REGISTER_ENUM(HumanBodyBones, "Hips", "LeftUpperLeg", "RightUpperLeg", "LeftLowe
               "LastBone");
 
 REGISTER_CLASS(Avatar, Object) {
-    type.Field("isHuman", &Avatar::isHuman);
+    FIELDS(isHuman);
 }
 
 const char* Avatar::BoneName(HumanBodyBones bone) {

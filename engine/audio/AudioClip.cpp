@@ -19,7 +19,7 @@
 #include <stb/stb_vorbis.h>
 
 REGISTER_CLASS(AudioClip, Object) {
-    type.Field("loadInBackground", &AudioClip::loadInBackground);
+    FIELDS(loadInBackground);
 }
 
 namespace {

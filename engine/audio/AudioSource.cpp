@@ -15,32 +15,10 @@
 REGISTER_ENUM(AudioRolloffMode, "Logarithmic", "Linear", "Custom");
 
 REGISTER_COMPONENT(AudioSource, Behaviour) {
-    type.Field("clip", &AudioSource::clip)
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("mute", &AudioSource::mute)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("spatialBlend", &AudioSource::spatialBlend)
-        .Field("panStereo", &AudioSource::panStereo)
-        .Field("minDistance", &AudioSource::minDistance)
-        .Field("maxDistance", &AudioSource::maxDistance)
-        .Field("rolloffMode", &AudioSource::rolloffMode)
-        .Field("customRolloffCurve", &AudioSource::customRolloffCurve)
-        .Field("dopplerLevel", &AudioSource::dopplerLevel)
-        .Field("spread", &AudioSource::spread)
-        .Field("reverbZoneMix", &AudioSource::reverbZoneMix)
-        .Field("priority", &AudioSource::priority)
-        .Field("bypassEffects", &AudioSource::bypassEffects)
-        .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
-        .Field("bypassReverbZones", &AudioSource::bypassReverbZones)
-        .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
-        .Field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
-        .Method("Play", &AudioSource::Play)
-        .Method("PlayDelayed", &AudioSource::PlayDelayed)
-        .Method("Stop", &AudioSource::Stop)
-        .Method("Pause", &AudioSource::Pause)
-        .Method("UnPause", &AudioSource::UnPause);
+    FIELDS(clip, volume, pitch, loop, mute, playOnAwake, spatialBlend, panStereo, minDistance, maxDistance,
+           rolloffMode, customRolloffCurve, dopplerLevel, spread, reverbZoneMix, priority, bypassEffects,
+           bypassListenerEffects, bypassReverbZones, ignoreListenerPause, ignoreListenerVolume);
+    METHODS(Play, PlayDelayed, Stop, Pause, UnPause);
 }
 
 namespace {

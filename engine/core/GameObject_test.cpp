@@ -42,20 +42,11 @@ class Receiver : public Behaviour {
 }  // namespace
 
 REGISTER_COMPONENT(Linker, Behaviour) {
-    type.Field("target", &Linker::target)
-        .Field("peer", &Linker::peer)
-        .Field("list", &Linker::list)
-        .Field("speed", &Linker::speed);
+    FIELDS(target, peer, list, speed);
 }
 
 REGISTER_COMPONENT(Receiver, Behaviour) {
-    type.Method("Hit", &Receiver::Hit)
-        .Method("TakeInt", &Receiver::TakeInt)
-        .Method("TakeFloat", &Receiver::TakeFloat)
-        .Method("TakeText", &Receiver::TakeText)
-        .Method("TakeVector", &Receiver::TakeVector)
-        .Method("TakeFlag", &Receiver::TakeFlag)
-        .Method("TakeObject", &Receiver::TakeObject);
+    METHODS(Hit, TakeInt, TakeFloat, TakeText, TakeVector, TakeFlag, TakeObject);
 }
 
 namespace {

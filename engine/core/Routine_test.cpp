@@ -47,7 +47,7 @@ class Host : public Behaviour {
 }  // namespace
 
 REGISTER_COMPONENT(Host, Behaviour) {
-    type.Method("Loop", &Host::Loop).Method("Ping", &Host::Ping).Method("Frames", &Host::Frames);
+    METHODS(Loop, Ping, Frames);
 }
 
 namespace {

@@ -11,6 +11,7 @@ namespace {
 struct Tables {
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType;
     std::map<std::string, TypeInfo*, std::less<>> byName;
+    std::vector<std::string> clashes;
 };
 Tables& tables() {
     static Tables t;
@@ -30,11 +31,17 @@ TypeInfo& TypeRegistry::Entry(const std::type_info& type) {
 
 void TypeRegistry::Name(TypeInfo& info, std::string name) {
     auto& byName = tables().byName;
-    if (auto it = byName.find(name); it != byName.end() && it->second != &info)
+    if (auto it = byName.find(name); it != byName.end() && it->second != &info) {
         Debug::LogError("Two classes registered under the name " + name);
+        tables().clashes.push_back(name);
+    }
     info.name = std::move(name);
     info.registered = true;
     byName[info.name] = &info;
+}
+
+const std::vector<std::string>& TypeRegistry::NameClashes() {
+    return tables().clashes;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

@@ -27,6 +27,8 @@ class TypeRegistry {
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(const std::type_info& type);
     static std::vector<const TypeInfo*> All();
+    // Names that two different classes were registered under; the later class won the name.
+    static const std::vector<std::string>& NameClashes();
 
     template <class T>
     static TypeInfo& Of();
@@ -216,6 +218,8 @@ bool ArgAs(const MessageArg& arg, std::remove_cvref_t<P>& out) {
 template <class T>
 class TypeBuilder {
   public:
+    using Self = T;
+
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C, class F>
@@ -357,19 +361,69 @@ bool TypeRegistry::RegisterEnumValues(const char* name,
 #define DEADCITY_CAT2(a, b) a##b
 #define DEADCITY_CAT(a, b) DEADCITY_CAT2(a, b)
 
-// REGISTER_COMPONENT(FPSPlayer, Behaviour) { type.Field("hitPoints", &FPSPlayer::hitPoints); }
-#define REGISTER_COMPONENT(Type, Base)                                                               \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);                    \
-    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =                \
-        TypeRegistry::RegisterComponent<Type, Base>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__)); \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)([[maybe_unused]] TypeBuilder<Type> & type)
+// Each reflected member is named once, in a registration body:
+//
+//     REGISTER_COMPONENT(HealthText, Behaviour) {
+//         FIELDS(healthGui, oldHealthGui, showNegativeHP, textColor);
+//         METHODS(updateaid);
+//     }
+//     REGISTER_COMPONENT(MultiDimensionalPool, Behaviour) {
+//         type.Field("template", &Self::template_);  // the content's name is a C++ keyword
+//         FIELDS(poolSize, nextActive, ignorePlayerCollision, pooledObjs);
+//     }
+//
+// FIELDS(a, b) is type.Field("a", &Self::a).Field("b", &Self::b): fields register in the order written,
+// which is the order scene files, clones and animation bindings see. METHODS(f, g) does the same for
+// methods called by name (messages, buttons, animation events, Invoke). Both work wherever the builder
+// `type` is in scope: a REGISTER_* body, or a class's static Reflect(TypeBuilder<T>& type) that reaches
+// its private members. The explicit type.Field(name, member) form remains for a registered name that
+// differs from its member, and type.Method(name, static_cast<...>(&Self::f)) for an overload.
+#define FIELDS(...) type DEADCITY_FOR_EACH(DEADCITY_FIELD, __VA_ARGS__)
+#define METHODS(...) type DEADCITY_FOR_EACH(DEADCITY_METHOD, __VA_ARGS__)
+#define DEADCITY_BUILT std::remove_reference_t<decltype(type)>::Self
+#define DEADCITY_FIELD(member) .Field(#member, &DEADCITY_BUILT::member)
+#define DEADCITY_METHOD(method) .Method(#method, &DEADCITY_BUILT::method)
 
-// REGISTER_STRUCT(MMItemInfo) { type.Field("name", &MMItemInfo::name); }  (plain classes in fields and lists)
-#define REGISTER_STRUCT(Type)                                                               \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)(TypeBuilder<Type> & type);           \
-    [[maybe_unused]] static const bool DEADCITY_CAT(deadcity_registered_, __LINE__) =       \
-        TypeRegistry::RegisterStruct<Type>(#Type, &DEADCITY_CAT(deadcity_fill_, __LINE__)); \
-    static void DEADCITY_CAT(deadcity_fill_, __LINE__)([[maybe_unused]] TypeBuilder<Type> & type)
+// DEADCITY_FOR_EACH(m, a, b, c) is m(a) m(b) m(c), for up to 1365 arguments: every DEADCITY_EXPANDn
+// level rescans four times as often as the one below it, and each rescan takes one step. The longest
+// registration has a few hundred fields; past the limit the build fails, it never drops a name.
+#define DEADCITY_FOR_EACH(macro, ...) __VA_OPT__(DEADCITY_EXPAND5(DEADCITY_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define DEADCITY_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(DEADCITY_FOR_EACH_AGAIN DEADCITY_PARENS(macro, __VA_ARGS__))
+#define DEADCITY_FOR_EACH_AGAIN() DEADCITY_FOR_EACH_STEP
+#define DEADCITY_PARENS ()
+#define DEADCITY_EXPAND5(...) \
+    DEADCITY_EXPAND4(DEADCITY_EXPAND4(DEADCITY_EXPAND4(DEADCITY_EXPAND4(__VA_ARGS__))))
+#define DEADCITY_EXPAND4(...) \
+    DEADCITY_EXPAND3(DEADCITY_EXPAND3(DEADCITY_EXPAND3(DEADCITY_EXPAND3(__VA_ARGS__))))
+#define DEADCITY_EXPAND3(...) \
+    DEADCITY_EXPAND2(DEADCITY_EXPAND2(DEADCITY_EXPAND2(DEADCITY_EXPAND2(__VA_ARGS__))))
+#define DEADCITY_EXPAND2(...) \
+    DEADCITY_EXPAND1(DEADCITY_EXPAND1(DEADCITY_EXPAND1(DEADCITY_EXPAND1(__VA_ARGS__))))
+#define DEADCITY_EXPAND1(...) \
+    DEADCITY_EXPAND0(DEADCITY_EXPAND0(DEADCITY_EXPAND0(DEADCITY_EXPAND0(__VA_ARGS__))))
+#define DEADCITY_EXPAND0(...) __VA_ARGS__
+
+// The braces after a REGISTER_* line are the body of a static Fill(TypeBuilder<Type>& type) in a small
+// class whose `Self` is the registered type; the arguments after Type are the call that runs it at start-up.
+#define DEADCITY_REGISTRATION(Type, ...)                                                    \
+    namespace {                                                                             \
+    struct DEADCITY_CAT(DeadcityRegistration, __LINE__) {                                   \
+        using Self = Type;                                                                  \
+        static void Fill(TypeBuilder<Type>& type);                                          \
+    };                                                                                      \
+    [[maybe_unused]] const bool DEADCITY_CAT(deadcity_registered_, __LINE__) = __VA_ARGS__; \
+    }                                                                                       \
+    void DEADCITY_CAT(DeadcityRegistration, __LINE__)::Fill([[maybe_unused]] TypeBuilder<Type>& type)
+#define DEADCITY_FILL &DEADCITY_CAT(DeadcityRegistration, __LINE__)::Fill
+
+// REGISTER_COMPONENT(FPSPlayer, Behaviour) { FIELDS(hitPoints, maximumHitPoints); METHODS(Die); }
+#define REGISTER_COMPONENT(Type, Base) \
+    DEADCITY_REGISTRATION(Type, TypeRegistry::RegisterComponent<Type, Base>(#Type, DEADCITY_FILL))
+
+// REGISTER_STRUCT(MMItemInfo) { FIELDS(Position, Target, Size, Color); }  (plain classes in fields and lists)
+#define REGISTER_STRUCT(Type) \
+    DEADCITY_REGISTRATION(Type, TypeRegistry::RegisterStruct<Type>(#Type, DEADCITY_FILL))
 
 // REGISTER_ENUM(WeaponType, "Pistol", "Shotgun") : member names in declaration order, valued 0, 1, …
 // REGISTER_ENUM_VALUES(FogMode, {"Linear", 1}, {"Exponential", 2}) : members with their own values.

@@ -177,20 +177,7 @@ REGISTER_ENUM(ObstacleAvoidanceType, "NoObstacleAvoidance", "LowQualityObstacleA
               "MedQualityObstacleAvoidance", "GoodQualityObstacleAvoidance", "HighQualityObstacleAvoidance");
 
 REGISTER_COMPONENT(NavMeshAgent, Behaviour) {
-    type.Field("speed", &NavMeshAgent::speed)
-        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
-        .Field("acceleration", &NavMeshAgent::acceleration)
-        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-        .Field("radius", &NavMeshAgent::radius)
-        .Field("height", &NavMeshAgent::height)
-        .Field("baseOffset", &NavMeshAgent::baseOffset)
-        .Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType)
-        .Field("avoidancePriority", &NavMeshAgent::avoidancePriority)
-        .Field("updatePosition", &NavMeshAgent::updatePosition)
-        .Field("updateRotation", &NavMeshAgent::updateRotation)
-        .Field("isStopped", &NavMeshAgent::isStopped)
-        .Field("autoBraking", &NavMeshAgent::autoBraking)
-        .Method("ResetPath", &NavMeshAgent::ResetPath)
-        .Method("Stop", &NavMeshAgent::Stop)
-        .Method("Resume", &NavMeshAgent::Resume);
+    FIELDS(speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset,
+           obstacleAvoidanceType, avoidancePriority, updatePosition, updateRotation, isStopped, autoBraking);
+    METHODS(ResetPath, Stop, Resume);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(NavMeshWalkable, Component) {
-    type.Field("area", &NavMeshWalkable::area);
+    FIELDS(area);
 }

@@ -8,7 +8,7 @@
 #include "engine/physics/BulletConvert.h"
 
 REGISTER_COMPONENT(BoxCollider, Collider) {
-    type.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    FIELDS(center, size);
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {

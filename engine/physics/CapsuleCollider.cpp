@@ -7,10 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(CapsuleCollider, Collider) {
-    type.Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+    FIELDS(center, radius, height, direction);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {

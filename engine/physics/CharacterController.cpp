@@ -12,14 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 REGISTER_COMPONENT(CharacterController, Collider) {
-    type.Field("center", &CharacterController::center)
-        .Field("radius", &CharacterController::radius)
-        .Field("height", &CharacterController::height)
-        .Field("slopeLimit", &CharacterController::slopeLimit)
-        .Field("stepOffset", &CharacterController::stepOffset)
-        .Field("skinWidth", &CharacterController::skinWidth)
-        .Field("minMoveDistance", &CharacterController::minMoveDistance)
-        .Field("detectCollisions", &CharacterController::detectCollisions);
+    FIELDS(center, radius, height, slopeLimit, stepOffset, skinWidth, minMoveDistance, detectCollisions);
 }
 
 namespace {

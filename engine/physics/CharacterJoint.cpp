@@ -9,20 +9,12 @@
 #include "engine/math/Mathf.h"
 
 REGISTER_STRUCT(SoftJointLimit) {
-    type.Field("limit", &SoftJointLimit::limit)
-        .Field("bounciness", &SoftJointLimit::bounciness)
-        .Field("contactDistance", &SoftJointLimit::contactDistance);
+    FIELDS(limit, bounciness, contactDistance);
 }
 
 REGISTER_COMPONENT(CharacterJoint, Joint) {
-    type.Field("swingAxis", &CharacterJoint::swingAxis)
-        .Field("lowTwistLimit", &CharacterJoint::lowTwistLimit)
-        .Field("highTwistLimit", &CharacterJoint::highTwistLimit)
-        .Field("swing1Limit", &CharacterJoint::swing1Limit)
-        .Field("swing2Limit", &CharacterJoint::swing2Limit)
-        .Field("enableProjection", &CharacterJoint::enableProjection)
-        .Field("projectionDistance", &CharacterJoint::projectionDistance)
-        .Field("projectionAngle", &CharacterJoint::projectionAngle);
+    FIELDS(swingAxis, lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit, enableProjection,
+           projectionDistance, projectionAngle);
 }
 
 std::unique_ptr<btTypedConstraint> CharacterJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {

@@ -10,7 +10,7 @@
 #include "engine/services/Debug.h"
 
 REGISTER_COMPONENT(Collider, Behaviour) {
-    type.Field("isTrigger", &Collider::isTrigger).Field("material", &Collider::material);
+    FIELDS(isTrigger, material);
 }
 
 Collider::Collider() = default;

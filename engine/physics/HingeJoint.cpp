@@ -7,23 +7,14 @@
 #include "engine/math/Mathf.h"
 
 REGISTER_STRUCT(JointLimits) {
-    type.Field("min", &JointLimits::min)
-        .Field("max", &JointLimits::max)
-        .Field("bounciness", &JointLimits::bounciness);
+    FIELDS(min, max, bounciness);
 }
 REGISTER_STRUCT(JointMotor) {
-    type.Field("targetVelocity", &JointMotor::targetVelocity)
-        .Field("force", &JointMotor::force)
-        .Field("freeSpin", &JointMotor::freeSpin);
+    FIELDS(targetVelocity, force, freeSpin);
 }
 
 REGISTER_COMPONENT(HingeJoint, Joint) {
-    type.Field("useLimits", &HingeJoint::useLimits)
-        .Field("limits", &HingeJoint::limits)
-        .Field("useMotor", &HingeJoint::useMotor)
-        .Field("motor", &HingeJoint::motor)
-        .Field("useSpring", &HingeJoint::useSpring)
-        .Field("spring", &HingeJoint::spring);
+    FIELDS(useLimits, limits, useMotor, motor, useSpring, spring);
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::BuildConstraint(btRigidBody& a, btRigidBody* b) {

@@ -6,14 +6,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 REGISTER_COMPONENT(Joint, Component) {
-    type.Field("connectedBody", &Joint::connectedBody)
-        .Field("anchor", &Joint::anchor)
-        .Field("axis", &Joint::axis)
-        .Field("connectedAnchor", &Joint::connectedAnchor)
-        .Field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor)
-        .Field("breakForce", &Joint::breakForce)
-        .Field("breakTorque", &Joint::breakTorque)
-        .Field("enableCollision", &Joint::enableCollision);
+    FIELDS(connectedBody, anchor, axis, connectedAnchor, autoConfigureConnectedAnchor, breakForce,
+           breakTorque, enableCollision);
 }
 
 Joint::Joint() = default;

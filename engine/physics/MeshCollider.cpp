@@ -6,7 +6,7 @@
 #include "engine/physics/BulletConvert.h"
 
 REGISTER_COMPONENT(MeshCollider, Collider) {
-    type.Field("sharedMesh", &MeshCollider::sharedMesh).Field("convex", &MeshCollider::convex);
+    FIELDS(sharedMesh, convex);
 }
 
 namespace {

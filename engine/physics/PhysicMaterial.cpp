@@ -7,11 +7,7 @@
 REGISTER_ENUM(PhysicMaterialCombine, "Average", "Minimum", "Multiply", "Maximum");
 
 REGISTER_CLASS(PhysicMaterial, Object) {
-    type.Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
-        .Field("staticFriction", &PhysicMaterial::staticFriction)
-        .Field("bounciness", &PhysicMaterial::bounciness)
-        .Field("frictionCombine", &PhysicMaterial::frictionCombine)
-        .Field("bounceCombine", &PhysicMaterial::bounceCombine);
+    FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine);
 }
 
 float PhysicMaterial::Combine(float a, float b, PhysicMaterialCombine modeA, PhysicMaterialCombine modeB) {

@@ -24,19 +24,9 @@ REGISTER_ENUM(CollisionDetectionMode, "Discrete", "Continuous", "ContinuousDynam
 }();
 
 REGISTER_COMPONENT(Rigidbody, Component) {
-    type.Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("detectCollisions", &Rigidbody::detectCollisions)
-        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
-        .Field("sleepThreshold", &Rigidbody::sleepThreshold)
-        .Field("constraints", &Rigidbody::constraints)
-        .Field("interpolation", &Rigidbody::interpolation)
-        .Field("collisionDetectionMode", &Rigidbody::collisionDetectionMode)
-        .Method("Sleep", &Rigidbody::Sleep)
-        .Method("WakeUp", &Rigidbody::WakeUp);
+    FIELDS(mass, drag, angularDrag, useGravity, isKinematic, detectCollisions, maxAngularVelocity,
+           sleepThreshold, constraints, interpolation, collisionDetectionMode);
+    METHODS(Sleep, WakeUp);
 }
 
 namespace {

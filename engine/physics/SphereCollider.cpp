@@ -7,7 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(SphereCollider, Collider) {
-    type.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+    FIELDS(center, radius);
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {

@@ -7,11 +7,7 @@
 #include "engine/physics/BulletConvert.h"
 
 REGISTER_COMPONENT(SpringJoint, Joint) {
-    type.Field("spring", &SpringJoint::spring)
-        .Field("damper", &SpringJoint::damper)
-        .Field("minDistance", &SpringJoint::minDistance)
-        .Field("maxDistance", &SpringJoint::maxDistance)
-        .Field("tolerance", &SpringJoint::tolerance);
+    FIELDS(spring, damper, minDistance, maxDistance, tolerance);
 }
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/BulletConvert.h"
 
 REGISTER_COMPONENT(TerrainCollider, Collider) {
-    type.Field("terrainData", &TerrainCollider::terrainData);
+    FIELDS(terrainData);
 }
 
 namespace {

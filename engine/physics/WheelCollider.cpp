@@ -14,31 +14,15 @@
 #include "engine/physics/Rigidbody.h"
 
 REGISTER_STRUCT(JointSpring) {
-    type.Field("spring", &JointSpring::spring)
-        .Field("damper", &JointSpring::damper)
-        .Field("targetPosition", &JointSpring::targetPosition);
+    FIELDS(spring, damper, targetPosition);
 }
 REGISTER_STRUCT(WheelFrictionCurve) {
-    type.Field("extremumSlip", &WheelFrictionCurve::extremumSlip)
-        .Field("extremumValue", &WheelFrictionCurve::extremumValue)
-        .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
-        .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
-        .Field("stiffness", &WheelFrictionCurve::stiffness);
+    FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
 }
 
 REGISTER_COMPONENT(WheelCollider, Collider) {
-    type.Field("center", &WheelCollider::center)
-        .Field("radius", &WheelCollider::radius)
-        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
-        .Field("mass", &WheelCollider::mass)
-        .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
-        .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance)
-        .Field("suspensionSpring", &WheelCollider::suspensionSpring)
-        .Field("forwardFriction", &WheelCollider::forwardFriction)
-        .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
-        .Field("motorTorque", &WheelCollider::motorTorque)
-        .Field("brakeTorque", &WheelCollider::brakeTorque)
-        .Field("steerAngle", &WheelCollider::steerAngle);
+    FIELDS(center, radius, suspensionDistance, mass, wheelDampingRate, forceAppPointDistance,
+           suspensionSpring, forwardFriction, sidewaysFriction, motorTorque, brakeTorque, steerAngle);
 }
 
 namespace {

@@ -192,18 +192,7 @@ void Camera::Render() {
 
 REGISTER_ENUM(CameraClearFlags, "None", "Skybox", "SolidColor", "Depth", "Nothing");
 REGISTER_COMPONENT(Camera, Behaviour) {
-    type.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("depth", &Camera::depth)
-        .Field("rect", &Camera::rect)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("clearFlags", &Camera::clearFlags)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("targetTexture", &Camera::targetTexture)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
-        .Field("allowHDR", &Camera::allowHDR)
-        .Method("Render", &Camera::Render);
+    FIELDS(fieldOfView, nearClipPlane, farClipPlane, depth, rect, cullingMask, orthographic, orthographicSize,
+           clearFlags, backgroundColor, targetTexture, useOcclusionCulling, allowHDR);
+    METHODS(Render);
 }

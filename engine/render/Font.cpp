@@ -28,5 +28,5 @@ namespace {
 }  // namespace
 
 REGISTER_CLASS(Font, Object) {
-    type.Field("path", &Font::path).Field("fontSize", &Font::fontSize).Field("dynamic", &Font::dynamic);
+    FIELDS(path, fontSize, dynamic);
 }

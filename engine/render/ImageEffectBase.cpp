@@ -29,5 +29,5 @@ void ImageEffectBase::OnDisable() {
 }
 
 REGISTER_COMPONENT(ImageEffectBase, Behaviour) {
-    type.Field("shader", &ImageEffectBase::shader);
+    FIELDS(shader);
 }

@@ -101,16 +101,9 @@ void LODGroup::Apply(int level) {
 }
 
 REGISTER_STRUCT(LOD) {
-    type.Field("screenRelativeTransitionHeight", &LOD::screenRelativeTransitionHeight)
-        .Field("fadeTransitionWidth", &LOD::fadeTransitionWidth)
-        .Field("renderers", &LOD::renderers);
+    FIELDS(screenRelativeTransitionHeight, fadeTransitionWidth, renderers);
 }
 REGISTER_COMPONENT(LODGroup, Component) {
-    type.Field("lods", &LODGroup::lods)
-        .Field("size", &LODGroup::size)
-        .Field("localReferencePoint", &LODGroup::localReferencePoint)
-        .Field("animateCrossFading", &LODGroup::animateCrossFading)
-        .Field("enabled", &LODGroup::enabled)
-        .Method("ForceLOD", &LODGroup::ForceLOD)
-        .Method("RecalculateBounds", &LODGroup::RecalculateBounds);
+    FIELDS(lods, size, localReferencePoint, animateCrossFading, enabled);
+    METHODS(ForceLOD, RecalculateBounds);
 }

@@ -23,11 +23,8 @@ void LensFlare::OnDisable() {
 }
 
 REGISTER_CLASS(Flare, Object) {
-    type.Field("texture", &Flare::texture).Field("size", &Flare::size);
+    FIELDS(texture, size);
 }
 REGISTER_COMPONENT(LensFlare, Behaviour) {
-    type.Field("flare", &LensFlare::flare)
-        .Field("brightness", &LensFlare::brightness)
-        .Field("color", &LensFlare::color)
-        .Field("fadeSpeed", &LensFlare::fadeSpeed);
+    FIELDS(flare, brightness, color, fadeSpeed);
 }

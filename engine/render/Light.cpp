@@ -30,16 +30,6 @@ REGISTER_ENUM(LightType, "Spot", "Directional", "Point", "Area");
 REGISTER_ENUM(LightShadows, "None", "Hard", "Soft");
 REGISTER_ENUM(LightRenderMode, "Auto", "ForcePixel", "ForceVertex");
 REGISTER_COMPONENT(Light, Behaviour) {
-    type.Field("type", &Light::type)
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle)
-        .Field("shadows", &Light::shadows)
-        .Field("shadowStrength", &Light::shadowStrength)
-        .Field("bounceIntensity", &Light::bounceIntensity)
-        .Field("cookie", &Light::cookie)
-        .Field("cookieSize", &Light::cookieSize)
-        .Field("renderMode", &Light::renderMode)
-        .Field("cullingMask", &Light::cullingMask);
+    FIELDS(type, color, intensity, range, spotAngle, shadows, shadowStrength, bounceIntensity, cookie,
+           cookieSize, renderMode, cullingMask);
 }

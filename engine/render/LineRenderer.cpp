@@ -42,12 +42,6 @@ void LineRenderer::PrepareFrame() {
 }
 
 REGISTER_COMPONENT(LineRenderer, Renderer) {
-    type.Field("positions", &LineRenderer::positions)
-        .Field("startWidth", &LineRenderer::startWidth)
-        .Field("endWidth", &LineRenderer::endWidth)
-        .Field("startColor", &LineRenderer::startColor)
-        .Field("endColor", &LineRenderer::endColor)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("loop", &LineRenderer::loop)
-        .Method("SetVertexCount", &LineRenderer::SetVertexCount);
+    FIELDS(positions, startWidth, endWidth, startColor, endColor, useWorldSpace, loop);
+    METHODS(SetVertexCount);
 }

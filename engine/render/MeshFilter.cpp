@@ -62,5 +62,6 @@ void MeshFilter::SetMesh(Mesh* m) {
 }
 
 REGISTER_COMPONENT(MeshFilter, Component) {
-    type.Field("sharedMesh", &MeshFilter::sharedMesh).Field("mesh", &MeshFilter::sharedMesh);
+    FIELDS(sharedMesh);
+    type.Field("mesh", &Self::sharedMesh);
 }

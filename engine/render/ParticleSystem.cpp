@@ -204,27 +204,10 @@ Mesh* ParticleSystem::BuildMesh(const Vector3& right, const Vector3& up) {
 REGISTER_ENUM(ParticleSystemSimulationSpace, "Local", "World");
 REGISTER_ENUM(ParticleSystemShape, "Cone", "Sphere", "Point");
 REGISTER_COMPONENT(ParticleSystem, Component) {
-    type.Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("duration", &ParticleSystem::duration)
-        .Field("startDelay", &ParticleSystem::startDelay)
-        .Field("startLifetime", &ParticleSystem::startLifetime)
-        .Field("startSpeed", &ParticleSystem::startSpeed)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("startColor", &ParticleSystem::startColor)
-        .Field("endColor", &ParticleSystem::endColor)
-        .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
-        .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("enableEmission", &ParticleSystem::enableEmission)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
-        .Field("gravityModifier", &ParticleSystem::gravityModifier)
-        .Field("playbackSpeed", &ParticleSystem::playbackSpeed)
-        .Field("simulationSpace", &ParticleSystem::simulationSpace)
-        .Field("shape", &ParticleSystem::shape)
-        .Field("shapeAngle", &ParticleSystem::shapeAngle)
-        .Field("shapeRadius", &ParticleSystem::shapeRadius)
-        .Field("material", &ParticleSystem::material)
-        .Method("Play", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Play))
-        .Method("Emit", &ParticleSystem::Emit)
-        .Method("Clear", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Clear));
+    FIELDS(playOnAwake, loop, duration, startDelay, startLifetime, startSpeed, startSize, startColor,
+           endColor, endSizeMultiplier, emissionRate, enableEmission, maxParticles, gravityModifier,
+           playbackSpeed, simulationSpace, shape, shapeAngle, shapeRadius, material);
+    type.Method("Play", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Play));
+    METHODS(Emit);
+    type.Method("Clear", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Clear));
 }

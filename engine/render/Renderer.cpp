@@ -109,9 +109,7 @@ void Renderer::SetVisible(bool visible) {
 
 REGISTER_ENUM(ShadowCastingMode, "Off", "On", "TwoSided", "ShadowsOnly");
 REGISTER_COMPONENT(Renderer, Behaviour) {
-    type.Field("sharedMaterials", &Renderer::sharedMaterials)
-        .Field("materials", &Renderer::sharedMaterials)
-        .Field("shadowCastingMode", &Renderer::shadowCastingMode)
-        .Field("receiveShadows", &Renderer::receiveShadows)
-        .Field("sortingOrder", &Renderer::sortingOrder);
+    FIELDS(sharedMaterials);
+    type.Field("materials", &Self::sharedMaterials);
+    FIELDS(shadowCastingMode, receiveShadows, sortingOrder);
 }

@@ -9,8 +9,5 @@ Matrix4x4 SkinnedMeshRenderer::renderMatrix() const {
 }
 
 REGISTER_COMPONENT(SkinnedMeshRenderer, Renderer) {
-    type.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
-        .Field("bones", &SkinnedMeshRenderer::bones)
-        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+    FIELDS(sharedMesh, bones, rootBone, updateWhenOffscreen);
 }

@@ -27,10 +27,7 @@ Rect Sprite::uvRect() const {
 }
 
 REGISTER_CLASS(Sprite, Object) {
-    type.Field("texture", &Sprite::texture)
-        .Field("rect", &Sprite::rect)
-        .Field("pivot", &Sprite::pivot)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+    FIELDS(texture, rect, pivot, pixelsPerUnit);
 }
 
 namespace {

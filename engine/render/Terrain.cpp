@@ -78,14 +78,7 @@ int Terrain::GetMainTexture(const Vector3& worldPosition) const {
 }
 
 REGISTER_COMPONENT(Terrain, Behaviour) {
-    type.Field("terrainData", &Terrain::terrainData)
-        .Field("materialTemplate", &Terrain::materialTemplate)
-        .Field("detailObjectDistance", &Terrain::detailObjectDistance)
-        .Field("detailObjectDensity", &Terrain::detailObjectDensity)
-        .Field("treeDistance", &Terrain::treeDistance)
-        .Field("basemapDistance", &Terrain::basemapDistance)
-        .Field("heightmapPixelError", &Terrain::heightmapPixelError)
-        .Field("drawTreesAndFoliage", &Terrain::drawTreesAndFoliage)
-        .Field("castShadows", &Terrain::castShadows)
-        .Method("Flush", &Terrain::Flush);
+    FIELDS(terrainData, materialTemplate, detailObjectDistance, detailObjectDensity, treeDistance,
+           basemapDistance, heightmapPixelError, drawTreesAndFoliage, castShadows);
+    METHODS(Flush);
 }

@@ -117,15 +117,6 @@ REGISTER_ENUM(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft"
               "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight");
 REGISTER_ENUM(TextAlignment, "Left", "Center", "Right");
 REGISTER_COMPONENT(TextMesh, Component) {
-    type.Field("text", &TextMesh::text)
-        .Field("font", &TextMesh::font)
-        .Field("fontSize", &TextMesh::fontSize)
-        .Field("characterSize", &TextMesh::characterSize)
-        .Field("lineSpacing", &TextMesh::lineSpacing)
-        .Field("offsetZ", &TextMesh::offsetZ)
-        .Field("anchor", &TextMesh::anchor)
-        .Field("alignment", &TextMesh::alignment)
-        .Field("color", &TextMesh::color)
-        .Field("richText", &TextMesh::richText)
-        .Field("tabSize", &TextMesh::tabSize);
+    FIELDS(text, font, fontSize, characterSize, lineSpacing, offsetZ, anchor, alignment, color, richText,
+           tabSize);
 }

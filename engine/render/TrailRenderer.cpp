@@ -47,13 +47,6 @@ void TrailRenderer::PrepareFrame() {
 }
 
 REGISTER_COMPONENT(TrailRenderer, Renderer) {
-    type.Field("time", &TrailRenderer::time)
-        .Field("startWidth", &TrailRenderer::startWidth)
-        .Field("endWidth", &TrailRenderer::endWidth)
-        .Field("startColor", &TrailRenderer::startColor)
-        .Field("endColor", &TrailRenderer::endColor)
-        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-        .Field("autodestruct", &TrailRenderer::autodestruct)
-        .Field("emitting", &TrailRenderer::emitting)
-        .Method("Clear", &TrailRenderer::Clear);
+    FIELDS(time, startWidth, endWidth, startColor, endColor, minVertexDistance, autodestruct, emitting);
+    METHODS(Clear);
 }

@@ -56,26 +56,11 @@ class Sample : public Behaviour {
 
 REGISTER_ENUM(Mood, "Calm", "Angry", "Scared");
 REGISTER_STRUCT(Waypoint) {
-    type.Field("label", &Waypoint::label)
-        .Field("position", &Waypoint::position)
-        .Field("marker", &Waypoint::marker);
+    FIELDS(label, position, marker);
 }
 REGISTER_COMPONENT(Sample, Behaviour) {
-    type.Field("speed", &Sample::speed)
-        .Field("count", &Sample::count)
-        .Field("flag", &Sample::flag)
-        .Field("title", &Sample::title)
-        .Field("offset", &Sample::offset)
-        .Field("turn", &Sample::turn)
-        .Field("tint", &Sample::tint)
-        .Field("mood", &Sample::mood)
-        .Field("mask", &Sample::mask)
-        .Field("other", &Sample::other)
-        .Field("peer", &Sample::peer)
-        .Field("weights", &Sample::weights)
-        .Field("targets", &Sample::targets)
-        .Field("route", &Sample::route)
-        .Field("switches", &Sample::switches);
+    FIELDS(speed, count, flag, title, offset, turn, tint, mood, mask, other, peer, weights, targets, route,
+           switches);
 }
 
 namespace {
@@ -246,7 +231,7 @@ struct WithValued : public Behaviour {
 }  // namespace
 REGISTER_ENUM_VALUES(Valued, {"Low", 1}, {"High", 5});
 REGISTER_COMPONENT(WithValued, Behaviour) {
-    type.Field("level", &WithValued::level);
+    FIELDS(level);
 }
 
 namespace {
@@ -268,7 +253,7 @@ struct WithKey : public Behaviour {
 };
 }  // namespace
 REGISTER_COMPONENT(WithKey, Behaviour) {
-    type.Field("key", &WithKey::key);
+    FIELDS(key);
 }
 
 namespace {

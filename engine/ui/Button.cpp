@@ -17,10 +17,10 @@ void Button::OnPointerClick(const PointerEventData& e) {
 }
 
 void Button::Reflect(TypeBuilder<Button>& type) {
-    type.Field("onClick", &Button::onClick);
+    FIELDS(onClick);
 }
 
 REGISTER_COMPONENT(Button, Selectable) {
     Button::Reflect(type);
-    type.Method("Press", &Button::Press);
+    METHODS(Press);
 }

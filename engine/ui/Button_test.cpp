@@ -26,12 +26,7 @@ class ClickProbe : public Behaviour {
 };
 
 REGISTER_COMPONENT(ClickProbe, Behaviour) {
-    type.Method("Nextmission", &ClickProbe::Nextmission)
-        .Method("ChangeHeight", &ClickProbe::ChangeHeight)
-        .Method("Navigate", &ClickProbe::Navigate)
-        .Method("SetVolume", &ClickProbe::SetVolume)
-        .Method("Say", &ClickProbe::Say)
-        .Method("Take", &ClickProbe::Take);
+    METHODS(Nextmission, ChangeHeight, Navigate, SetVolume, Say, Take);
 }
 
 namespace {

@@ -44,13 +44,7 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Reflect(TypeBuilder<Canvas>& type) {
-    type.Field("renderMode", &Canvas::renderMode)
-        .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting)
-        .Field("worldCamera", &Canvas::worldCamera)
-        .Field("planeDistance", &Canvas::planeDistance)
-        .Field("scaleFactor", &Canvas::scaleFactor)
-        .Field("pixelPerfect", &Canvas::pixelPerfect);
+    FIELDS(renderMode, sortingOrder, overrideSorting, worldCamera, planeDistance, scaleFactor, pixelPerfect);
 }
 
 REGISTER_ENUM(RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace");

@@ -43,10 +43,8 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject* go) {
 }
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& type) {
-    type.Field("alpha", &CanvasGroup::alpha_)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    type.Field("alpha", &CanvasGroup::alpha_);
+    FIELDS(interactable, blocksRaycasts, ignoreParentGroups);
 }
 
 REGISTER_COMPONENT(CanvasGroup, Component) {

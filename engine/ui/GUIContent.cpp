@@ -9,7 +9,5 @@ const GUIContent& GUIContent::none() {
 }
 
 REGISTER_STRUCT(GUIContent) {
-    type.Field("text", &GUIContent::text)
-        .Field("image", &GUIContent::image)
-        .Field("tooltip", &GUIContent::tooltip);
+    FIELDS(text, image, tooltip);
 }

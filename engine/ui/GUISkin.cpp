@@ -62,13 +62,7 @@ GUISkin* GUISkin::builtIn() {
 }
 
 void GUISkin::Reflect(TypeBuilder<GUISkin>& type) {
-    type.Field("font", &GUISkin::font)
-        .Field("box", &GUISkin::box)
-        .Field("button", &GUISkin::button)
-        .Field("toggle", &GUISkin::toggle)
-        .Field("label", &GUISkin::label)
-        .Field("window", &GUISkin::window)
-        .Field("customStyles", &GUISkin::customStyles);
+    FIELDS(font, box, button, toggle, label, window, customStyles);
 }
 
 REGISTER_CLASS(GUISkin, Object) {

@@ -26,35 +26,14 @@ GUIStyle& GUIStyle::none() {
 }
 
 REGISTER_STRUCT(RectOffset) {
-    type.Field("left", &RectOffset::left)
-        .Field("right", &RectOffset::right)
-        .Field("top", &RectOffset::top)
-        .Field("bottom", &RectOffset::bottom);
+    FIELDS(left, right, top, bottom);
 }
 
 REGISTER_STRUCT(GUIStyleState) {
-    type.Field("textColor", &GUIStyleState::textColor)
-        .Field("background", &GUIStyleState::background)
-        .Field("backgroundColor", &GUIStyleState::backgroundColor);
+    FIELDS(textColor, background, backgroundColor);
 }
 
 REGISTER_STRUCT(GUIStyle) {
-    type.Field("name", &GUIStyle::name)
-        .Field("normal", &GUIStyle::normal)
-        .Field("hover", &GUIStyle::hover)
-        .Field("active", &GUIStyle::active)
-        .Field("onNormal", &GUIStyle::onNormal)
-        .Field("onHover", &GUIStyle::onHover)
-        .Field("onActive", &GUIStyle::onActive)
-        .Field("font", &GUIStyle::font)
-        .Field("fontSize", &GUIStyle::fontSize)
-        .Field("fontStyle", &GUIStyle::fontStyle)
-        .Field("alignment", &GUIStyle::alignment)
-        .Field("wordWrap", &GUIStyle::wordWrap)
-        .Field("richText", &GUIStyle::richText)
-        .Field("padding", &GUIStyle::padding)
-        .Field("margin", &GUIStyle::margin)
-        .Field("fixedWidth", &GUIStyle::fixedWidth)
-        .Field("fixedHeight", &GUIStyle::fixedHeight)
-        .Field("stretchWidth", &GUIStyle::stretchWidth);
+    FIELDS(name, normal, hover, active, onNormal, onHover, onActive, font, fontSize, fontStyle, alignment,
+           wordWrap, richText, padding, margin, fixedWidth, fixedHeight, stretchWidth);
 }

@@ -75,17 +75,8 @@ void GUIText::Paint(UIPainter& painter) const {
 }
 
 void GUIText::Reflect(TypeBuilder<GUIText>& type) {
-    type.Field("text", &GUIText::text)
-        .Field("color", &GUIText::color)
-        .Field("pixelOffset", &GUIText::pixelOffset)
-        .Field("fontSize", &GUIText::fontSize)
-        .Field("fontStyle", &GUIText::fontStyle)
-        .Field("anchor", &GUIText::anchor)
-        .Field("alignment", &GUIText::alignment)
-        .Field("lineSpacing", &GUIText::lineSpacing)
-        .Field("richText", &GUIText::richText)
-        .Field("font", &GUIText::font)
-        .Field("material", &GUIText::material_);
+    FIELDS(text, color, pixelOffset, fontSize, fontStyle, anchor, alignment, lineSpacing, richText, font);
+    type.Field("material", &GUIText::material_);
 }
 
 REGISTER_ENUM(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",

@@ -33,9 +33,7 @@ void GUITexture::Paint(UIPainter& painter) const {
 }
 
 void GUITexture::Reflect(TypeBuilder<GUITexture>& type) {
-    type.Field("texture", &GUITexture::texture)
-        .Field("color", &GUITexture::color)
-        .Field("pixelInset", &GUITexture::pixelInset);
+    FIELDS(texture, color, pixelInset);
 }
 
 REGISTER_COMPONENT(GUITexture, Behaviour) {

@@ -49,7 +49,7 @@ Color Graphic::drawColor() const {
 void Graphic::Paint(UIPainter& /*painter*/, const Color& /*tint*/) const {}
 
 void Graphic::Reflect(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    FIELDS(color, raycastTarget);
 }
 
 REGISTER_COMPONENT(Graphic, Behaviour) {

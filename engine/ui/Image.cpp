@@ -108,18 +108,16 @@ void Image::Paint(UIPainter& painter, const Color& tint) const {
 }
 
 void Image::Reflect(TypeBuilder<Image>& type) {
-    type.Field("sprite", &Image::sprite)
-        .Field("type", &Image::imageType)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("fillAmount", &Image::fillAmount_)
-        .Field("preserveAspect", &Image::preserveAspect);
+    FIELDS(sprite);
+    type.Field("type", &Image::imageType);
+    FIELDS(fillMethod, fillOrigin, fillClockwise);
+    type.Field("fillAmount", &Image::fillAmount_);
+    FIELDS(preserveAspect);
 }
 
 REGISTER_ENUM(Image::Type, "Simple", "Sliced", "Tiled", "Filled");
 REGISTER_ENUM(Image::FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360");
 REGISTER_COMPONENT(Image, Graphic) {
     Image::Reflect(type);
-    type.Method("SetFillAmount", &Image::SetFillAmount);
+    METHODS(SetFillAmount);
 }

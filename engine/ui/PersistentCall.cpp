@@ -97,12 +97,5 @@ void InvokeAll(const std::vector<PersistentCall>& calls, const MessageArg& widge
 REGISTER_ENUM(PersistentCallMode, "Auto", "Void", "Bool", "Int", "Float", "String", "Object");
 
 REGISTER_STRUCT(PersistentCall) {
-    type.Field("target", &PersistentCall::target)
-        .Field("method", &PersistentCall::method)
-        .Field("mode", &PersistentCall::mode)
-        .Field("boolArgument", &PersistentCall::boolArgument)
-        .Field("intArgument", &PersistentCall::intArgument)
-        .Field("floatArgument", &PersistentCall::floatArgument)
-        .Field("stringArgument", &PersistentCall::stringArgument)
-        .Field("objectArgument", &PersistentCall::objectArgument);
+    FIELDS(target, method, mode, boolArgument, intArgument, floatArgument, stringArgument, objectArgument);
 }

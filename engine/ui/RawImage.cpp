@@ -18,7 +18,7 @@ void RawImage::Paint(UIPainter& painter, const Color& tint) const {
 }
 
 void RawImage::Reflect(TypeBuilder<RawImage>& type) {
-    type.Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    FIELDS(texture, uvRect);
 }
 
 REGISTER_COMPONENT(RawImage, Graphic) {

@@ -92,12 +92,9 @@ void Scrollbar::OnDrag(const PointerEventData& e) {
 }
 
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& type) {
-    type.Field("handleRect", &Scrollbar::handleRect)
-        .Field("direction", &Scrollbar::direction)
-        .Field("numberOfSteps", &Scrollbar::numberOfSteps)
-        .Field("value", &Scrollbar::value_)
-        .Field("size", &Scrollbar::size_)
-        .Field("onValueChanged", &Scrollbar::onValueChanged);
+    FIELDS(handleRect, direction, numberOfSteps);
+    type.Field("value", &Scrollbar::value_).Field("size", &Scrollbar::size_);
+    FIELDS(onValueChanged);
 }
 
 REGISTER_COMPONENT(Scrollbar, Selectable) {

@@ -78,22 +78,15 @@ void Selectable::OnPointerExit(const PointerEventData&) {
 }
 
 void Selectable::Reflect(TypeBuilder<Selectable>& type) {
-    type.Field("interactable", &Selectable::interactable_)
-        .Field("transition", &Selectable::transition)
-        .Field("colors", &Selectable::colors)
-        .Field("targetGraphic", &Selectable::targetGraphic);
+    type.Field("interactable", &Selectable::interactable_);
+    FIELDS(transition, colors, targetGraphic);
 }
 
 REGISTER_STRUCT(ColorBlock) {
-    type.Field("normalColor", &ColorBlock::normalColor)
-        .Field("highlightedColor", &ColorBlock::highlightedColor)
-        .Field("pressedColor", &ColorBlock::pressedColor)
-        .Field("disabledColor", &ColorBlock::disabledColor)
-        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
-        .Field("fadeDuration", &ColorBlock::fadeDuration);
+    FIELDS(normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier, fadeDuration);
 }
 REGISTER_ENUM(Selectable::Transition, "None", "ColorTint");
 REGISTER_COMPONENT(Selectable, Behaviour) {
     Selectable::Reflect(type);
-    type.Method("SetInteractable", &Selectable::SetInteractable);
+    METHODS(SetInteractable);
 }

@@ -105,14 +105,9 @@ void Slider::OnDrag(const PointerEventData& e) {
 }
 
 void Slider::Reflect(TypeBuilder<Slider>& type) {
-    type.Field("fillRect", &Slider::fillRect)
-        .Field("handleRect", &Slider::handleRect)
-        .Field("direction", &Slider::direction)
-        .Field("minValue", &Slider::minValue)
-        .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("value", &Slider::value_)
-        .Field("onValueChanged", &Slider::onValueChanged);
+    FIELDS(fillRect, handleRect, direction, minValue, maxValue, wholeNumbers);
+    type.Field("value", &Slider::value_);
+    FIELDS(onValueChanged);
 }
 
 REGISTER_ENUM(SliderDirection, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom");

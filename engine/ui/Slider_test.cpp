@@ -18,7 +18,7 @@ class ValueProbe : public Behaviour {
 };
 
 REGISTER_COMPONENT(ValueProbe, Behaviour) {
-    type.Method("HandleInput", &ValueProbe::HandleInput).Method("SetFlag", &ValueProbe::SetFlag);
+    METHODS(HandleInput, SetFlag);
 }
 
 namespace {

@@ -60,15 +60,8 @@ float Text::preferredHeight() const {
 }
 
 void Text::Reflect(TypeBuilder<Text>& type) {
-    type.Field("text", &Text::text)
-        .Field("font", &Text::font)
-        .Field("fontSize", &Text::fontSize)
-        .Field("fontStyle", &Text::fontStyle)
-        .Field("alignment", &Text::alignment)
-        .Field("lineSpacing", &Text::lineSpacing)
-        .Field("supportRichText", &Text::supportRichText)
-        .Field("horizontalOverflow", &Text::horizontalOverflow)
-        .Field("verticalOverflow", &Text::verticalOverflow);
+    FIELDS(text, font, fontSize, fontStyle, alignment, lineSpacing, supportRichText, horizontalOverflow,
+           verticalOverflow);
 }
 
 REGISTER_ENUM(HorizontalWrapMode, "Wrap", "Overflow");

@@ -30,9 +30,8 @@ void Toggle::OnPointerClick(const PointerEventData& e) {
 }
 
 void Toggle::Reflect(TypeBuilder<Toggle>& type) {
-    type.Field("isOn", &Toggle::isOn_)
-        .Field("graphic", &Toggle::graphic)
-        .Field("onValueChanged", &Toggle::onValueChanged);
+    type.Field("isOn", &Toggle::isOn_);
+    FIELDS(graphic, onValueChanged);
 }
 
 REGISTER_COMPONENT(Toggle, Selectable) {

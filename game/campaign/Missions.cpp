@@ -8,51 +8,10 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(Missions, Behaviour) {
-    type.Field("mission", &Missions::mission)
-        .Field("realmission", &Missions::realmission)
-        .Field("money", &Missions::money)
-        .Field("posmission1", &Missions::posmission1)
-        .Field("posmission2", &Missions::posmission2)
-        .Field("posmission3", &Missions::posmission3)
-        .Field("posmission4", &Missions::posmission4)
-        .Field("extranpc", &Missions::extranpc)
-        .Field("infested", &Missions::infested)
-        .Field("infesteddelay", &Missions::infesteddelay)
-        .Field("timemission", &Missions::timemission)
-        .Field("missionoutbreak0", &Missions::missionoutbreak0)
-        .Field("missionoutbreak1", &Missions::missionoutbreak1)
-        .Field("missionoutbreak2", &Missions::missionoutbreak2)
-        .Field("missionoutbreak3", &Missions::missionoutbreak3)
-        .Field("missionoutbreak4", &Missions::missionoutbreak4)
-        .Field("missionoutbreak5", &Missions::missionoutbreak5)
-        .Field("airportinit", &Missions::airportinit)
-        .Field("inittext", &Missions::inittext)
-        .Field("breakmission", &Missions::breakmission)
-        .Field("objectivestring", &Missions::objectivestring)
-        .Field("killstring", &Missions::killstring)
-        .Field("objectivedistance", &Missions::objectivedistance)
-        .Field("playerObj", &Missions::playerObj)
-        .Field("fps", &Missions::fps)
-        .Field("dinocount", &Missions::dinocount)
-        .Field("dino", &Missions::dino)
-        .Field("hackobj", &Missions::hackobj)
-        .Field("hacktext", &Missions::hacktext)
-        .Field("textmission", &Missions::textmission)
-        .Field("textmission2", &Missions::textmission2)
-        .Field("objectives", &Missions::objectives)
-        .Field("outbreak", &Missions::outbreak)
-        .Field("airport", &Missions::airport)
-        .Field("win", &Missions::win)
-        .Field("lose2", &Missions::lose2)
-        .Field("mobile", &Missions::mobile)
-        .Field("truck", &Missions::truck)
-        .Field("flatbedgold", &Missions::flatbedgold)
-        .Field("vanhostages", &Missions::vanhostages)
-        .Field("vip", &Missions::vip)
-        .Field("buggy", &Missions::buggy)
-        .Field("sedan", &Missions::sedan)
-        .Field("suv", &Missions::suv)
-        .Field("classic", &Missions::classic)
-        .Field("hummer", &Missions::hummer)
-        .Field("sport", &Missions::sport);
+    FIELDS(mission, realmission, money, posmission1, posmission2, posmission3, posmission4, extranpc,
+           infested, infesteddelay, timemission, missionoutbreak0, missionoutbreak1, missionoutbreak2,
+           missionoutbreak3, missionoutbreak4, missionoutbreak5, airportinit, inittext, breakmission,
+           objectivestring, killstring, objectivedistance, playerObj, fps, dinocount, dino, hackobj, hacktext,
+           textmission, textmission2, objectives, outbreak, airport, win, lose2, mobile, truck, flatbedgold,
+           vanhostages, vip, buggy, sedan, suv, classic, hummer, sport);
 }

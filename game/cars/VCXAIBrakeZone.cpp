@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXAIBrakeZone, Behaviour) {
-    type.Field("targetSpeed", &VCXAIBrakeZone::targetSpeed);
+    FIELDS(targetSpeed);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXAIBrakeZonesContainer, Behaviour) {
-    type.Field("brakeZones", &VCXAIBrakeZonesContainer::brakeZones);
+    FIELDS(brakeZones);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXAIWaypointsContainer, Behaviour) {
-    type.Field("waypoints", &VCXAIWaypointsContainer::waypoints);
+    FIELDS(waypoints);
 }

@@ -9,15 +9,6 @@
 #include "game/cars/VCXWheelCamera.h"
 
 REGISTER_COMPONENT(VCXCamManager, Behaviour) {
-    type.Field("carCamera", &VCXCamManager::carCamera)
-        .Field("orbitScript", &VCXCamManager::orbitScript)
-        .Field("cockpitCamera", &VCXCamManager::cockpitCamera)
-        .Field("wheelCamera", &VCXCamManager::wheelCamera)
-        .Field("useOrbitCamera", &VCXCamManager::useOrbitCamera)
-        .Field("useFixedCamera", &VCXCamManager::useFixedCamera)
-        .Field("dist", &VCXCamManager::dist)
-        .Field("height", &VCXCamManager::height)
-        .Field("cameraChangeCount", &VCXCamManager::cameraChangeCount)
-        .Field("target", &VCXCamManager::target)
-        .Field("rearbutobj", &VCXCamManager::rearbutobj);
+    FIELDS(carCamera, orbitScript, cockpitCamera, wheelCamera, useOrbitCamera, useFixedCamera, dist, height,
+           cameraChangeCount, target, rearbutobj);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXChildFixedCam, Behaviour) {
-    type.Field("player", &VCXChildFixedCam::player);
+    FIELDS(player);
 }

@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXEnterExitPlayer, Behaviour) {
-    type.Field("maxRayDistance", &VCXEnterExitPlayer::maxRayDistance)
-        .Field("showGui", &VCXEnterExitPlayer::showGui);
+    FIELDS(maxRayDistance, showGui);
 }

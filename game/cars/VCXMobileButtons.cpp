@@ -4,14 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXMobileButtons, Behaviour) {
-    type.Field("gasButton", &VCXMobileButtons::gasButton)
-        .Field("brakeButton", &VCXMobileButtons::brakeButton)
-        .Field("leftButton", &VCXMobileButtons::leftButton)
-        .Field("rightButton", &VCXMobileButtons::rightButton)
-        .Field("handbrakeButton", &VCXMobileButtons::handbrakeButton)
-        .Field("boostButton", &VCXMobileButtons::boostButton)
-        .Field("rearbut", &VCXMobileButtons::rearbut)
-        .Field("rearviewui", &VCXMobileButtons::rearviewui)
-        .Field("hornbutton", &VCXMobileButtons::hornbutton)
-        .Field("playerObj", &VCXMobileButtons::playerObj);
+    FIELDS(gasButton, brakeButton, leftButton, rightButton, handbrakeButton, boostButton, rearbut, rearviewui,
+           hornbutton, playerObj);
 }

@@ -6,9 +6,5 @@
 #include "game/cars/VCXCarControllerV2.h"
 
 REGISTER_COMPONENT(VCXTruckTrailer, Behaviour) {
-    type.Field("carController", &VCXTruckTrailer::carController)
-        .Field("centerOfMass", &VCXTruckTrailer::centerOfMass)
-        .Field("wheelTransforms", &VCXTruckTrailer::wheelTransforms)
-        .Field("wheelColliders", &VCXTruckTrailer::wheelColliders)
-        .Field("rotationValues", &VCXTruckTrailer::rotationValues);
+    FIELDS(carController, centerOfMass, wheelTransforms, wheelColliders, rotationValues);
 }

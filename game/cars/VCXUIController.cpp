@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(VCXUIController, Behaviour) {
-    type.Field("input", &VCXUIController::input)
-        .Field("sensitivity", &VCXUIController::sensitivity)
-        .Field("pressing", &VCXUIController::pressing);
+    FIELDS(input, sensitivity, pressing);
 }

@@ -5,8 +5,5 @@
 #include "game/cars/VCXDashboardInputs.h"
 
 REGISTER_COMPONENT(VCXUIDashboardDisplay, Behaviour) {
-    type.Field("inputs", &VCXUIDashboardDisplay::inputs)
-        .Field("RPMLabel", &VCXUIDashboardDisplay::RPMLabel)
-        .Field("KMHLabel", &VCXUIDashboardDisplay::KMHLabel)
-        .Field("GearLabel", &VCXUIDashboardDisplay::GearLabel);
+    FIELDS(inputs, RPMLabel, KMHLabel, GearLabel);
 }

@@ -8,18 +8,7 @@
 #include "game/cars/VCXSkidmarks.h"
 
 REGISTER_COMPONENT(VCXWheelCollider, Behaviour) {
-    type.Field("carController", &VCXWheelCollider::carController)
-        .Field("carRigid", &VCXWheelCollider::carRigid)
-        .Field("startSlipValue", &VCXWheelCollider::startSlipValue)
-        .Field("skidmarks", &VCXWheelCollider::skidmarks)
-        .Field("lastSkidmark", &VCXWheelCollider::lastSkidmark)
-        .Field("wheelCollider", &VCXWheelCollider::wheelCollider)
-        .Field("wheelSlipAmountSideways", &VCXWheelCollider::wheelSlipAmountSideways)
-        .Field("wheelSlipAmountForward", &VCXWheelCollider::wheelSlipAmountForward)
-        .Field("grassPhysicsMaterial", &VCXWheelCollider::grassPhysicsMaterial)
-        .Field("sandPhysicsMaterial", &VCXWheelCollider::sandPhysicsMaterial)
-        .Field("forwardFrictionCurve", &VCXWheelCollider::forwardFrictionCurve)
-        .Field("sidewaysFrictionCurve", &VCXWheelCollider::sidewaysFrictionCurve)
-        .Field("defForwardStiffness", &VCXWheelCollider::defForwardStiffness)
-        .Field("defSidewaysStiffness", &VCXWheelCollider::defSidewaysStiffness);
+    FIELDS(carController, carRigid, startSlipValue, skidmarks, lastSkidmark, wheelCollider,
+           wheelSlipAmountSideways, wheelSlipAmountForward, grassPhysicsMaterial, sandPhysicsMaterial,
+           forwardFrictionCurve, sidewaysFrictionCurve, defForwardStiffness, defSidewaysStiffness);
 }

@@ -5,7 +5,5 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(activatecar, Behaviour) {
-    type.Field("playerObj", &activatecar::playerObj)
-        .Field("nearplayerbool", &activatecar::nearplayerbool)
-        .Field("fps", &activatecar::fps);
+    FIELDS(playerObj, nearplayerbool, fps);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(BrianPosition, Behaviour) {
-    type.Field("Brian", &BrianPosition::Brian).Field("index", &BrianPosition::index);
+    FIELDS(Brian, index);
 }

@@ -4,8 +4,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(Fade, Behaviour) {
-    type.Field("materials", &Fade::materials)
-        .Field("waitTime", &Fade::waitTime)
-        .Field("fadeTime", &Fade::fadeTime)
-        .Field("replaceShaders", &Fade::replaceShaders);
+    FIELDS(materials, waitTime, fadeTime, replaceShaders);
 }

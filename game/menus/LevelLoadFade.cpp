@@ -4,5 +4,5 @@
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(LevelLoadFade, Behaviour) {
-    type.Field("imagetexture", &LevelLoadFade::imagetexture).Field("tempColor", &LevelLoadFade::tempColor);
+    FIELDS(imagetexture, tempColor);
 }

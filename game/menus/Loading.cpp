@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Loading, Behaviour) {
-    type.Field("musicobj", &Loading::musicobj);
+    FIELDS(musicobj);
 }

@@ -6,19 +6,7 @@
 #include "engine/render/TextMesh.h"
 
 REGISTER_COMPONENT(MenuWeapons2, Behaviour) {
-    type.Field("cash", &MenuWeapons2::cash)
-        .Field("GoldText", &MenuWeapons2::GoldText)
-        .Field("KnifeDamageText", &MenuWeapons2::KnifeDamageText)
-        .Field("BowAmmoText", &MenuWeapons2::BowAmmoText)
-        .Field("BowDamageText", &MenuWeapons2::BowDamageText)
-        .Field("KatanaDamageText", &MenuWeapons2::KatanaDamageText)
-        .Field("GrenadeAmmoText", &MenuWeapons2::GrenadeAmmoText)
-        .Field("GrenadeDamageText", &MenuWeapons2::GrenadeDamageText)
-        .Field("ShieldDamageText", &MenuWeapons2::ShieldDamageText)
-        .Field("Bowlock", &MenuWeapons2::Bowlock)
-        .Field("Katanalock", &MenuWeapons2::Katanalock)
-        .Field("Grenadelock", &MenuWeapons2::Grenadelock)
-        .Field("Shieldlock", &MenuWeapons2::Shieldlock)
-        .Field("SoldierOn", &MenuWeapons2::SoldierOn)
-        .Field("SoldierOff", &MenuWeapons2::SoldierOff);
+    FIELDS(cash, GoldText, KnifeDamageText, BowAmmoText, BowDamageText, KatanaDamageText, GrenadeAmmoText,
+           GrenadeDamageText, ShieldDamageText, Bowlock, Katanalock, Grenadelock, Shieldlock, SoldierOn,
+           SoldierOff);
 }

@@ -8,63 +8,12 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(Menugraphicspause, Behaviour) {
-    type.Field("noback", &Menugraphicspause::noback)
-        .Field("main", &Menugraphicspause::main)
-        .Field("playerObj", &Menugraphicspause::playerObj)
-        .Field("fps", &Menugraphicspause::fps)
-        .Field("money", &Menugraphicspause::money)
-        .Field("moneytextobj", &Menugraphicspause::moneytextobj)
-        .Field("moneytext", &Menugraphicspause::moneytext)
-        .Field("dinocount", &Menugraphicspause::dinocount)
-        .Field("dino", &Menugraphicspause::dino)
-        .Field("shotguntext", &Menugraphicspause::shotguntext)
-        .Field("mp5text", &Menugraphicspause::mp5text)
-        .Field("m4text", &Menugraphicspause::m4text)
-        .Field("ak47text", &Menugraphicspause::ak47text)
-        .Field("snipertext", &Menugraphicspause::snipertext)
-        .Field("grenadetext", &Menugraphicspause::grenadetext)
-        .Field("firstaidtext", &Menugraphicspause::firstaidtext)
-        .Field("carshop", &Menugraphicspause::carshop)
-        .Field("hummer", &Menugraphicspause::hummer)
-        .Field("buggy", &Menugraphicspause::buggy)
-        .Field("sedan", &Menugraphicspause::sedan)
-        .Field("classic", &Menugraphicspause::classic)
-        .Field("sport", &Menugraphicspause::sport)
-        .Field("suv", &Menugraphicspause::suv)
-        .Field("hummerneed", &Menugraphicspause::hummerneed)
-        .Field("buggyneed", &Menugraphicspause::buggyneed)
-        .Field("sedanneed", &Menugraphicspause::sedanneed)
-        .Field("classicneed", &Menugraphicspause::classicneed)
-        .Field("sportneed", &Menugraphicspause::sportneed)
-        .Field("suvneed", &Menugraphicspause::suvneed)
-        .Field("cash", &Menugraphicspause::cash)
-        .Field("error", &Menugraphicspause::error)
-        .Field("buyobj1000shotgun", &Menugraphicspause::buyobj1000shotgun)
-        .Field("buyobj2000mp5", &Menugraphicspause::buyobj2000mp5)
-        .Field("buyobj3000ak47", &Menugraphicspause::buyobj3000ak47)
-        .Field("buyobj5000sniper", &Menugraphicspause::buyobj5000sniper)
-        .Field("buyobj4000m4", &Menugraphicspause::buyobj4000m4)
-        .Field("buyobj1000grenade", &Menugraphicspause::buyobj1000grenade)
-        .Field("buyobj2000first", &Menugraphicspause::buyobj2000first)
-        .Field("moneyobj1000video", &Menugraphicspause::moneyobj1000video)
-        .Field("hummerresistance", &Menugraphicspause::hummerresistance)
-        .Field("buggyresistance", &Menugraphicspause::buggyresistance)
-        .Field("sedanresistance", &Menugraphicspause::sedanresistance)
-        .Field("classicresistance", &Menugraphicspause::classicresistance)
-        .Field("suvresistance", &Menugraphicspause::suvresistance)
-        .Field("sportresistance", &Menugraphicspause::sportresistance)
-        .Field("hummerreprice", &Menugraphicspause::hummerreprice)
-        .Field("buggyprice", &Menugraphicspause::buggyprice)
-        .Field("sedanprice", &Menugraphicspause::sedanprice)
-        .Field("classicprice", &Menugraphicspause::classicprice)
-        .Field("suvprice", &Menugraphicspause::suvprice)
-        .Field("sportprice", &Menugraphicspause::sportprice)
-        .Field("hummerbuybutton", &Menugraphicspause::hummerbuybutton)
-        .Field("buggybuybutton", &Menugraphicspause::buggybuybutton)
-        .Field("sedanbuybutton", &Menugraphicspause::sedanbuybutton)
-        .Field("classicbuybutton", &Menugraphicspause::classicbuybutton)
-        .Field("suvbuybutton", &Menugraphicspause::suvbuybutton)
-        .Field("sportbuybutton", &Menugraphicspause::sportbuybutton)
-        .Field("watchvideotext", &Menugraphicspause::watchvideotext)
-        .Field("exittext", &Menugraphicspause::exittext);
+    FIELDS(noback, main, playerObj, fps, money, moneytextobj, moneytext, dinocount, dino, shotguntext,
+           mp5text, m4text, ak47text, snipertext, grenadetext, firstaidtext, carshop, hummer, buggy, sedan,
+           classic, sport, suv, hummerneed, buggyneed, sedanneed, classicneed, sportneed, suvneed, cash,
+           error, buyobj1000shotgun, buyobj2000mp5, buyobj3000ak47, buyobj5000sniper, buyobj4000m4,
+           buyobj1000grenade, buyobj2000first, moneyobj1000video, hummerresistance, buggyresistance,
+           sedanresistance, classicresistance, suvresistance, sportresistance, hummerreprice, buggyprice,
+           sedanprice, classicprice, suvprice, sportprice, hummerbuybutton, buggybuybutton, sedanbuybutton,
+           classicbuybutton, suvbuybutton, sportbuybutton, watchvideotext, exittext);
 }

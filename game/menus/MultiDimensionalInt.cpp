@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(MultiDimensionalInt) {
-    type.Field("NpcCounts", &MultiDimensionalInt::NpcCounts)
-        .Field("NpcLoads", &MultiDimensionalInt::NpcLoads)
-        .Field("NpcDelay", &MultiDimensionalInt::NpcDelay)
-        .Field("NpcTypes", &MultiDimensionalInt::NpcTypes);
+    FIELDS(NpcCounts, NpcLoads, NpcDelay, NpcTypes);
 }

@@ -6,12 +6,6 @@
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(ParticleMenu, Behaviour) {
-    type.Field("particleSystems", &ParticleMenu::particleSystems)
-        .Field("gunSceneObject", &ParticleMenu::gunSceneObject)
-        .Field("currentIndex", &ParticleMenu::currentIndex)
-        .Field("currentGO", &ParticleMenu::currentGO)
-        .Field("spawnLocation", &ParticleMenu::spawnLocation)
-        .Field("title", &ParticleMenu::title)
-        .Field("description", &ParticleMenu::description)
-        .Field("navigationDetails", &ParticleMenu::navigationDetails);
+    FIELDS(particleSystems, gunSceneObject, currentIndex, currentGO, spawnLocation, title, description,
+           navigationDetails);
 }

@@ -5,8 +5,5 @@
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(ProgressBarScript, Behaviour) {
-    type.Field("slider", &ProgressBarScript::slider)
-        .Field("maxWidth", &ProgressBarScript::maxWidth)
-        .Field("slender", &ProgressBarScript::slender)
-        .Field("lose", &ProgressBarScript::lose);
+    FIELDS(slider, maxWidth, slender, lose);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(SelectMus, Behaviour) {
-    type.Field("Tracks", &SelectMus::Tracks).Field("noaudio", &SelectMus::noaudio);
+    FIELDS(Tracks, noaudio);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(appquit, Behaviour) {
-    type.Field("forceExit", &appquit::forceExit);
+    FIELDS(forceExit);
 }

@@ -6,12 +6,5 @@
 #include "engine/render/RenderTexture.h"
 
 REGISTER_COMPONENT(cameramovements, Behaviour) {
-    type.Field("Camera1", &cameramovements::Camera1)
-        .Field("Camera2", &cameramovements::Camera2)
-        .Field("CameraTV", &cameramovements::CameraTV)
-        .Field("materialtv", &cameramovements::materialtv)
-        .Field("Player", &cameramovements::Player)
-        .Field("FpsCamera", &cameramovements::FpsCamera)
-        .Field("Weapons", &cameramovements::Weapons)
-        .Field("touchControlsPanel", &cameramovements::touchControlsPanel);
+    FIELDS(Camera1, Camera2, CameraTV, materialtv, Player, FpsCamera, Weapons, touchControlsPanel);
 }

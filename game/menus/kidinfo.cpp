@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(kidinfo, Behaviour) {
-    type.Field("info", &kidinfo::info).Field("signal", &kidinfo::signal);
+    FIELDS(info, signal);
 }

@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(kidposition, Behaviour) {
-    type.Field("kid", &kidposition::kid)
-        .Field("kid2", &kidposition::kid2)
-        .Field("kid3", &kidposition::kid3)
-        .Field("kid4", &kidposition::kid4);
+    FIELDS(kid, kid2, kid3, kid4);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(wave, Behaviour) {
-    type.Field("robot", &wave::robot).Field("alien", &wave::alien);
+    FIELDS(robot, alien);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(AppleFall, Behaviour) {
-    type.Field("myTransform", &AppleFall::myTransform);
+    FIELDS(myTransform);
 }

@@ -7,16 +7,6 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(BreakableObject, Behaviour) {
-    type.Field("hitPoints", &BreakableObject::hitPoints)
-        .Field("broken", &BreakableObject::broken)
-        .Field("gasexplosive", &BreakableObject::gasexplosive)
-        .Field("gasexplosivevip", &BreakableObject::gasexplosivevip)
-        .Field("vip", &BreakableObject::vip)
-        .Field("myTransform", &BreakableObject::myTransform)
-        .Field("playerObj", &BreakableObject::playerObj)
-        .Field("fps", &BreakableObject::fps)
-        .Field("breakParticles", &BreakableObject::breakParticles)
-        .Field("AIComponent", &BreakableObject::AIComponent)
-        .Field("robot", &BreakableObject::robot)
-        .Field("sloMoKillChance", &BreakableObject::sloMoKillChance);
+    FIELDS(hitPoints, broken, gasexplosive, gasexplosivevip, vip, myTransform, playerObj, fps, breakParticles,
+           AIComponent, robot, sloMoKillChance);
 }

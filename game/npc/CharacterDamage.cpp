@@ -9,56 +9,11 @@
 #include "game/weapons/WeaponEffects.h"
 
 REGISTER_COMPONENT(CharacterDamage, Behaviour) {
-    type.Field("AIComponent", &CharacterDamage::AIComponent)
-        .Field("WeaponEffectsComponent", &CharacterDamage::WeaponEffectsComponent)
-        .Field("RemoveBodyComponent", &CharacterDamage::RemoveBodyComponent)
-        .Field("hitPoints", &CharacterDamage::hitPoints)
-        .Field("initialHitPoints", &CharacterDamage::initialHitPoints)
-        .Field("gunItem", &CharacterDamage::gunItem)
-        .Field("gunObj", &CharacterDamage::gunObj)
-        .Field("gunInst", &CharacterDamage::gunInst)
-        .Field("gunStayTime", &CharacterDamage::gunStayTime)
-        .Field("AnimationComponent", &CharacterDamage::AnimationComponent)
-        .Field("AnimatorComponent", &CharacterDamage::AnimatorComponent)
-        .Field("bodies", &CharacterDamage::bodies)
-        .Field("ragdollActive", &CharacterDamage::ragdollActive)
-        .Field("ragdollState", &CharacterDamage::ragdollState)
-        .Field("down", &CharacterDamage::down)
-        .Field("fall", &CharacterDamage::fall)
-        .Field("crawling", &CharacterDamage::crawling)
-        .Field("craw1", &CharacterDamage::craw1)
-        .Field("die", &CharacterDamage::die)
-        .Field("deadnpc", &CharacterDamage::deadnpc)
-        .Field("deadReplacement", &CharacterDamage::deadReplacement)
-        .Field("dead", &CharacterDamage::dead)
-        .Field("dieSound", &CharacterDamage::dieSound)
-        .Field("teleport", &CharacterDamage::teleport)
-        .Field("removeBody", &CharacterDamage::removeBody)
-        .Field("robot", &CharacterDamage::robot)
-        .Field("deathExplosive", &CharacterDamage::deathExplosive)
-        .Field("vehicle", &CharacterDamage::vehicle)
-        .Field("attackerPos2", &CharacterDamage::attackerPos2)
-        .Field("attackDir2", &CharacterDamage::attackDir2)
-        .Field("explosionCheck", &CharacterDamage::explosionCheck)
-        .Field("raymask", &CharacterDamage::raymask)
-        .Field("myTransform", &CharacterDamage::myTransform)
-        .Field("playerObj", &CharacterDamage::playerObj)
-        .Field("fps", &CharacterDamage::fps)
-        .Field("tyrantwait", &CharacterDamage::tyrantwait)
-        .Field("delaygshot", &CharacterDamage::delaygshot)
-        .Field("gshotint", &CharacterDamage::gshotint)
-        .Field("vocalFx", &CharacterDamage::vocalFx)
-        .Field("attackForce", &CharacterDamage::attackForce)
-        .Field("Score", &CharacterDamage::Score)
-        .Field("Blood", &CharacterDamage::Blood)
-        .Field("Headshot", &CharacterDamage::Headshot)
-        .Field("Headshotcheck", &CharacterDamage::Headshotcheck)
-        .Field("jumping1", &CharacterDamage::jumping1)
-        .Field("notParent", &CharacterDamage::notParent)
-        .Field("init", &CharacterDamage::init)
-        .Field("sloMoKillChance", &CharacterDamage::sloMoKillChance)
-        .Field("sloMoDeathChance", &CharacterDamage::sloMoDeathChance)
-        .Field("sloMoBackstab", &CharacterDamage::sloMoBackstab)
-        .Field("sloMoDeathTime", &CharacterDamage::sloMoDeathTime)
-        .Field("sloMoBackstabTime", &CharacterDamage::sloMoBackstabTime);
+    FIELDS(AIComponent, WeaponEffectsComponent, RemoveBodyComponent, hitPoints, initialHitPoints, gunItem,
+           gunObj, gunInst, gunStayTime, AnimationComponent, AnimatorComponent, bodies, ragdollActive,
+           ragdollState, down, fall, crawling, craw1, die, deadnpc, deadReplacement, dead, dieSound, teleport,
+           removeBody, robot, deathExplosive, vehicle, attackerPos2, attackDir2, explosionCheck, raymask,
+           myTransform, playerObj, fps, tyrantwait, delaygshot, gshotint, vocalFx, attackForce, Score, Blood,
+           Headshot, Headshotcheck, jumping1, notParent, init, sloMoKillChance, sloMoDeathChance,
+           sloMoBackstab, sloMoDeathTime, sloMoBackstabTime);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(DestroyAfterTime, Behaviour) {
-    type.Field("waitTime", &DestroyAfterTime::waitTime);
+    FIELDS(waitTime);
 }

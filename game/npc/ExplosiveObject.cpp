@@ -9,61 +9,12 @@
 #include "game/weapons/WeaponEffects.h"
 
 REGISTER_COMPONENT(ExplosiveObject, Behaviour) {
-    type.Field("hitPoints", &ExplosiveObject::hitPoints)
-        .Field("initialhitpoints", &ExplosiveObject::initialhitpoints)
-        .Field("explosionDamage", &ExplosiveObject::explosionDamage)
-        .Field("damageDelay", &ExplosiveObject::damageDelay)
-        .Field("blastForce", &ExplosiveObject::blastForce)
-        .Field("radius", &ExplosiveObject::radius)
-        .Field("blastMask", &ExplosiveObject::blastMask)
-        .Field("obstructionMask", &ExplosiveObject::obstructionMask)
-        .Field("explosionDamageAmt", &ExplosiveObject::explosionDamageAmt)
-        .Field("hitCollider", &ExplosiveObject::hitCollider)
-        .Field("hitRigidbody", &ExplosiveObject::hitRigidbody)
-        .Field("detonated", &ExplosiveObject::detonated)
-        .Field("audioPlayed", &ExplosiveObject::audioPlayed)
-        .Field("objectPoolIndex", &ExplosiveObject::objectPoolIndex)
-        .Field("myTransform", &ExplosiveObject::myTransform)
-        .Field("aSource", &ExplosiveObject::aSource)
-        .Field("playerObj", &ExplosiveObject::playerObj)
-        .Field("fps", &ExplosiveObject::fps)
-        .Field("playerTransform", &ExplosiveObject::playerTransform)
-        .Field("cameraobj", &ExplosiveObject::cameraobj)
-        .Field("cameraTransform", &ExplosiveObject::cameraTransform)
-        .Field("cameracamera", &ExplosiveObject::cameracamera)
-        .Field("WeaponEffectsComponent", &ExplosiveObject::WeaponEffectsComponent)
-        .Field("detonatecar", &ExplosiveObject::detonatecar)
-        .Field("explosiveon", &ExplosiveObject::explosiveon)
-        .Field("incar", &ExplosiveObject::incar)
-        .Field("nowactive", &ExplosiveObject::nowactive)
-        .Field("die", &ExplosiveObject::die)
-        .Field("respawn", &ExplosiveObject::respawn)
-        .Field("enter", &ExplosiveObject::enter)
-        .Field("mobile", &ExplosiveObject::mobile)
-        .Field("rocket", &ExplosiveObject::rocket)
-        .Field("rocketon", &ExplosiveObject::rocketon)
-        .Field("truckobjective", &ExplosiveObject::truckobjective)
-        .Field("vip", &ExplosiveObject::vip)
-        .Field("airplane", &ExplosiveObject::airplane)
-        .Field("vanhostages", &ExplosiveObject::vanhostages)
-        .Field("flatbedgold", &ExplosiveObject::flatbedgold)
-        .Field("enterfinalgold", &ExplosiveObject::enterfinalgold)
-        .Field("enterfinalrescue", &ExplosiveObject::enterfinalrescue)
-        .Field("lifebarobj", &ExplosiveObject::lifebarobj)
-        .Field("lifebar", &ExplosiveObject::lifebar)
-        .Field("lifebarturn", &ExplosiveObject::lifebarturn)
-        .Field("life", &ExplosiveObject::life)
-        .Field("heightbar", &ExplosiveObject::heightbar)
-        .Field("objective", &ExplosiveObject::objective)
-        .Field("objred", &ExplosiveObject::objred)
-        .Field("objredtransform", &ExplosiveObject::objredtransform)
-        .Field("obtrans", &ExplosiveObject::obtrans)
-        .Field("targetDistance100", &ExplosiveObject::targetDistance100)
-        .Field("changedistante", &ExplosiveObject::changedistante)
-        .Field("mydistante", &ExplosiveObject::mydistante)
-        .Field("deadobj", &ExplosiveObject::deadobj)
-        .Field("change", &ExplosiveObject::change)
-        .Field("objectiveimage", &ExplosiveObject::objectiveimage)
-        .Field("objectiveimage500", &ExplosiveObject::objectiveimage500)
-        .Field("objectiveimage1000", &ExplosiveObject::objectiveimage1000);
+    FIELDS(hitPoints, initialhitpoints, explosionDamage, damageDelay, blastForce, radius, blastMask,
+           obstructionMask, explosionDamageAmt, hitCollider, hitRigidbody, detonated, audioPlayed,
+           objectPoolIndex, myTransform, aSource, playerObj, fps, playerTransform, cameraobj, cameraTransform,
+           cameracamera, WeaponEffectsComponent, detonatecar, explosiveon, incar, nowactive, die, respawn,
+           enter, mobile, rocket, rocketon, truckobjective, vip, airplane, vanhostages, flatbedgold,
+           enterfinalgold, enterfinalrescue, lifebarobj, lifebar, lifebarturn, life, heightbar, objective,
+           objred, objredtransform, obtrans, targetDistance100, changedistante, mydistante, deadobj, change,
+           objectiveimage, objectiveimage500, objectiveimage1000);
 }

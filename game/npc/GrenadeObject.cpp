@@ -4,8 +4,5 @@
 #include "game/npc/ExplosiveObject.h"
 
 REGISTER_COMPONENT(GrenadeObject, Behaviour) {
-    type.Field("startTime", &GrenadeObject::startTime)
-        .Field("ExplosiveObjectComponent", &GrenadeObject::ExplosiveObjectComponent)
-        .Field("Sphere", &GrenadeObject::Sphere)
-        .Field("boom", &GrenadeObject::boom);
+    FIELDS(startTime, ExplosiveObjectComponent, Sphere, boom);
 }

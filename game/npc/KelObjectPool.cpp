@@ -4,7 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(KelObjectPool, Behaviour) {
-    type.Field("FPSWalkerCapsule", &KelObjectPool::FPSWalkerCapsule)
-        .Field("myTransform", &KelObjectPool::myTransform)
-        .Field("objRegistry", &KelObjectPool::objRegistry);
+    FIELDS(FPSWalkerCapsule, myTransform, objRegistry);
 }

@@ -4,5 +4,5 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(LeanColliderDamage, Behaviour) {
-    type.Field("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent);
+    FIELDS(FPSPlayerComponent);
 }

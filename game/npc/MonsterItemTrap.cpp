@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MonsterItemTrap, Behaviour) {
-    type.Field("npcsToTrigger", &MonsterItemTrap::npcsToTrigger);
+    FIELDS(npcsToTrigger);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MonsterTrigger, Behaviour) {
-    type.Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
+    FIELDS(npcsToTrigger);
 }

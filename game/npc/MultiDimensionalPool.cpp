@@ -4,9 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(MultiDimensionalPool) {
-    type.Field("template", &MultiDimensionalPool::template_)
-        .Field("poolSize", &MultiDimensionalPool::poolSize)
-        .Field("nextActive", &MultiDimensionalPool::nextActive)
-        .Field("ignorePlayerCollision", &MultiDimensionalPool::ignorePlayerCollision)
-        .Field("pooledObjs", &MultiDimensionalPool::pooledObjs);
+    type.Field("template", &Self::template_);
+    FIELDS(poolSize, nextActive, ignorePlayerCollision, pooledObjs);
 }

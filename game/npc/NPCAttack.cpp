@@ -10,39 +10,9 @@
 #include "game/weapons/WeaponEffects.h"
 
 REGISTER_COMPONENT(NPCAttack, Behaviour) {
-    type.Field("AIComponent", &NPCAttack::AIComponent)
-        .Field("CharacterDamageComponent", &NPCAttack::CharacterDamageComponent)
-        .Field("playerObj", &NPCAttack::playerObj)
-        .Field("fps2", &NPCAttack::fps2)
-        .Field("FPSWalker", &NPCAttack::FPSWalker)
-        .Field("WeaponEffectsComponent", &NPCAttack::WeaponEffectsComponent)
-        .Field("myTransform", &NPCAttack::myTransform)
-        .Field("aSource", &NPCAttack::aSource)
-        .Field("damage", &NPCAttack::damage)
-        .Field("damageAmt", &NPCAttack::damageAmt)
-        .Field("inaccuracy", &NPCAttack::inaccuracy)
-        .Field("burstShots", &NPCAttack::burstShots)
-        .Field("isMeleeAttack", &NPCAttack::isMeleeAttack)
-        .Field("reloading", &NPCAttack::reloading)
-        .Field("muzzleFlash", &NPCAttack::muzzleFlash)
-        .Field("muzzleFlashTransform", &NPCAttack::muzzleFlashTransform)
-        .Field("firesnd", &NPCAttack::firesnd)
-        .Field("firesnd2", &NPCAttack::firesnd2)
-        .Field("fireFxRandPitch", &NPCAttack::fireFxRandPitch)
-        .Field("fireRate", &NPCAttack::fireRate)
-        .Field("shootStartTime", &NPCAttack::shootStartTime)
-        .Field("targetPos", &NPCAttack::targetPos)
-        .Field("rayOrigin", &NPCAttack::rayOrigin)
-        .Field("targetDir", &NPCAttack::targetDir)
-        .Field("hitObject", &NPCAttack::hitObject)
-        .Field("shotsFired", &NPCAttack::shotsFired)
-        .Field("mFlashState", &NPCAttack::mFlashState)
-        .Field("range", &NPCAttack::range)
-        .Field("force", &NPCAttack::force)
-        .Field("randomShots", &NPCAttack::randomShots)
-        .Field("randBurstState", &NPCAttack::randBurstState)
-        .Field("randShotsAmt", &NPCAttack::randShotsAmt)
-        .Field("doneShooting", &NPCAttack::doneShooting)
-        .Field("shooting", &NPCAttack::shooting)
-        .Field("projectile", &NPCAttack::projectile);
+    FIELDS(AIComponent, CharacterDamageComponent, playerObj, fps2, FPSWalker, WeaponEffectsComponent,
+           myTransform, aSource, damage, damageAmt, inaccuracy, burstShots, isMeleeAttack, reloading,
+           muzzleFlash, muzzleFlashTransform, firesnd, firesnd2, fireFxRandPitch, fireRate, shootStartTime,
+           targetPos, rayOrigin, targetDir, hitObject, shotsFired, mFlashState, range, force, randomShots,
+           randBurstState, randShotsAmt, doneShooting, shooting, projectile);
 }

@@ -7,12 +7,5 @@
 #include "game/player/FPSRigidBodyWalker.h"
 
 REGISTER_COMPONENT(NPCRegistry, Behaviour) {
-    type.Field("Npcs", &NPCRegistry::Npcs)
-        .Field("playerObj", &NPCRegistry::playerObj)
-        .Field("playerTransform", &NPCRegistry::playerTransform)
-        .Field("FPSWalker", &NPCRegistry::FPSWalker)
-        .Field("nearestNpcDist", &NPCRegistry::nearestNpcDist)
-        .Field("NpcDist", &NPCRegistry::NpcDist)
-        .Field("playerDist", &NPCRegistry::playerDist)
-        .Field("playerDistMod", &NPCRegistry::playerDistMod);
+    FIELDS(Npcs, playerObj, playerTransform, FPSWalker, nearestNpcDist, NpcDist, playerDist, playerDistMod);
 }

@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(RemoveBody, Behaviour) {
-    type.Field("startTime", &RemoveBody::startTime)
-        .Field("bodyStayTime", &RemoveBody::bodyStayTime)
-        .Field("vehicle", &RemoveBody::vehicle)
-        .Field("GunPickup", &RemoveBody::GunPickup);
+    FIELDS(startTime, bodyStayTime, vehicle, GunPickup);
 }

@@ -4,7 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(WaypointGroup, Behaviour) {
-    type.Field("wayPoints", &WaypointGroup::wayPoints)
-        .Field("drawWaypoints", &WaypointGroup::drawWaypoints)
-        .Field("myTransform", &WaypointGroup::myTransform);
+    FIELDS(wayPoints, drawWaypoints, myTransform);
 }

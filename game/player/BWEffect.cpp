@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(BWEffect, Behaviour) {
-    type.Field("intensity", &BWEffect::intensity).Field("material", &BWEffect::material);
+    FIELDS(intensity, material);
 }

@@ -14,79 +14,16 @@
 #include "game/weapons/PlayerWeapons.h"
 
 REGISTER_COMPONENT(CameraControl, Behaviour) {
-    type.Field("gun", &CameraControl::gun)
-        .Field("playerObj", &CameraControl::playerObj)
-        .Field("weaponObj", &CameraControl::weaponObj)
-        .Field("myTransform", &CameraControl::myTransform)
-        .Field("FPSWalkerComponent", &CameraControl::FPSWalkerComponent)
-        .Field("IronsightsComponent", &CameraControl::IronsightsComponent)
-        .Field("MouseLookComponent", &CameraControl::MouseLookComponent)
-        .Field("WorldRecenterComponent", &CameraControl::WorldRecenterComponent)
-        .Field("VisibleBodyComponent", &CameraControl::VisibleBodyComponent)
-        .Field("FPSPlayerComponent", &CameraControl::FPSPlayerComponent)
-        .Field("InputComponent", &CameraControl::InputComponent)
-        .Field("GunSwayComponent", &CameraControl::GunSwayComponent)
-        .Field("AnimationComponent", &CameraControl::AnimationComponent)
-        .Field("CameraYawAmt", &CameraControl::CameraYawAmt)
-        .Field("CameraPitchAmt", &CameraControl::CameraPitchAmt)
-        .Field("CameraRollAmt", &CameraControl::CameraRollAmt)
-        .Field("bobAngles", &CameraControl::bobAngles)
-        .Field("tempCamAngles", &CameraControl::tempCamAngles)
-        .Field("returnSpeedAmt", &CameraControl::returnSpeedAmt)
-        .Field("landState", &CameraControl::landState)
-        .Field("landStartTime", &CameraControl::landStartTime)
-        .Field("landElapsedTime", &CameraControl::landElapsedTime)
-        .Field("landTime", &CameraControl::landTime)
-        .Field("landAmt", &CameraControl::landAmt)
-        .Field("landValue", &CameraControl::landValue)
-        .Field("gunDown", &CameraControl::gunDown)
-        .Field("dampOriginX", &CameraControl::dampOriginX)
-        .Field("dampOriginY", &CameraControl::dampOriginY)
-        .Field("allowThirdPerson", &CameraControl::allowThirdPerson)
-        .Field("dampVel", &CameraControl::dampVel)
-        .Field("camSmoothSpeed", &CameraControl::camSmoothSpeed)
-        .Field("lerpSpeedAmt", &CameraControl::lerpSpeedAmt)
-        .Field("playerObjTransform", &CameraControl::playerObjTransform)
-        .Field("mainCameraTransform", &CameraControl::mainCameraTransform)
-        .Field("movingTime", &CameraControl::movingTime)
-        .Field("targetPos", &CameraControl::targetPos)
-        .Field("targetPos2", &CameraControl::targetPos2)
-        .Field("camPos", &CameraControl::camPos)
-        .Field("tempLerpPos", &CameraControl::tempLerpPos)
-        .Field("rollAmt", &CameraControl::rollAmt)
-        .Field("lookRollAmt", &CameraControl::lookRollAmt)
-        .Field("horizontalRotateSpeed", &CameraControl::horizontalRotateSpeed)
-        .Field("verticalRotateSpeed", &CameraControl::verticalRotateSpeed)
-        .Field("offset", &CameraControl::offset)
-        .Field("offsetAmt", &CameraControl::offsetAmt)
-        .Field("minZoom", &CameraControl::minZoom)
-        .Field("maxZoom", &CameraControl::maxZoom)
-        .Field("vertical", &CameraControl::vertical)
-        .Field("horizontal", &CameraControl::horizontal)
-        .Field("verticalMin", &CameraControl::verticalMin)
-        .Field("verticalMax", &CameraControl::verticalMax)
-        .Field("angleState", &CameraControl::angleState)
-        .Field("tpState", &CameraControl::tpState)
-        .Field("thirdPersonActive", &CameraControl::thirdPersonActive)
-        .Field("tpPressTime", &CameraControl::tpPressTime)
-        .Field("tpPressState", &CameraControl::tpPressState)
-        .Field("rotating", &CameraControl::rotating)
-        .Field("idleRotating", &CameraControl::idleRotating)
-        .Field("rotated", &CameraControl::rotated)
-        .Field("zoomDistance", &CameraControl::zoomDistance)
-        .Field("sphereSizeTpCol", &CameraControl::sphereSizeTpCol)
-        .Field("rayTestPadding", &CameraControl::rayTestPadding)
-        .Field("targetDistance", &CameraControl::targetDistance)
-        .Field("clipMask", &CameraControl::clipMask)
-        .Field("smoothedDistance", &CameraControl::smoothedDistance)
-        .Field("currentDistance", &CameraControl::currentDistance)
-        .Field("distanceVelocity", &CameraControl::distanceVelocity)
-        .Field("direction", &CameraControl::direction)
-        .Field("camRotation", &CameraControl::camRotation)
-        .Field("tpSwitching", &CameraControl::tpSwitching)
-        .Field("fpZoomHeadHeight", &CameraControl::fpZoomHeadHeight)
-        .Field("tpModeSwitchZoomDist", &CameraControl::tpModeSwitchZoomDist)
-        .Field("PlayerWeaponsComponent", &CameraControl::PlayerWeaponsComponent)
-        .Field("delayon", &CameraControl::delayon)
-        .Field("viewUnderwater", &CameraControl::viewUnderwater);
+    FIELDS(gun, playerObj, weaponObj, myTransform, FPSWalkerComponent, IronsightsComponent,
+           MouseLookComponent, WorldRecenterComponent, VisibleBodyComponent, FPSPlayerComponent,
+           InputComponent, GunSwayComponent, AnimationComponent, CameraYawAmt, CameraPitchAmt, CameraRollAmt,
+           bobAngles, tempCamAngles, returnSpeedAmt, landState, landStartTime, landElapsedTime, landTime,
+           landAmt, landValue, gunDown, dampOriginX, dampOriginY, allowThirdPerson, dampVel, camSmoothSpeed,
+           lerpSpeedAmt, playerObjTransform, mainCameraTransform, movingTime, targetPos, targetPos2, camPos,
+           tempLerpPos, rollAmt, lookRollAmt, horizontalRotateSpeed, verticalRotateSpeed, offset, offsetAmt,
+           minZoom, maxZoom, vertical, horizontal, verticalMin, verticalMax, angleState, tpState,
+           thirdPersonActive, tpPressTime, tpPressState, rotating, idleRotating, rotated, zoomDistance,
+           sphereSizeTpCol, rayTestPadding, targetDistance, clipMask, smoothedDistance, currentDistance,
+           distanceVelocity, direction, camRotation, tpSwitching, fpZoomHeadHeight, tpModeSwitchZoomDist,
+           PlayerWeaponsComponent, delayon, viewUnderwater);
 }

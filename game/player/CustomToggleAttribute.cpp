@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(CustomToggleAttribute) {
-    type.Field("title", &CustomToggleAttribute::title);
+    FIELDS(title);
 }

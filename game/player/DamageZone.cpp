@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(DamageZone, Behaviour) {
-    type.Field("damage", &DamageZone::damage)
-        .Field("delay", &DamageZone::delay)
-        .Field("damageTime", &DamageZone::damageTime);
+    FIELDS(damage, delay, damageTime);
 }

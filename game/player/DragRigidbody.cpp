@@ -8,26 +8,8 @@
 #include "game/weapons/Ironsights.h"
 
 REGISTER_COMPONENT(DragRigidbody, Behaviour) {
-    type.Field("FPSWalkerComponent", &DragRigidbody::FPSWalkerComponent)
-        .Field("IronsightsComponent", &DragRigidbody::IronsightsComponent)
-        .Field("FPSPlayerComponent", &DragRigidbody::FPSPlayerComponent)
-        .Field("InputComponent", &DragRigidbody::InputComponent)
-        .Field("spring", &DragRigidbody::spring)
-        .Field("damper", &DragRigidbody::damper)
-        .Field("drag", &DragRigidbody::drag)
-        .Field("angularDrag", &DragRigidbody::angularDrag)
-        .Field("distance", &DragRigidbody::distance)
-        .Field("reachDistance", &DragRigidbody::reachDistance)
-        .Field("reachDistanceAmt", &DragRigidbody::reachDistanceAmt)
-        .Field("throwForce", &DragRigidbody::throwForce)
-        .Field("attachToCenterOfMass", &DragRigidbody::attachToCenterOfMass)
-        .Field("springJoint", &DragRigidbody::springJoint)
-        .Field("oldDrag", &DragRigidbody::oldDrag)
-        .Field("oldAngularDrag", &DragRigidbody::oldAngularDrag)
-        .Field("dragState", &DragRigidbody::dragState)
-        .Field("dragDirRayCast", &DragRigidbody::dragDirRayCast)
-        .Field("dragDirRay", &DragRigidbody::dragDirRay)
-        .Field("dropOnPlayerCollision", &DragRigidbody::dropOnPlayerCollision)
-        .Field("layersToDrag", &DragRigidbody::layersToDrag)
-        .Field("mainCamTransform", &DragRigidbody::mainCamTransform);
+    FIELDS(FPSWalkerComponent, IronsightsComponent, FPSPlayerComponent, InputComponent, spring, damper, drag,
+           angularDrag, distance, reachDistance, reachDistanceAmt, throwForce, attachToCenterOfMass,
+           springJoint, oldDrag, oldAngularDrag, dragState, dragDirRayCast, dragDirRay, dropOnPlayerCollision,
+           layersToDrag, mainCamTransform);
 }

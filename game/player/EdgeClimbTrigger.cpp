@@ -4,6 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(EdgeClimbTrigger, Behaviour) {
-    type.Field("upwardPullForce", &EdgeClimbTrigger::upwardPullForce)
-        .Field("playerObj", &EdgeClimbTrigger::playerObj);
+    FIELDS(upwardPullForce, playerObj);
 }

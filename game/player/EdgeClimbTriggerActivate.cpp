@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(EdgeClimbTriggerActivate, Behaviour) {
-    type.Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
+    FIELDS(triggerToActivate);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ElevatorCrushCollider, Behaviour) {
-    type.Field("squishSnd", &ElevatorCrushCollider::squishSnd)
-        .Field("fxPlayed", &ElevatorCrushCollider::fxPlayed)
-        .Field("crushTime", &ElevatorCrushCollider::crushTime);
+    FIELDS(squishSnd, fxPlayed, crushTime);
 }

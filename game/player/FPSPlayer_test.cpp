@@ -44,7 +44,7 @@ class PlayerProbe : public Behaviour {
 };
 
 REGISTER_COMPONENT(PlayerProbe, Behaviour) {
-    type.Method("Die", &PlayerProbe::Die);
+    METHODS(Die);
 }
 
 namespace {

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(FenceRustle, Behaviour) {
-    type.Field("fenceRustles", &FenceRustle::fenceRustles).Field("rustleVol", &FenceRustle::rustleVol);
+    FIELDS(fenceRustles, rustleVol);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(FlareLookAt, Behaviour) {
-    type.Field("canCompute", &FlareLookAt::canCompute).Field("cam", &FlareLookAt::cam);
+    FIELDS(canCompute, cam);
 }

@@ -4,6 +4,5 @@
 #include "game/player/Footsteps.h"
 
 REGISTER_COMPONENT(FoliageRustle, Behaviour) {
-    type.Field("rustleFx", &FoliageRustle::rustleFx)
-        .Field("FootstepsComponent", &FoliageRustle::FootstepsComponent);
+    FIELDS(rustleFx, FootstepsComponent);
 }

@@ -5,59 +5,14 @@
 #include "game/player/FPSRigidBodyWalker.h"
 
 REGISTER_COMPONENT(Footsteps, Behaviour) {
-    type.Field("dirtTerrainIndex1", &Footsteps::dirtTerrainIndex1)
-        .Field("dirtTerrainIndex2", &Footsteps::dirtTerrainIndex2)
-        .Field("dirtTerrainIndex3", &Footsteps::dirtTerrainIndex3)
-        .Field("dirtSteps", &Footsteps::dirtSteps)
-        .Field("dirtStepVol", &Footsteps::dirtStepVol)
-        .Field("stoneTerrainIndex1", &Footsteps::stoneTerrainIndex1)
-        .Field("stoneTerrainIndex2", &Footsteps::stoneTerrainIndex2)
-        .Field("stoneTerrainIndex3", &Footsteps::stoneTerrainIndex3)
-        .Field("stoneSteps", &Footsteps::stoneSteps)
-        .Field("stoneStepVol", &Footsteps::stoneStepVol)
-        .Field("grassTerrainIndex1", &Footsteps::grassTerrainIndex1)
-        .Field("grassTerrainIndex2", &Footsteps::grassTerrainIndex2)
-        .Field("grassTerrainIndex3", &Footsteps::grassTerrainIndex3)
-        .Field("grassSteps", &Footsteps::grassSteps)
-        .Field("grassStepVol", &Footsteps::grassStepVol)
-        .Field("gravelTerrainIndex1", &Footsteps::gravelTerrainIndex1)
-        .Field("gravelTerrainIndex2", &Footsteps::gravelTerrainIndex2)
-        .Field("gravelTerrainIndex3", &Footsteps::gravelTerrainIndex3)
-        .Field("gravelSteps", &Footsteps::gravelSteps)
-        .Field("gravelStepVol", &Footsteps::gravelStepVol)
-        .Field("sandTerrainIndex1", &Footsteps::sandTerrainIndex1)
-        .Field("sandTerrainIndex2", &Footsteps::sandTerrainIndex2)
-        .Field("sandTerrainIndex3", &Footsteps::sandTerrainIndex3)
-        .Field("sandSteps", &Footsteps::sandSteps)
-        .Field("sandStepVol", &Footsteps::sandStepVol)
-        .Field("woodSteps", &Footsteps::woodSteps)
-        .Field("woodStepVol", &Footsteps::woodStepVol)
-        .Field("metalSteps", &Footsteps::metalSteps)
-        .Field("metalStepVol", &Footsteps::metalStepVol)
-        .Field("defaultSteps", &Footsteps::defaultSteps)
-        .Field("defaultStepVol", &Footsteps::defaultStepVol)
-        .Field("proneSteps", &Footsteps::proneSteps)
-        .Field("proneStepVol", &Footsteps::proneStepVol)
-        .Field("climbSounds", &Footsteps::climbSounds)
-        .Field("climbSoundVol", &Footsteps::climbSoundVol)
-        .Field("waterSounds", &Footsteps::waterSounds)
-        .Field("waterSoundVol", &Footsteps::waterSoundVol)
-        .Field("dirtLand", &Footsteps::dirtLand)
-        .Field("metalLand", &Footsteps::metalLand)
-        .Field("woodLand", &Footsteps::woodLand)
-        .Field("waterLand", &Footsteps::waterLand)
-        .Field("stoneLand", &Footsteps::stoneLand)
-        .Field("foliageRustles", &Footsteps::foliageRustles)
-        .Field("foliageRustleVol", &Footsteps::foliageRustleVol)
-        .Field("materialType", &Footsteps::materialType)
-        .Field("onTerrain", &Footsteps::onTerrain)
-        .Field("playerObj", &Footsteps::playerObj)
-        .Field("FPSWalkerComponent", &Footsteps::FPSWalkerComponent)
-        .Field("aSource", &Footsteps::aSource)
-        .Field("terrain", &Footsteps::terrain)
-        .Field("terrainData", &Footsteps::terrainData)
-        .Field("terrainPos", &Footsteps::terrainPos)
-        .Field("terrainIndex", &Footsteps::terrainIndex)
-        .Field("footStepClip", &Footsteps::footStepClip)
-        .Field("volumeAmt", &Footsteps::volumeAmt);
+    FIELDS(dirtTerrainIndex1, dirtTerrainIndex2, dirtTerrainIndex3, dirtSteps, dirtStepVol,
+           stoneTerrainIndex1, stoneTerrainIndex2, stoneTerrainIndex3, stoneSteps, stoneStepVol,
+           grassTerrainIndex1, grassTerrainIndex2, grassTerrainIndex3, grassSteps, grassStepVol,
+           gravelTerrainIndex1, gravelTerrainIndex2, gravelTerrainIndex3, gravelSteps, gravelStepVol,
+           sandTerrainIndex1, sandTerrainIndex2, sandTerrainIndex3, sandSteps, sandStepVol, woodSteps,
+           woodStepVol, metalSteps, metalStepVol, defaultSteps, defaultStepVol, proneSteps, proneStepVol,
+           climbSounds, climbSoundVol, waterSounds, waterSoundVol, dirtLand, metalLand, woodLand, waterLand,
+           stoneLand, foliageRustles, foliageRustleVol, materialType, onTerrain, playerObj,
+           FPSWalkerComponent, aSource, terrain, terrainData, terrainPos, terrainIndex, footStepClip,
+           volumeAmt);
 }

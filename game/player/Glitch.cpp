@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Glitch, Behaviour) {
-    type.Field("glitchobject", &Glitch::glitchobject).Field("glitchsound", &Glitch::glitchsound);
+    FIELDS(glitchobject, glitchsound);
 }

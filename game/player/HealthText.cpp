@@ -12,19 +12,9 @@
 #include "game/menus/DinosaurCount.h"
 
 REGISTER_COMPONENT(HealthText, Behaviour) {
-    type.Field("healthGui", &HealthText::healthGui)
-        .Field("oldHealthGui", &HealthText::oldHealthGui)
-        .Field("showNegativeHP", &HealthText::showNegativeHP)
-        .Field("TextComponent", &HealthText::TextComponent)
-        .Field("Textaid", &HealthText::Textaid)
-        .Field("TextComponentgrenade", &HealthText::TextComponentgrenade)
-        .Field("dino", &HealthText::dino)
-        .Field("oldWidth", &HealthText::oldWidth)
-        .Field("textColor", &HealthText::textColor)
-        .Field("horizontalOffset", &HealthText::horizontalOffset)
-        .Field("verticalOffset", &HealthText::verticalOffset)
-        .Field("fontScale", &HealthText::fontScale)
-        .Method("updateaid", &HealthText::updateaid);
+    FIELDS(healthGui, oldHealthGui, showNegativeHP, TextComponent, Textaid, TextComponentgrenade, dino,
+           oldWidth, textColor, horizontalOffset, verticalOffset, fontScale);
+    METHODS(updateaid);
 }
 
 namespace {

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(HotelController, Behaviour) {
-    type.Field("myBloomScript", &HotelController::myBloomScript);
+    FIELDS(myBloomScript);
 }

@@ -3,12 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(HungerText, Behaviour) {
-    type.Field("hungerGui", &HungerText::hungerGui)
-        .Field("oldHungerGui", &HungerText::oldHungerGui)
-        .Field("textColor", &HungerText::textColor)
-        .Field("horizontalOffset", &HungerText::horizontalOffset)
-        .Field("verticalOffset", &HungerText::verticalOffset)
-        .Field("fontScale", &HungerText::fontScale)
-        .Field("guiTextComponent", &HungerText::guiTextComponent)
-        .Field("oldWidth", &HungerText::oldWidth);
+    FIELDS(hungerGui, oldHungerGui, textColor, horizontalOffset, verticalOffset, fontScale, guiTextComponent,
+           oldWidth);
 }

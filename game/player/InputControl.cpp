@@ -10,79 +10,17 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(InputControl, Behaviour) {
-    type.Field("FPSPlayerComponent", &InputControl::FPSPlayerComponent)
-        .Field("fireHold", &InputControl::fireHold)
-        .Field("firePress", &InputControl::firePress)
-        .Field("reloadPress", &InputControl::reloadPress)
-        .Field("fireModePress", &InputControl::fireModePress)
-        .Field("jumpHold", &InputControl::jumpHold)
-        .Field("jumpPress", &InputControl::jumpPress)
-        .Field("crouchHold", &InputControl::crouchHold)
-        .Field("proneHold", &InputControl::proneHold)
-        .Field("sprintHold", &InputControl::sprintHold)
-        .Field("zoomHold", &InputControl::zoomHold)
-        .Field("zoomPress", &InputControl::zoomPress)
-        .Field("leanLeftHold", &InputControl::leanLeftHold)
-        .Field("leanRightHold", &InputControl::leanRightHold)
-        .Field("useHold", &InputControl::useHold)
-        .Field("usePress", &InputControl::usePress)
-        .Field("usePressUp", &InputControl::usePressUp)
-        .Field("toggleCameraHold", &InputControl::toggleCameraHold)
-        .Field("toggleCameraDown", &InputControl::toggleCameraDown)
-        .Field("grenadeHold", &InputControl::grenadeHold)
-        .Field("throwgrenadebool", &InputControl::throwgrenadebool)
-        .Field("deadzonePress", &InputControl::deadzonePress)
-        .Field("meleePress", &InputControl::meleePress)
-        .Field("flashlightPress", &InputControl::flashlightPress)
-        .Field("holsterPress", &InputControl::holsterPress)
-        .Field("dropPress", &InputControl::dropPress)
-        .Field("medkit", &InputControl::medkit)
-        .Field("bulletTimePress", &InputControl::bulletTimePress)
-        .Field("moveHold", &InputControl::moveHold)
-        .Field("movePress", &InputControl::movePress)
-        .Field("throwHold", &InputControl::throwHold)
-        .Field("helpPress", &InputControl::helpPress)
-        .Field("menuPress", &InputControl::menuPress)
-        .Field("pausePress", &InputControl::pausePress)
-        .Field("selectNextPress", &InputControl::selectNextPress)
-        .Field("selectPrevPress", &InputControl::selectPrevPress)
-        .Field("selectGrenPress", &InputControl::selectGrenPress)
-        .Field("selectWeap1Press", &InputControl::selectWeap1Press)
-        .Field("selectWeap2Press", &InputControl::selectWeap2Press)
-        .Field("selectWeap3Press", &InputControl::selectWeap3Press)
-        .Field("selectWeap4Press", &InputControl::selectWeap4Press)
-        .Field("selectWeap5Press", &InputControl::selectWeap5Press)
-        .Field("selectWeap6Press", &InputControl::selectWeap6Press)
-        .Field("selectWeap7Press", &InputControl::selectWeap7Press)
-        .Field("selectWeap8Press", &InputControl::selectWeap8Press)
-        .Field("selectWeap9Press", &InputControl::selectWeap9Press)
-        .Field("selectWeap0Press", &InputControl::selectWeap0Press)
-        .Field("mouseWheel", &InputControl::mouseWheel)
-        .Field("leftHold", &InputControl::leftHold)
-        .Field("rightHold", &InputControl::rightHold)
-        .Field("forwardHold", &InputControl::forwardHold)
-        .Field("backHold", &InputControl::backHold)
-        .Field("moveXButton", &InputControl::moveXButton)
-        .Field("moveYButton", &InputControl::moveYButton)
-        .Field("deadzone", &InputControl::deadzone)
-        .Field("moveInput", &InputControl::moveInput)
-        .Field("lookInput", &InputControl::lookInput)
-        .Field("moveX", &InputControl::moveX)
-        .Field("moveY", &InputControl::moveY)
-        .Field("lookX", &InputControl::lookX)
-        .Field("lookY", &InputControl::lookY)
-        .Field("xboxDpadLeftHold", &InputControl::xboxDpadLeftHold)
-        .Field("xboxDpadRightHold", &InputControl::xboxDpadRightHold)
-        .Field("xboxDpadUpHold", &InputControl::xboxDpadUpHold)
-        .Field("xboxDpadDownHold", &InputControl::xboxDpadDownHold)
-        .Field("xboxDpadLeftPress", &InputControl::xboxDpadLeftPress)
-        .Field("xboxDpadRightPress", &InputControl::xboxDpadRightPress)
-        .Field("xboxDpadUpPress", &InputControl::xboxDpadUpPress)
-        .Field("xboxDpadDownPress", &InputControl::xboxDpadDownPress)
-        .Field("xbdpLstate", &InputControl::xbdpLstate)
-        .Field("xbdpRstate", &InputControl::xbdpRstate)
-        .Field("xbdpUstate", &InputControl::xbdpUstate)
-        .Field("xbdpDstate", &InputControl::xbdpDstate);
+    FIELDS(FPSPlayerComponent, fireHold, firePress, reloadPress, fireModePress, jumpHold, jumpPress,
+           crouchHold, proneHold, sprintHold, zoomHold, zoomPress, leanLeftHold, leanRightHold, useHold,
+           usePress, usePressUp, toggleCameraHold, toggleCameraDown, grenadeHold, throwgrenadebool,
+           deadzonePress, meleePress, flashlightPress, holsterPress, dropPress, medkit, bulletTimePress,
+           moveHold, movePress, throwHold, helpPress, menuPress, pausePress, selectNextPress, selectPrevPress,
+           selectGrenPress, selectWeap1Press, selectWeap2Press, selectWeap3Press, selectWeap4Press,
+           selectWeap5Press, selectWeap6Press, selectWeap7Press, selectWeap8Press, selectWeap9Press,
+           selectWeap0Press, mouseWheel, leftHold, rightHold, forwardHold, backHold, moveXButton, moveYButton,
+           deadzone, moveInput, lookInput, moveX, moveY, lookX, lookY, xboxDpadLeftHold, xboxDpadRightHold,
+           xboxDpadUpHold, xboxDpadDownHold, xboxDpadLeftPress, xboxDpadRightPress, xboxDpadUpPress,
+           xboxDpadDownPress, xbdpLstate, xbdpRstate, xbdpUstate, xbdpDstate);
 }
 
 namespace {

@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(InspectorButtonAttribute) {
-    type.Field("MethodName", &InspectorButtonAttribute::MethodName)
-        .Field("ButtonWidth", &InspectorButtonAttribute::ButtonWidth);
+    FIELDS(MethodName, ButtonWidth);
 }

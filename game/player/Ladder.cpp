@@ -5,7 +5,5 @@
 #include "game/player/InputControl.h"
 
 REGISTER_COMPONENT(Ladder, Behaviour) {
-    type.Field("playerObj", &Ladder::playerObj)
-        .Field("playClimbingAudio", &Ladder::playClimbingAudio)
-        .Field("InputComponent", &Ladder::InputComponent);
+    FIELDS(playerObj, playClimbingAudio, InputComponent);
 }

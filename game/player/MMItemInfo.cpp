@@ -4,11 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(MMItemInfo) {
-    type.Field("Position", &MMItemInfo::Position)
-        .Field("Target", &MMItemInfo::Target)
-        .Field("Size", &MMItemInfo::Size)
-        .Field("Color", &MMItemInfo::Color)
-        .Field("Interactable", &MMItemInfo::Interactable)
-        .Field("Sprite", &MMItemInfo::Sprite)
-        .Field("Effect", &MMItemInfo::Effect);
+    FIELDS(Position, Target, Size, Color, Interactable, Sprite, Effect);
 }

@@ -5,45 +5,11 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(MainMenu, Behaviour) {
-    type.Field("FPSPlayerComponent", &MainMenu::FPSPlayerComponent)
-        .Field("scaleWithScreenSize", &MainMenu::scaleWithScreenSize)
-        .Field("NpcGroups", &MainMenu::NpcGroups)
-        .Field("font", &MainMenu::font)
-        .Field("GuiTint", &MainMenu::GuiTint)
-        .Field("btnTextColor", &MainMenu::btnTextColor)
-        .Field("btnActiveTextColor", &MainMenu::btnActiveTextColor)
-        .Field("initSyles", &MainMenu::initSyles)
-        .Field("fontSizeScaled", &MainMenu::fontSizeScaled)
-        .Field("titleFontSizeScaled", &MainMenu::titleFontSizeScaled)
-        .Field("fontSize", &MainMenu::fontSize)
-        .Field("titleFontSize", &MainMenu::titleFontSize)
-        .Field("menuPosV", &MainMenu::menuPosV)
-        .Field("menuPosH", &MainMenu::menuPosH)
-        .Field("buttonHeight", &MainMenu::buttonHeight)
-        .Field("buttonWidth", &MainMenu::buttonWidth)
-        .Field("buttonHeightScaled", &MainMenu::buttonHeightScaled)
-        .Field("buttonWidthScaled", &MainMenu::buttonWidthScaled)
-        .Field("buttonHeightAmt", &MainMenu::buttonHeightAmt)
-        .Field("buttonWidthAmt", &MainMenu::buttonWidthAmt)
-        .Field("buttonSpacing", &MainMenu::buttonSpacing)
-        .Field("buttonV", &MainMenu::buttonV)
-        .Field("buttonH", &MainMenu::buttonH)
-        .Field("resumePress", &MainMenu::resumePress)
-        .Field("aSource", &MainMenu::aSource)
-        .Field("buttonClickFx", &MainMenu::buttonClickFx)
-        .Field("invulClickFx", &MainMenu::invulClickFx)
-        .Field("giveAllClickFx", &MainMenu::giveAllClickFx)
-        .Field("beepClickFx", &MainMenu::beepClickFx)
-        .Field("buttonFxVol", &MainMenu::buttonFxVol)
-        .Field("invulFxVol", &MainMenu::invulFxVol)
-        .Field("giveAllFxVol", &MainMenu::giveAllFxVol)
-        .Field("beepFxVol", &MainMenu::beepFxVol)
-        .Field("toggleButtonStyle1", &MainMenu::toggleButtonStyle1)
-        .Field("toggleButtonStyle2", &MainMenu::toggleButtonStyle2)
-        .Field("toggleButtonStyle3", &MainMenu::toggleButtonStyle3)
-        .Field("mainButtonSyle", &MainMenu::mainButtonSyle)
-        .Field("mapButtonStyle", &MainMenu::mapButtonStyle)
-        .Field("titleStyle", &MainMenu::titleStyle)
-        .Field("npcGoupsNull", &MainMenu::npcGoupsNull)
-        .Field("hungerThirstActive", &MainMenu::hungerThirstActive);
+    FIELDS(FPSPlayerComponent, scaleWithScreenSize, NpcGroups, font, GuiTint, btnTextColor,
+           btnActiveTextColor, initSyles, fontSizeScaled, titleFontSizeScaled, fontSize, titleFontSize,
+           menuPosV, menuPosH, buttonHeight, buttonWidth, buttonHeightScaled, buttonWidthScaled,
+           buttonHeightAmt, buttonWidthAmt, buttonSpacing, buttonV, buttonH, resumePress, aSource,
+           buttonClickFx, invulClickFx, giveAllClickFx, beepClickFx, buttonFxVol, invulFxVol, giveAllFxVol,
+           beepFxVol, toggleButtonStyle1, toggleButtonStyle2, toggleButtonStyle3, mainButtonSyle,
+           mapButtonStyle, titleStyle, npcGoupsNull, hungerThirstActive);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(MeshContainer) {
-    type.Field("mesh", &MeshContainer::mesh)
-        .Field("vertices", &MeshContainer::vertices)
-        .Field("normals", &MeshContainer::normals);
+    FIELDS(mesh, vertices, normals);
 }

@@ -8,69 +8,15 @@ REGISTER_ENUM(MiniMap::RenderMode, "Mode2D", "Mode3D");
 REGISTER_ENUM(MiniMap::MapType, "Target", "World");
 
 REGISTER_COMPONENT(MiniMap, Behaviour) {
-    type.Field("m_Target", &MiniMap::m_Target)
-        .Field("LevelName", &MiniMap::LevelName)
-        .Field("MiniMapLayer", &MiniMap::MiniMapLayer)
-        .Field("ToogleKey", &MiniMap::ToogleKey)
-        .Field("MMCamera", &MiniMap::MMCamera)
-        .Field("m_Type", &MiniMap::m_Type)
-        .Field("m_Mode", &MiniMap::m_Mode)
-        .Field("m_MapType", &MiniMap::m_MapType)
-        .Field("IconMultiplier", &MiniMap::IconMultiplier)
-        .Field("scrollSensitivity", &MiniMap::scrollSensitivity)
-        .Field("DefaultHeight", &MiniMap::DefaultHeight)
-        .Field("maxHeight", &MiniMap::maxHeight)
-        .Field("minHeight", &MiniMap::minHeight)
-        .Field("IncreaseHeightKey", &MiniMap::IncreaseHeightKey)
-        .Field("DecreaseHeightKey", &MiniMap::DecreaseHeightKey)
-        .Field("LerpHeight", &MiniMap::LerpHeight)
-        .Field("useCompassRotation", &MiniMap::useCompassRotation)
-        .Field("CompassSize", &MiniMap::CompassSize)
-        .Field("RotationAlwaysFront", &MiniMap::RotationAlwaysFront)
-        .Field("DynamicRotation", &MiniMap::DynamicRotation)
-        .Field("SmoothRotation", &MiniMap::SmoothRotation)
-        .Field("LerpRotation", &MiniMap::LerpRotation)
-        .Field("ShowLevelName", &MiniMap::ShowLevelName)
-        .Field("ShowPanelInfo", &MiniMap::ShowPanelInfo)
-        .Field("HitEffectSpeed", &MiniMap::HitEffectSpeed)
-        .Field("BottonAnimator", &MiniMap::BottonAnimator)
-        .Field("PanelInfoAnimator", &MiniMap::PanelInfoAnimator)
-        .Field("HitEffectAnimator", &MiniMap::HitEffectAnimator)
-        .Field("FullMapPosition", &MiniMap::FullMapPosition)
-        .Field("FullMapRotation", &MiniMap::FullMapRotation)
-        .Field("FullMapSize", &MiniMap::FullMapSize)
-        .Field("MiniMapPosition", &MiniMap::MiniMapPosition)
-        .Field("MiniMapRotation", &MiniMap::MiniMapRotation)
-        .Field("MiniMapSize", &MiniMap::MiniMapSize)
-        .Field("LerpTransition", &MiniMap::LerpTransition)
-        .Field("CanDragMiniMap", &MiniMap::CanDragMiniMap)
-        .Field("DragOnlyOnFullScreen", &MiniMap::DragOnlyOnFullScreen)
-        .Field("ResetOffSetOnChange", &MiniMap::ResetOffSetOnChange)
-        .Field("DragMovementSpeed", &MiniMap::DragMovementSpeed)
-        .Field("MaxOffSetPosition", &MiniMap::MaxOffSetPosition)
-        .Field("DragCursorIcon", &MiniMap::DragCursorIcon)
-        .Field("HotSpot", &MiniMap::HotSpot)
-        .Field("MapTexture", &MiniMap::MapTexture)
-        .Field("SpecularColor", &MiniMap::SpecularColor)
-        .Field("EmessiveColor", &MiniMap::EmessiveColor)
-        .Field("EmissionAmount", &MiniMap::EmissionAmount)
-        .Field("ReferenceMat", &MiniMap::ReferenceMat)
-        .Field("MapPlane", &MiniMap::MapPlane)
-        .Field("WorldSpace", &MiniMap::WorldSpace)
-        .Field("m_Canvas", &MiniMap::m_Canvas)
-        .Field("MMUIRoot", &MiniMap::MMUIRoot)
-        .Field("PlayerIcon", &MiniMap::PlayerIcon)
-        .Field("ItemTemplateSimple", &MiniMap::ItemTemplateSimple)
-        .Field("ItemTemplate", &MiniMap::ItemTemplate)
-        .Field("hideimage", &MiniMap::hideimage)
-        .Field("hidenmap", &MiniMap::hidenmap)
-        .Field("DragOffset", &MiniMap::DragOffset)
-        .Field("DefaultRotationMode", &MiniMap::DefaultRotationMode)
-        .Field("DeafultMapRot", &MiniMap::DeafultMapRot)
-        .Field("DefaultRotationCircle", &MiniMap::DefaultRotationCircle)
-        .Field("plane", &MiniMap::plane)
-        .Field("defaultYCameraPosition", &MiniMap::defaultYCameraPosition)
-        .Field("getDelayPositionCamera", &MiniMap::getDelayPositionCamera)
-        .Field("delayon", &MiniMap::delayon)
-        .Field("playerObj3", &MiniMap::playerObj3);
+    FIELDS(m_Target, LevelName, MiniMapLayer, ToogleKey, MMCamera, m_Type, m_Mode, m_MapType, IconMultiplier,
+           scrollSensitivity, DefaultHeight, maxHeight, minHeight, IncreaseHeightKey, DecreaseHeightKey,
+           LerpHeight, useCompassRotation, CompassSize, RotationAlwaysFront, DynamicRotation, SmoothRotation,
+           LerpRotation, ShowLevelName, ShowPanelInfo, HitEffectSpeed, BottonAnimator, PanelInfoAnimator,
+           HitEffectAnimator, FullMapPosition, FullMapRotation, FullMapSize, MiniMapPosition, MiniMapRotation,
+           MiniMapSize, LerpTransition, CanDragMiniMap, DragOnlyOnFullScreen, ResetOffSetOnChange,
+           DragMovementSpeed, MaxOffSetPosition, DragCursorIcon, HotSpot, MapTexture, SpecularColor,
+           EmessiveColor, EmissionAmount, ReferenceMat, MapPlane, WorldSpace, m_Canvas, MMUIRoot, PlayerIcon,
+           ItemTemplateSimple, ItemTemplate, hideimage, hidenmap, DragOffset, DefaultRotationMode,
+           DeafultMapRot, DefaultRotationCircle, plane, defaultYCameraPosition, getDelayPositionCamera,
+           delayon, playerObj3);
 }

@@ -4,9 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MovingElevator, Behaviour) {
-    type.Field("pointB", &MovingElevator::pointB)
-        .Field("pointA", &MovingElevator::pointA)
-        .Field("speed", &MovingElevator::speed)
-        .Field("direction", &MovingElevator::direction)
-        .Field("myTransform", &MovingElevator::myTransform);
+    FIELDS(pointB, pointA, speed, direction, myTransform);
 }

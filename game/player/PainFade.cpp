@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(PainFade, Behaviour) {
-    type.Field("painFadeObj", &PainFade::painFadeObj);
+    FIELDS(painFadeObj);
 }

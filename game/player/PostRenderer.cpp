@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(PostRenderer, Behaviour) {
-    type.Field("_material", &PostRenderer::_material).Field("texture", &PostRenderer::texture);
+    FIELDS(_material, texture);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Score, Behaviour) {
-    type.Field("score", &Score::score).Field("weapon", &Score::weapon);
+    FIELDS(score, weapon);
 }

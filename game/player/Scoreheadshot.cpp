@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Scoreheadshot, Behaviour) {
-    type.Field("score", &Scoreheadshot::score).Field("weapon", &Scoreheadshot::weapon);
+    FIELDS(score, weapon);
 }

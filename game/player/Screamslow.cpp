@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Screamslow, Behaviour) {
-    type.Field("otherfx", &Screamslow::otherfx);
+    FIELDS(otherfx);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(SeparatorAttribute) {
-    type.Field("title", &SeparatorAttribute::title);
+    FIELDS(title);
 }

@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ShaderEffect_CorruptedVram, Behaviour) {
-    type.Field("shift", &ShaderEffect_CorruptedVram::shift)
-        .Field("texture", &ShaderEffect_CorruptedVram::texture);
+    FIELDS(shift, texture);
 }

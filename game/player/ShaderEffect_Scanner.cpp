@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ShaderEffect_Scanner, Behaviour) {
-    type.Field("area", &ShaderEffect_Scanner::area);
+    FIELDS(area);
 }

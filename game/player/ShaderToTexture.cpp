@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ShaderToTexture, Behaviour) {
-    type.Field("shader", &ShaderToTexture::shader);
+    FIELDS(shader);
 }

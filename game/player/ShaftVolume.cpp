@@ -4,12 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ShaftVolume, Behaviour) {
-    type.Field("target", &ShaftVolume::target)
-        .Field("mat", &ShaftVolume::mat)
-        .Field("mainColor", &ShaftVolume::mainColor)
-        .Field("multiplier", &ShaftVolume::multiplier)
-        .Field("MaxDistance", &ShaftVolume::MaxDistance)
-        .Field("distance", &ShaftVolume::distance)
-        .Field("eulerAngleOffset", &ShaftVolume::eulerAngleOffset)
-        .Field("canCompute", &ShaftVolume::canCompute);
+    FIELDS(target, mat, mainColor, multiplier, MaxDistance, distance, eulerAngleOffset, canCompute);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(TempAudioTimer, Behaviour) {
-    type.Field("aSource", &TempAudioTimer::aSource).Field("obj", &TempAudioTimer::obj);
+    FIELDS(aSource, obj);
 }

@@ -3,12 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ThirstText, Behaviour) {
-    type.Field("thirstGui", &ThirstText::thirstGui)
-        .Field("oldThirstGui", &ThirstText::oldThirstGui)
-        .Field("textColor", &ThirstText::textColor)
-        .Field("horizontalOffset", &ThirstText::horizontalOffset)
-        .Field("verticalOffset", &ThirstText::verticalOffset)
-        .Field("fontScale", &ThirstText::fontScale)
-        .Field("guiTextComponent", &ThirstText::guiTextComponent)
-        .Field("oldWidth", &ThirstText::oldWidth);
+    FIELDS(thirstGui, oldThirstGui, textColor, horizontalOffset, verticalOffset, fontScale, guiTextComponent,
+           oldWidth);
 }

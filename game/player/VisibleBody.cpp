@@ -11,71 +11,15 @@
 #include "game/weapons/GunSway.h"
 
 REGISTER_COMPONENT(VisibleBody, Behaviour) {
-    type.Field("playerObj", &VisibleBody::playerObj)
-        .Field("playerTransform", &VisibleBody::playerTransform)
-        .Field("weaponObj", &VisibleBody::weaponObj)
-        .Field("InputComponent", &VisibleBody::InputComponent)
-        .Field("walkerComponent", &VisibleBody::walkerComponent)
-        .Field("FPSPlayerComponent", &VisibleBody::FPSPlayerComponent)
-        .Field("GunSwayComponent", &VisibleBody::GunSwayComponent)
-        .Field("SmoothMouseLookComponent", &VisibleBody::SmoothMouseLookComponent)
-        .Field("CameraControlComponent", &VisibleBody::CameraControlComponent)
-        .Field("objectWithAnims", &VisibleBody::objectWithAnims)
-        .Field("AnimationComponent", &VisibleBody::AnimationComponent)
-        .Field("AnimationComponentShadow", &VisibleBody::AnimationComponentShadow)
-        .Field("myTransform", &VisibleBody::myTransform)
-        .Field("modelStandScale", &VisibleBody::modelStandScale)
-        .Field("modelCrouchScale", &VisibleBody::modelCrouchScale)
-        .Field("modelScaleAmt", &VisibleBody::modelScaleAmt)
-        .Field("tpMeshScale", &VisibleBody::tpMeshScale)
-        .Field("myScale", &VisibleBody::myScale)
-        .Field("modelPitch", &VisibleBody::modelPitch)
-        .Field("modelPitchRun", &VisibleBody::modelPitchRun)
-        .Field("modelPitchAmt", &VisibleBody::modelPitchAmt)
-        .Field("modelForward", &VisibleBody::modelForward)
-        .Field("modelForwardCrouch", &VisibleBody::modelForwardCrouch)
-        .Field("modelForwardSwimming", &VisibleBody::modelForwardSwimming)
-        .Field("modelForwardAmt", &VisibleBody::modelForwardAmt)
-        .Field("modelRightAmt", &VisibleBody::modelRightAmt)
-        .Field("modelRightMod", &VisibleBody::modelRightMod)
-        .Field("idleRight", &VisibleBody::idleRight)
-        .Field("crouchRight", &VisibleBody::crouchRight)
-        .Field("modelUpFP", &VisibleBody::modelUpFP)
-        .Field("modelUp", &VisibleBody::modelUp)
-        .Field("modelUpCrouchFP", &VisibleBody::modelUpCrouchFP)
-        .Field("modelUpCrouch", &VisibleBody::modelUpCrouch)
-        .Field("modelUpRun", &VisibleBody::modelUpRun)
-        .Field("modelUpAmt", &VisibleBody::modelUpAmt)
-        .Field("verticalPos", &VisibleBody::verticalPos)
-        .Field("tempPosX", &VisibleBody::tempPosX)
-        .Field("tempPosZ", &VisibleBody::tempPosZ)
-        .Field("walkAnimSpeed", &VisibleBody::walkAnimSpeed)
-        .Field("crouchWalkAnimSpeed", &VisibleBody::crouchWalkAnimSpeed)
-        .Field("sprintAnimSpeed", &VisibleBody::sprintAnimSpeed)
-        .Field("speedMax", &VisibleBody::speedMax)
-        .Field("speedAmt", &VisibleBody::speedAmt)
-        .Field("strafeAngle", &VisibleBody::strafeAngle)
-        .Field("rotAngleAmt", &VisibleBody::rotAngleAmt)
-        .Field("jumpAngle", &VisibleBody::jumpAngle)
-        .Field("crouchAngle", &VisibleBody::crouchAngle)
-        .Field("idleAngle", &VisibleBody::idleAngle)
-        .Field("smoothedTurnAmt", &VisibleBody::smoothedTurnAmt)
-        .Field("tempBodyAngles", &VisibleBody::tempBodyAngles)
-        .Field("tempBodyPosition", &VisibleBody::tempBodyPosition)
-        .Field("tempSmoothedPos", &VisibleBody::tempSmoothedPos)
-        .Field("dampvel", &VisibleBody::dampvel)
-        .Field("slerpSpeed", &VisibleBody::slerpSpeed)
-        .Field("slerpSpeedAmt", &VisibleBody::slerpSpeedAmt)
-        .Field("camModeSwitchedTime", &VisibleBody::camModeSwitchedTime)
-        .Field("smoothTime", &VisibleBody::smoothTime)
-        .Field("speedUpTime", &VisibleBody::speedUpTime)
-        .Field("shadowSkinnedMesh", &VisibleBody::shadowSkinnedMesh)
-        .Field("fpSkinnedMesh", &VisibleBody::fpSkinnedMesh)
-        .Field("weaponMesh", &VisibleBody::weaponMesh)
-        .Field("accMesh", &VisibleBody::accMesh)
-        .Field("tpMeshPos", &VisibleBody::tpMeshPos)
-        .Field("fpShadowMeshPos", &VisibleBody::fpShadowMeshPos)
-        .Field("muzzleflashthird", &VisibleBody::muzzleflashthird)
-        .Field("meshState1", &VisibleBody::meshState1)
-        .Field("meshState2", &VisibleBody::meshState2);
+    FIELDS(playerObj, playerTransform, weaponObj, InputComponent, walkerComponent, FPSPlayerComponent,
+           GunSwayComponent, SmoothMouseLookComponent, CameraControlComponent, objectWithAnims,
+           AnimationComponent, AnimationComponentShadow, myTransform, modelStandScale, modelCrouchScale,
+           modelScaleAmt, tpMeshScale, myScale, modelPitch, modelPitchRun, modelPitchAmt, modelForward,
+           modelForwardCrouch, modelForwardSwimming, modelForwardAmt, modelRightAmt, modelRightMod, idleRight,
+           crouchRight, modelUpFP, modelUp, modelUpCrouchFP, modelUpCrouch, modelUpRun, modelUpAmt,
+           verticalPos, tempPosX, tempPosZ, walkAnimSpeed, crouchWalkAnimSpeed, sprintAnimSpeed, speedMax,
+           speedAmt, strafeAngle, rotAngleAmt, jumpAngle, crouchAngle, idleAngle, smoothedTurnAmt,
+           tempBodyAngles, tempBodyPosition, tempSmoothedPos, dampvel, slerpSpeed, slerpSpeedAmt,
+           camModeSwitchedTime, smoothTime, speedUpTime, shadowSkinnedMesh, fpSkinnedMesh, weaponMesh,
+           accMesh, tpMeshPos, fpShadowMeshPos, muzzleflashthird, meshState1, meshState2);
 }

@@ -8,52 +8,13 @@
 #include "game/weapons/PlayerWeapons.h"
 
 REGISTER_COMPONENT(WaterZone, Behaviour) {
-    type.Field("FPSWalkerComponent", &WaterZone::FPSWalkerComponent)
-        .Field("FootstepsComponent", &WaterZone::FootstepsComponent)
-        .Field("PlayerWeaponsComponent", &WaterZone::PlayerWeaponsComponent)
-        .Field("playerObj", &WaterZone::playerObj)
-        .Field("weaponObj", &WaterZone::weaponObj)
-        .Field("swimTimeState", &WaterZone::swimTimeState)
-        .Field("audioSource", &WaterZone::audioSource)
-        .Field("underwaterSound", &WaterZone::underwaterSound)
-        .Field("aboveWaterAudioSources", &WaterZone::aboveWaterAudioSources)
-        .Field("waterPlane", &WaterZone::waterPlane)
-        .Field("underwaterYpos", &WaterZone::underwaterYpos)
-        .Field("waterPlaneTop", &WaterZone::waterPlaneTop)
-        .Field("waterPlaneRot", &WaterZone::waterPlaneRot)
-        .Field("particlesYPos", &WaterZone::particlesYPos)
-        .Field("particleForwardPos", &WaterZone::particleForwardPos)
-        .Field("waterSplash", &WaterZone::waterSplash)
-        .Field("splashPos", &WaterZone::splashPos)
-        .Field("lastSplashTime", &WaterZone::lastSplashTime)
-        .Field("splashTrail", &WaterZone::splashTrail)
-        .Field("trailPos", &WaterZone::trailPos)
-        .Field("splashTrailTime", &WaterZone::splashTrailTime)
-        .Field("changeSunlightColor", &WaterZone::changeSunlightColor)
-        .Field("SunlightObj", &WaterZone::SunlightObj)
-        .Field("underwaterSunightColor", &WaterZone::underwaterSunightColor)
-        .Field("origSunightColor", &WaterZone::origSunightColor)
-        .Field("underwaterLightEnabled", &WaterZone::underwaterLightEnabled)
-        .Field("underwaterLightColor", &WaterZone::underwaterLightColor)
-        .Field("useCausticsLight", &WaterZone::useCausticsLight)
-        .Field("causticsLight", &WaterZone::causticsLight)
-        .Field("index", &WaterZone::index)
-        .Field("fps", &WaterZone::fps)
-        .Field("frames", &WaterZone::frames)
-        .Field("effectsState", &WaterZone::effectsState)
-        .Field("underwaterFogEnabled", &WaterZone::underwaterFogEnabled)
-        .Field("underwaterFogMode", &WaterZone::underwaterFogMode)
-        .Field("underwaterFogColor", &WaterZone::underwaterFogColor)
-        .Field("underwaterFogDensity", &WaterZone::underwaterFogDensity)
-        .Field("underwaterLinearFogStart", &WaterZone::underwaterLinearFogStart)
-        .Field("underwaterLinearFogEnd", &WaterZone::underwaterLinearFogEnd)
-        .Field("fogEnabled", &WaterZone::fogEnabled)
-        .Field("origFogMode", &WaterZone::origFogMode)
-        .Field("origFogColor", &WaterZone::origFogColor)
-        .Field("origLightColor", &WaterZone::origLightColor)
-        .Field("origFogDensity", &WaterZone::origFogDensity)
-        .Field("origLinearFogStart", &WaterZone::origLinearFogStart)
-        .Field("origLinearFogEnd", &WaterZone::origLinearFogEnd)
-        .Field("myTransform", &WaterZone::myTransform)
-        .Field("mainCamTransform", &WaterZone::mainCamTransform);
+    FIELDS(FPSWalkerComponent, FootstepsComponent, PlayerWeaponsComponent, playerObj, weaponObj,
+           swimTimeState, audioSource, underwaterSound, aboveWaterAudioSources, waterPlane, underwaterYpos,
+           waterPlaneTop, waterPlaneRot, particlesYPos, particleForwardPos, waterSplash, splashPos,
+           lastSplashTime, splashTrail, trailPos, splashTrailTime, changeSunlightColor, SunlightObj,
+           underwaterSunightColor, origSunightColor, underwaterLightEnabled, underwaterLightColor,
+           useCausticsLight, causticsLight, index, fps, frames, effectsState, underwaterFogEnabled,
+           underwaterFogMode, underwaterFogColor, underwaterFogDensity, underwaterLinearFogStart,
+           underwaterLinearFogEnd, fogEnabled, origFogMode, origFogColor, origLightColor, origFogDensity,
+           origLinearFogStart, origLinearFogEnd, myTransform, mainCamTransform);
 }

@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(WorldRecenter, Behaviour) {
-    type.Field("objects", &WorldRecenter::objects)
-        .Field("threshold", &WorldRecenter::threshold)
-        .Field("refreshTerrain", &WorldRecenter::refreshTerrain)
-        .Field("worldRecenterTime", &WorldRecenter::worldRecenterTime);
+    FIELDS(objects, threshold, refreshTerrain, worldRecenterTime);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(WorldSpace, Behaviour) {
-    type.Field("GizmoColor", &WorldSpace::GizmoColor);
+    FIELDS(GizmoColor);
 }

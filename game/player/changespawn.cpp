@@ -5,5 +5,5 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(changespawn, Behaviour) {
-    type.Field("playerObj", &changespawn::playerObj).Field("fps", &changespawn::fps);
+    FIELDS(playerObj, fps);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(fps, Behaviour) {
-    type.Field("deltaTime", &fps::deltaTime);
+    FIELDS(deltaTime);
 }

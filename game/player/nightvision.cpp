@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(nightvision, Behaviour) {
-    type.Field("flashlight", &nightvision::flashlight);
+    FIELDS(flashlight);
 }

@@ -4,12 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Ammopickupmore, Behaviour) {
-    type.Field("enter", &Ammopickupmore::enter)
-        .Field("i", &Ammopickupmore::i)
-        .Field("minigun", &Ammopickupmore::minigun)
-        .Field("rpg", &Ammopickupmore::rpg)
-        .Field("grannyicon", &Ammopickupmore::grannyicon)
-        .Field("zombieicon", &Ammopickupmore::zombieicon)
-        .Field("granny", &Ammopickupmore::granny)
-        .Field("zombie", &Ammopickupmore::zombie);
+    FIELDS(enter, i, minigun, rpg, grannyicon, zombieicon, granny, zombie);
 }

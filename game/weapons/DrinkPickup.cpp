@@ -6,12 +6,6 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(DrinkPickup, Behaviour) {
-    type.Field("myTransform", &DrinkPickup::myTransform)
-        .Field("removeOnUse", &DrinkPickup::removeOnUse)
-        .Field("pickupSound", &DrinkPickup::pickupSound)
-        .Field("fullSound", &DrinkPickup::fullSound)
-        .Field("thirstToRemove", &DrinkPickup::thirstToRemove)
-        .Field("healthToRestore", &DrinkPickup::healthToRestore)
-        .Field("playerObj", &DrinkPickup::playerObj)
-        .Field("FPSPlayerComponent", &DrinkPickup::FPSPlayerComponent);
+    FIELDS(myTransform, removeOnUse, pickupSound, fullSound, thirstToRemove, healthToRestore, playerObj,
+           FPSPlayerComponent);
 }

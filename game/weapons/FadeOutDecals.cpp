@@ -5,11 +5,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(FadeOutDecals, Behaviour) {
-    type.Field("markDuration", &FadeOutDecals::markDuration)
-        .Field("startTime", &FadeOutDecals::startTime)
-        .Field("RendererComponent", &FadeOutDecals::RendererComponent)
-        .Field("tempColor", &FadeOutDecals::tempColor)
-        .Field("myTransform", &FadeOutDecals::myTransform)
-        .Field("parentObj", &FadeOutDecals::parentObj)
-        .Field("parentObjTransform", &FadeOutDecals::parentObjTransform);
+    FIELDS(markDuration, startTime, RendererComponent, tempColor, myTransform, parentObj, parentObjTransform);
 }

@@ -6,12 +6,6 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(FoodPickup, Behaviour) {
-    type.Field("myTransform", &FoodPickup::myTransform)
-        .Field("removeOnUse", &FoodPickup::removeOnUse)
-        .Field("pickupSound", &FoodPickup::pickupSound)
-        .Field("fullSound", &FoodPickup::fullSound)
-        .Field("hungerToRemove", &FoodPickup::hungerToRemove)
-        .Field("healthToRestore", &FoodPickup::healthToRestore)
-        .Field("playerObj", &FoodPickup::playerObj)
-        .Field("FPSPlayerComponent", &FoodPickup::FPSPlayerComponent);
+    FIELDS(myTransform, removeOnUse, pickupSound, fullSound, hungerToRemove, healthToRestore, playerObj,
+           FPSPlayerComponent);
 }

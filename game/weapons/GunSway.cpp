@@ -12,37 +12,10 @@
 #include "game/weapons/WeaponBehavior.h"
 
 REGISTER_COMPONENT(GunSway, Behaviour) {
-    type.Field("FPSWalkerComponent", &GunSway::FPSWalkerComponent)
-        .Field("IronsightsComponent", &GunSway::IronsightsComponent)
-        .Field("HorizontalBob", &GunSway::HorizontalBob)
-        .Field("FPSPlayerComponent", &GunSway::FPSPlayerComponent)
-        .Field("InputComponent", &GunSway::InputComponent)
-        .Field("CameraControlComponent", &GunSway::CameraControlComponent)
-        .Field("WeaponBehaviorComponent", &GunSway::WeaponBehaviorComponent)
-        .Field("cameraObj", &GunSway::cameraObj)
-        .Field("playerObj", &GunSway::playerObj)
-        .Field("myTransform", &GunSway::myTransform)
-        .Field("dampSpeed", &GunSway::dampSpeed)
-        .Field("swayAmount", &GunSway::swayAmount)
-        .Field("walkBobYawAmount", &GunSway::walkBobYawAmount)
-        .Field("walkBobRollAmount", &GunSway::walkBobRollAmount)
-        .Field("sprintBobYawAmount", &GunSway::sprintBobYawAmount)
-        .Field("sprintBobRollAmount", &GunSway::sprintBobRollAmount)
-        .Field("dampVelocity1", &GunSway::dampVelocity1)
-        .Field("dampVelocity2", &GunSway::dampVelocity2)
-        .Field("zDampVel", &GunSway::zDampVel)
-        .Field("targetRotation", &GunSway::targetRotation)
-        .Field("targetRotation2", &GunSway::targetRotation2)
-        .Field("tempEulerAngles", &GunSway::tempEulerAngles)
-        .Field("localSide", &GunSway::localSide)
-        .Field("localRaise", &GunSway::localRaise)
-        .Field("swingAmt", &GunSway::swingAmt)
-        .Field("swingSpeed", &GunSway::swingSpeed)
-        .Field("zAxis1", &GunSway::zAxis1)
-        .Field("zAxis2", &GunSway::zAxis2)
-        .Field("gunBobRoll", &GunSway::gunBobRoll)
-        .Field("gunBobYaw", &GunSway::gunBobYaw)
-        .Field("swayVal", &GunSway::swayVal)
-        .Field("dzAiming", &GunSway::dzAiming)
-        .Field("zDamp", &GunSway::zDamp);
+    FIELDS(FPSWalkerComponent, IronsightsComponent, HorizontalBob, FPSPlayerComponent, InputComponent,
+           CameraControlComponent, WeaponBehaviorComponent, cameraObj, playerObj, myTransform, dampSpeed,
+           swayAmount, walkBobYawAmount, walkBobRollAmount, sprintBobYawAmount, sprintBobRollAmount,
+           dampVelocity1, dampVelocity2, zDampVel, targetRotation, targetRotation2, tempEulerAngles,
+           localSide, localRaise, swingAmt, swingSpeed, zAxis1, zAxis2, gunBobRoll, gunBobYaw, swayVal,
+           dzAiming, zDamp);
 }

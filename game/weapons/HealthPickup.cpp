@@ -5,11 +5,6 @@
 #include "game/player/FPSPlayer.h"
 
 REGISTER_COMPONENT(HealthPickup, Behaviour) {
-    type.Field("myTransform", &HealthPickup::myTransform)
-        .Field("removeOnUse", &HealthPickup::removeOnUse)
-        .Field("pickupSound", &HealthPickup::pickupSound)
-        .Field("fullSound", &HealthPickup::fullSound)
-        .Field("healthToAdd", &HealthPickup::healthToAdd)
-        .Field("FPSPlayerComponent", &HealthPickup::FPSPlayerComponent)
-        .Field("healthPickupReticle", &HealthPickup::healthPickupReticle);
+    FIELDS(myTransform, removeOnUse, pickupSound, fullSound, healthToAdd, FPSPlayerComponent,
+           healthPickupReticle);
 }

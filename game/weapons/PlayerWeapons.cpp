@@ -11,59 +11,14 @@
 #include "game/weapons/WeaponBehavior.h"
 
 REGISTER_COMPONENT(PlayerWeapons, Behaviour) {
-    type.Field("playerObj", &PlayerWeapons::playerObj)
-        .Field("InputComponent", &PlayerWeapons::InputComponent)
-        .Field("FPSWalkerComponent", &PlayerWeapons::FPSWalkerComponent)
-        .Field("FPSPlayerComponent", &PlayerWeapons::FPSPlayerComponent)
-        .Field("CurrentWeaponBehaviorComponent", &PlayerWeapons::CurrentWeaponBehaviorComponent)
-        .Field("IronsightsComponent", &PlayerWeapons::IronsightsComponent)
-        .Field("CameraControlComponent", &PlayerWeapons::CameraControlComponent)
-        .Field("projectile", &PlayerWeapons::projectile)
-        .Field("projBody", &PlayerWeapons::projBody)
-        .Field("throwgrenade", &PlayerWeapons::throwgrenade)
-        .Field("grenadecheck", &PlayerWeapons::grenadecheck)
-        .Field("grenadetouch", &PlayerWeapons::grenadetouch)
-        .Field("WeaponMeshAnimationComponent", &PlayerWeapons::WeaponMeshAnimationComponent)
-        .Field("WeaponObjAnimationComponent", &PlayerWeapons::WeaponObjAnimationComponent)
-        .Field("CurWeaponObjAnimationComponent", &PlayerWeapons::CurWeaponObjAnimationComponent)
-        .Field("CameraAnimationComponent", &PlayerWeapons::CameraAnimationComponent)
-        .Field("firstWeapon", &PlayerWeapons::firstWeapon)
-        .Field("maxWeapons", &PlayerWeapons::maxWeapons)
-        .Field("backupWeapon", &PlayerWeapons::backupWeapon)
-        .Field("grenadeWeapon", &PlayerWeapons::grenadeWeapon)
-        .Field("totalWeapons", &PlayerWeapons::totalWeapons)
-        .Field("currentWeapon", &PlayerWeapons::currentWeapon)
-        .Field("currentGrenade", &PlayerWeapons::currentGrenade)
-        .Field("weaponOrder", &PlayerWeapons::weaponOrder)
-        .Field("weaponBehaviors", &PlayerWeapons::weaponBehaviors)
-        .Field("grenadeOrder", &PlayerWeapons::grenadeOrder)
-        .Field("ammoGuiObjInstance", &PlayerWeapons::ammoGuiObjInstance)
-        .Field("myTransform", &PlayerWeapons::myTransform)
-        .Field("mainCamTransform", &PlayerWeapons::mainCamTransform)
-        .Field("waterMuzzleFlashColor", &PlayerWeapons::waterMuzzleFlashColor)
-        .Field("switchTime", &PlayerWeapons::switchTime)
-        .Field("sprintSwitchTime", &PlayerWeapons::sprintSwitchTime)
-        .Field("switching", &PlayerWeapons::switching)
-        .Field("displayingGrenade", &PlayerWeapons::displayingGrenade)
-        .Field("grenDisplayTime", &PlayerWeapons::grenDisplayTime)
-        .Field("sprintSwitching", &PlayerWeapons::sprintSwitching)
-        .Field("dropWeapon", &PlayerWeapons::dropWeapon)
-        .Field("changesnd", &PlayerWeapons::changesnd)
-        .Field("audioPaused", &PlayerWeapons::audioPaused)
-        .Field("aSources", &PlayerWeapons::aSources)
-        .Field("aSource", &PlayerWeapons::aSource)
-        .Field("sunLightObj", &PlayerWeapons::sunLightObj)
-        .Field("prevWepToGrenIndex", &PlayerWeapons::prevWepToGrenIndex)
-        .Field("pullGrenadeState", &PlayerWeapons::pullGrenadeState)
-        .Field("grenadeThrownState", &PlayerWeapons::grenadeThrownState)
-        .Field("offhandThrowActive", &PlayerWeapons::offhandThrowActive)
-        .Field("GrenadeWeaponBehaviorComponent", &PlayerWeapons::GrenadeWeaponBehaviorComponent)
-        .Field("katana", &PlayerWeapons::katana)
-        .Field("m1911mesh", &PlayerWeapons::m1911mesh)
-        .Field("mp5mesh", &PlayerWeapons::mp5mesh)
-        .Field("m4mesh", &PlayerWeapons::m4mesh)
-        .Field("ak47mesh", &PlayerWeapons::ak47mesh)
-        .Field("snipermesh", &PlayerWeapons::snipermesh)
-        .Field("shotgunmesh", &PlayerWeapons::shotgunmesh)
-        .Field("first", &PlayerWeapons::first);
+    FIELDS(playerObj, InputComponent, FPSWalkerComponent, FPSPlayerComponent, CurrentWeaponBehaviorComponent,
+           IronsightsComponent, CameraControlComponent, projectile, projBody, throwgrenade, grenadecheck,
+           grenadetouch, WeaponMeshAnimationComponent, WeaponObjAnimationComponent,
+           CurWeaponObjAnimationComponent, CameraAnimationComponent, firstWeapon, maxWeapons, backupWeapon,
+           grenadeWeapon, totalWeapons, currentWeapon, currentGrenade, weaponOrder, weaponBehaviors,
+           grenadeOrder, ammoGuiObjInstance, myTransform, mainCamTransform, waterMuzzleFlashColor, switchTime,
+           sprintSwitchTime, switching, displayingGrenade, grenDisplayTime, sprintSwitching, dropWeapon,
+           changesnd, audioPaused, aSources, aSource, sunLightObj, prevWepToGrenIndex, pullGrenadeState,
+           grenadeThrownState, offhandThrowActive, GrenadeWeaponBehaviorComponent, katana, m1911mesh, mp5mesh,
+           m4mesh, ak47mesh, snipermesh, shotgunmesh, first);
 }

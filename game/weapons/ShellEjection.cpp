@@ -9,23 +9,8 @@
 #include "game/weapons/WeaponBehavior.h"
 
 REGISTER_COMPONENT(ShellEjection, Behaviour) {
-    type.Field("FPSPlayerComponent", &ShellEjection::FPSPlayerComponent)
-        .Field("FPSWalkerComponent", &ShellEjection::FPSWalkerComponent)
-        .Field("PlayerWeaponsComponent", &ShellEjection::PlayerWeaponsComponent)
-        .Field("myTransform", &ShellEjection::myTransform)
-        .Field("WeaponBehaviorComponent", &ShellEjection::WeaponBehaviorComponent)
-        .Field("RigidbodyComponent", &ShellEjection::RigidbodyComponent)
-        .Field("playerObj", &ShellEjection::playerObj)
-        .Field("dzAiming", &ShellEjection::dzAiming)
-        .Field("PlayerRigidbodyComponent", &ShellEjection::PlayerRigidbodyComponent)
-        .Field("gunObj", &ShellEjection::gunObj)
-        .Field("RBPoolIndex", &ShellEjection::RBPoolIndex)
-        .Field("shellSounds", &ShellEjection::shellSounds)
-        .Field("soundState", &ShellEjection::soundState)
-        .Field("shellRotateUp", &ShellEjection::shellRotateUp)
-        .Field("shellRotateSide", &ShellEjection::shellRotateSide)
-        .Field("rotateAmt", &ShellEjection::rotateAmt)
-        .Field("shellDuration", &ShellEjection::shellDuration)
-        .Field("startTime", &ShellEjection::startTime)
-        .Field("shellRemovalTime", &ShellEjection::shellRemovalTime);
+    FIELDS(FPSPlayerComponent, FPSWalkerComponent, PlayerWeaponsComponent, myTransform,
+           WeaponBehaviorComponent, RigidbodyComponent, playerObj, dzAiming, PlayerRigidbodyComponent, gunObj,
+           RBPoolIndex, shellSounds, soundState, shellRotateUp, shellRotateSide, rotateAmt, shellDuration,
+           startTime, shellRemovalTime);
 }

@@ -8,52 +8,13 @@
 #include "game/weapons/WeaponBehavior.h"
 
 REGISTER_COMPONENT(WeaponEffects, Behaviour) {
-    type.Field("PlayerWeaponsComponent", &WeaponEffects::PlayerWeaponsComponent)
-        .Field("WeaponBehaviorComponent", &WeaponEffects::WeaponBehaviorComponent)
-        .Field("FPSWalkerComponent", &WeaponEffects::FPSWalkerComponent)
-        .Field("weaponObj", &WeaponEffects::weaponObj)
-        .Field("dirtImpact", &WeaponEffects::dirtImpact)
-        .Field("metalImpact", &WeaponEffects::metalImpact)
-        .Field("woodImpact", &WeaponEffects::woodImpact)
-        .Field("waterImpact", &WeaponEffects::waterImpact)
-        .Field("glassImpact", &WeaponEffects::glassImpact)
-        .Field("fleshImpact", &WeaponEffects::fleshImpact)
-        .Field("stoneImpact", &WeaponEffects::stoneImpact)
-        .Field("explosion", &WeaponEffects::explosion)
-        .Field("explosiongore", &WeaponEffects::explosiongore)
-        .Field("money", &WeaponEffects::money)
-        .Field("time", &WeaponEffects::time)
-        .Field("bloodimpact", &WeaponEffects::bloodimpact)
-        .Field("bloodimpactNPC", &WeaponEffects::bloodimpactNPC)
-        .Field("impactObjID", &WeaponEffects::impactObjID)
-        .Field("impactObj", &WeaponEffects::impactObj)
-        .Field("npcTracerParticles", &WeaponEffects::npcTracerParticles)
-        .Field("npc2TracerParticles", &WeaponEffects::npc2TracerParticles)
-        .Field("playerTracerParticles", &WeaponEffects::playerTracerParticles)
-        .Field("tracerParticles", &WeaponEffects::tracerParticles)
-        .Field("dirtMarksID", &WeaponEffects::dirtMarksID)
-        .Field("metalMarksID", &WeaponEffects::metalMarksID)
-        .Field("woodMarksID", &WeaponEffects::woodMarksID)
-        .Field("glassMarksID", &WeaponEffects::glassMarksID)
-        .Field("stoneMarksID", &WeaponEffects::stoneMarksID)
-        .Field("dirtMarksMeleeID", &WeaponEffects::dirtMarksMeleeID)
-        .Field("metalMarksMeleeID", &WeaponEffects::metalMarksMeleeID)
-        .Field("woodMarksMeleeID", &WeaponEffects::woodMarksMeleeID)
-        .Field("markObjID", &WeaponEffects::markObjID)
-        .Field("defaultImpactSounds", &WeaponEffects::defaultImpactSounds)
-        .Field("metalImpactSounds", &WeaponEffects::metalImpactSounds)
-        .Field("woodImpactSounds", &WeaponEffects::woodImpactSounds)
-        .Field("waterImpactSounds", &WeaponEffects::waterImpactSounds)
-        .Field("glassImpactSounds", &WeaponEffects::glassImpactSounds)
-        .Field("fleshImpactSounds", &WeaponEffects::fleshImpactSounds)
-        .Field("stoneImpactSounds", &WeaponEffects::stoneImpactSounds)
-        .Field("defaultImpactSoundsMelee", &WeaponEffects::defaultImpactSoundsMelee)
-        .Field("metalImpactSoundsMelee", &WeaponEffects::metalImpactSoundsMelee)
-        .Field("woodImpactSoundsMelee", &WeaponEffects::woodImpactSoundsMelee)
-        .Field("fleshImpactSoundsMelee", &WeaponEffects::fleshImpactSoundsMelee)
-        .Field("stoneImpactSoundsMelee", &WeaponEffects::stoneImpactSoundsMelee)
-        .Field("playerObj", &WeaponEffects::playerObj)
-        .Field("fps", &WeaponEffects::fps)
-        .Field("hitSound", &WeaponEffects::hitSound)
-        .Field("hitVolumeAmt", &WeaponEffects::hitVolumeAmt);
+    FIELDS(PlayerWeaponsComponent, WeaponBehaviorComponent, FPSWalkerComponent, weaponObj, dirtImpact,
+           metalImpact, woodImpact, waterImpact, glassImpact, fleshImpact, stoneImpact, explosion,
+           explosiongore, money, time, bloodimpact, bloodimpactNPC, impactObjID, impactObj,
+           npcTracerParticles, npc2TracerParticles, playerTracerParticles, tracerParticles, dirtMarksID,
+           metalMarksID, woodMarksID, glassMarksID, stoneMarksID, dirtMarksMeleeID, metalMarksMeleeID,
+           woodMarksMeleeID, markObjID, defaultImpactSounds, metalImpactSounds, woodImpactSounds,
+           waterImpactSounds, glassImpactSounds, fleshImpactSounds, stoneImpactSounds,
+           defaultImpactSoundsMelee, metalImpactSoundsMelee, woodImpactSoundsMelee, fleshImpactSoundsMelee,
+           stoneImpactSoundsMelee, playerObj, fps, hitSound, hitVolumeAmt);
 }

@@ -5,13 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(WeaponPickup, Behaviour) {
-    type.Field("myTransform", &WeaponPickup::myTransform)
-        .Field("removeOnUse", &WeaponPickup::removeOnUse)
-        .Field("pickupSound", &WeaponPickup::pickupSound)
-        .Field("fullSound", &WeaponPickup::fullSound)
-        .Field("weaponNumber", &WeaponPickup::weaponNumber)
-        .Field("weaponObj", &WeaponPickup::weaponObj)
-        .Field("weaponToDrop", &WeaponPickup::weaponToDrop)
-        .Field("startTime", &WeaponPickup::startTime)
-        .Field("weaponPickupReticle", &WeaponPickup::weaponPickupReticle);
+    FIELDS(myTransform, removeOnUse, pickupSound, fullSound, weaponNumber, weaponObj, weaponToDrop, startTime,
+           weaponPickupReticle);
 }

@@ -13,48 +13,11 @@
 #include "game/weapons/WeaponBehavior.h"
 
 REGISTER_COMPONENT(WeaponPivot, Behaviour) {
-    type.Field("GunSwayComponent", &WeaponPivot::GunSwayComponent)
-        .Field("SmoothMouseLookComponent", &WeaponPivot::SmoothMouseLookComponent)
-        .Field("FPSPlayerComponent", &WeaponPivot::FPSPlayerComponent)
-        .Field("FPSWalkerComponent", &WeaponPivot::FPSWalkerComponent)
-        .Field("InputComponent", &WeaponPivot::InputComponent)
-        .Field("PlayerWeaponsComponent", &WeaponPivot::PlayerWeaponsComponent)
-        .Field("IronsightsComponent", &WeaponPivot::IronsightsComponent)
-        .Field("WeaponBehaviorComponent", &WeaponPivot::WeaponBehaviorComponent)
-        .Field("PivotAnimComponent", &WeaponPivot::PivotAnimComponent)
-        .Field("myTransform", &WeaponPivot::myTransform)
-        .Field("childTransform", &WeaponPivot::childTransform)
-        .Field("pivot", &WeaponPivot::pivot)
-        .Field("playerObj", &WeaponPivot::playerObj)
-        .Field("noDeadzoneAiming", &WeaponPivot::noDeadzoneAiming)
-        .Field("deadzoneLooking", &WeaponPivot::deadzoneLooking)
-        .Field("deadzoneZooming", &WeaponPivot::deadzoneZooming)
-        .Field("swayLeadingMode", &WeaponPivot::swayLeadingMode)
-        .Field("wasDeadzoneZooming", &WeaponPivot::wasDeadzoneZooming)
-        .Field("swayLeadingFollowCrosshair", &WeaponPivot::swayLeadingFollowCrosshair)
-        .Field("verticalSpeed", &WeaponPivot::verticalSpeed)
-        .Field("horizontalSpeed", &WeaponPivot::horizontalSpeed)
-        .Field("swayAmount", &WeaponPivot::swayAmount)
-        .Field("neutralSpeed", &WeaponPivot::neutralSpeed)
-        .Field("maxFreeAimFOV", &WeaponPivot::maxFreeAimFOV)
-        .Field("angleDiff", &WeaponPivot::angleDiff)
-        .Field("cameraParentYaw", &WeaponPivot::cameraParentYaw)
-        .Field("rotateAmtNeutral", &WeaponPivot::rotateAmtNeutral)
-        .Field("mouseOffsetTarg", &WeaponPivot::mouseOffsetTarg)
-        .Field("velocity2", &WeaponPivot::velocity2)
-        .Field("velocity3", &WeaponPivot::velocity3)
-        .Field("x", &WeaponPivot::x)
-        .Field("y", &WeaponPivot::y)
-        .Field("sumX", &WeaponPivot::sumX)
-        .Field("sumY", &WeaponPivot::sumY)
-        .Field("init", &WeaponPivot::init)
-        .Field("dzSprintState", &WeaponPivot::dzSprintState)
-        .Field("dzProneState", &WeaponPivot::dzProneState)
-        .Field("dzClimbState", &WeaponPivot::dzClimbState)
-        .Field("dzAimState", &WeaponPivot::dzAimState)
-        .Field("dzZoomState", &WeaponPivot::dzZoomState)
-        .Field("swayAmt", &WeaponPivot::swayAmt)
-        .Field("inputSmoothDampVel", &WeaponPivot::inputSmoothDampVel)
-        .Field("leadRoll", &WeaponPivot::leadRoll)
-        .Field("leadPitch", &WeaponPivot::leadPitch);
+    FIELDS(GunSwayComponent, SmoothMouseLookComponent, FPSPlayerComponent, FPSWalkerComponent, InputComponent,
+           PlayerWeaponsComponent, IronsightsComponent, WeaponBehaviorComponent, PivotAnimComponent,
+           myTransform, childTransform, pivot, playerObj, noDeadzoneAiming, deadzoneLooking, deadzoneZooming,
+           swayLeadingMode, wasDeadzoneZooming, swayLeadingFollowCrosshair, verticalSpeed, horizontalSpeed,
+           swayAmount, neutralSpeed, maxFreeAimFOV, angleDiff, cameraParentYaw, rotateAmtNeutral,
+           mouseOffsetTarg, velocity2, velocity3, x, y, sumX, sumY, init, dzSprintState, dzProneState,
+           dzClimbState, dzAimState, dzZoomState, swayAmt, inputSmoothDampVel, leadRoll, leadPitch);
 }

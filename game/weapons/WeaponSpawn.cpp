@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(WeaponSpawn, Behaviour) {
-    type.Field("gunTemplate", &WeaponSpawn::gunTemplate)
-        .Field("spawnTime", &WeaponSpawn::spawnTime)
-        .Field("gunInstance", &WeaponSpawn::gunInstance)
-        .Field("timeLeft", &WeaponSpawn::timeLeft);
+    FIELDS(gunTemplate, spawnTime, gunInstance, timeLeft);
 }

@@ -17,7 +17,5 @@ void BloomOptimized::OnRenderImage(RenderTexture* source, RenderTexture* destina
 }
 
 REGISTER_COMPONENT(BloomOptimized, ImageEffectBase) {
-    type.Field("threshold", &BloomOptimized::threshold)
-        .Field("intensity", &BloomOptimized::intensity)
-        .Field("blurSize", &BloomOptimized::blurSize);
+    FIELDS(threshold, intensity, blurSize);
 }

@@ -15,5 +15,5 @@ void Blur::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
 }
 
 REGISTER_COMPONENT(Blur, ImageEffectBase) {
-    type.Field("iterations", &Blur::iterations).Field("blurSpread", &Blur::blurSpread);
+    FIELDS(iterations, blurSpread);
 }

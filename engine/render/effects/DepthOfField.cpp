@@ -16,7 +16,5 @@ void DepthOfField::OnRenderImage(RenderTexture* source, RenderTexture* destinati
 }
 
 REGISTER_COMPONENT(DepthOfField, ImageEffectBase) {
-    type.Field("focalLength", &DepthOfField::focalLength)
-        .Field("focalSize", &DepthOfField::focalSize)
-        .Field("aperture", &DepthOfField::aperture);
+    FIELDS(focalLength, focalSize, aperture);
 }

@@ -17,7 +17,5 @@ void EdgeDetection::OnRenderImage(RenderTexture* source, RenderTexture* destinat
 }
 
 REGISTER_COMPONENT(EdgeDetection, ImageEffectBase) {
-    type.Field("edgesOnly", &EdgeDetection::edgesOnly)
-        .Field("edgesOnlyBgColor", &EdgeDetection::edgesOnlyBgColor)
-        .Field("sampleDist", &EdgeDetection::sampleDist);
+    FIELDS(edgesOnly, edgesOnlyBgColor, sampleDist);
 }

@@ -15,5 +15,5 @@ void Grayscale::OnRenderImage(RenderTexture* source, RenderTexture* destination)
 }
 
 REGISTER_COMPONENT(Grayscale, ImageEffectBase) {
-    type.Field("rampOffset", &Grayscale::rampOffset);
+    FIELDS(rampOffset);
 }

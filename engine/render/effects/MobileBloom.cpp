@@ -17,7 +17,5 @@ void MobileBloom::OnRenderImage(RenderTexture* source, RenderTexture* destinatio
 }
 
 REGISTER_COMPONENT(MobileBloom, ImageEffectBase) {
-    type.Field("intensity", &MobileBloom::intensity)
-        .Field("threshold", &MobileBloom::threshold)
-        .Field("blurSize", &MobileBloom::blurSize);
+    FIELDS(intensity, threshold, blurSize);
 }

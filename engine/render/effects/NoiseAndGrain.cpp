@@ -16,6 +16,5 @@ void NoiseAndGrain::OnRenderImage(RenderTexture* source, RenderTexture* destinat
 }
 
 REGISTER_COMPONENT(NoiseAndGrain, ImageEffectBase) {
-    type.Field("intensityMultiplier", &NoiseAndGrain::intensityMultiplier)
-        .Field("monochrome", &NoiseAndGrain::monochrome);
+    FIELDS(intensityMultiplier, monochrome);
 }

@@ -16,6 +16,5 @@ void ScreenSpaceAmbientOcclusion::OnRenderImage(RenderTexture* source, RenderTex
 }
 
 REGISTER_COMPONENT(ScreenSpaceAmbientOcclusion, ImageEffectBase) {
-    type.Field("occlusionIntensity", &ScreenSpaceAmbientOcclusion::occlusionIntensity)
-        .Field("radius", &ScreenSpaceAmbientOcclusion::radius);
+    FIELDS(occlusionIntensity, radius);
 }

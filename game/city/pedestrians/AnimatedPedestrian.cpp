@@ -4,5 +4,5 @@
 #include "game/city/pedestrians/GenericIndividual.h"
 
 REGISTER_COMPONENT(AnimatedPedestrian, GenericEnemy) {
-    type.Field("actualPedestrianIndividual", &AnimatedPedestrian::actualPedestrianIndividual);
+    FIELDS(actualPedestrianIndividual);
 }

@@ -4,7 +4,5 @@
 
 REGISTER_ENUM(CatchableItem::cCatchableItem, "money", "firstaidkit", "ammunition");
 REGISTER_COMPONENT(CatchableItem, Behaviour) {
-    type.Field("itemType", &CatchableItem::itemType)
-        .Field("disableOnDistance", &CatchableItem::disableOnDistance)
-        .Field("healthToRestore", &CatchableItem::healthToRestore);
+    FIELDS(itemType, disableOnDistance, healthToRestore);
 }

@@ -4,8 +4,5 @@
 #include "game/city/pedestrians/CatchableItem.h"
 
 REGISTER_COMPONENT(CatchableItemsHandler, Behaviour) {
-    type.Field("CatchableItemMoney", &CatchableItemsHandler::CatchableItemMoney)
-        .Field("probabilityToThrowSomething", &CatchableItemsHandler::probabilityToThrowSomething)
-        .Field("CatchableItemMoneyIndex", &CatchableItemsHandler::CatchableItemMoneyIndex)
-        .Field("CatchableItemMoneyList", &CatchableItemsHandler::CatchableItemMoneyList);
+    FIELDS(CatchableItemMoney, probabilityToThrowSomething, CatchableItemMoneyIndex, CatchableItemMoneyList);
 }

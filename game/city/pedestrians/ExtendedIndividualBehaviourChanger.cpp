@@ -5,9 +5,5 @@
 #include "game/framework/foundation/GenericSafeZone.h"
 
 REGISTER_COMPONENT(ExtendedIndividualBehaviourChanger, GenericIndividualBehaviourChanger) {
-    type.Field("keycodeToScareAll", &ExtendedIndividualBehaviourChanger::keycodeToScareAll)
-        .Field("scaredTime", &ExtendedIndividualBehaviourChanger::scaredTime)
-        .Field("safeZone", &ExtendedIndividualBehaviourChanger::safeZone)
-        .Field("safeZonesList", &ExtendedIndividualBehaviourChanger::safeZonesList)
-        .Field("safeZoneTotalProbability", &ExtendedIndividualBehaviourChanger::safeZoneTotalProbability);
+    FIELDS(keycodeToScareAll, scaredTime, safeZone, safeZonesList, safeZoneTotalProbability);
 }

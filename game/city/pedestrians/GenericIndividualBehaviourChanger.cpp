@@ -4,6 +4,5 @@
 #include "game/city/pedestrians/GenericIndividual.h"
 
 REGISTER_COMPONENT(GenericIndividualBehaviourChanger, Behaviour) {
-    type.Field("lastDetectedGenericIndividual",
-               &GenericIndividualBehaviourChanger::lastDetectedGenericIndividual);
+    FIELDS(lastDetectedGenericIndividual);
 }

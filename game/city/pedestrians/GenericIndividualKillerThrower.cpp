@@ -4,6 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericIndividualKillerThrower, pedestrians::GenericObject) {
-    type.Field("objetctsToThrowList", &GenericIndividualKillerThrower::objetctsToThrowList)
-        .Field("actualIndex", &GenericIndividualKillerThrower::actualIndex);
+    FIELDS(objetctsToThrowList, actualIndex);
 }

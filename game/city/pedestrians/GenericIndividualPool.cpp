@@ -5,7 +5,5 @@
 #include "game/city/pedestrians/IndividualPath.h"
 
 REGISTER_STRUCT(GenericIndividualPool) {
-    type.Field("baseTemplate", &GenericIndividualPool::baseTemplate)
-        .Field("genericIndividualList", &GenericIndividualPool::genericIndividualList)
-        .Field("linkedIndividualPath", &GenericIndividualPool::linkedIndividualPath);
+    FIELDS(baseTemplate, genericIndividualList, linkedIndividualPath);
 }

@@ -5,10 +5,5 @@
 #include "game/framework/foundation/GenericSafeZone.h"
 
 REGISTER_COMPONENT(GlobalScarer, Behaviour) {
-    type.Field("keycodeToScareAll", &GlobalScarer::keycodeToScareAll)
-        .Field("scaredTime", &GlobalScarer::scaredTime)
-        .Field("safeZone", &GlobalScarer::safeZone)
-        .Field("scarnow", &GlobalScarer::scarnow)
-        .Field("safeZonesList", &GlobalScarer::safeZonesList)
-        .Field("safeZoneTotalProbability", &GlobalScarer::safeZoneTotalProbability);
+    FIELDS(keycodeToScareAll, scaredTime, safeZone, scarnow, safeZonesList, safeZoneTotalProbability);
 }

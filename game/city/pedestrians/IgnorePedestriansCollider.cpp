@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(IgnorePedestriansCollider, Behaviour) {
-    type.Field("ignoreEnabled", &IgnorePedestriansCollider::ignoreEnabled);
+    FIELDS(ignoreEnabled);
 }

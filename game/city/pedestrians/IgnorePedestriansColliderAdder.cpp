@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(IgnorePedestriansColliderAdder, Behaviour) {
-    type.Field("doIt", &IgnorePedestriansColliderAdder::doIt);
+    FIELDS(doIt);
 }

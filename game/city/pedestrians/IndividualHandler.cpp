@@ -9,37 +9,13 @@
 #include "game/city/pedestrians/ScaryZone.h"
 
 REGISTER_COMPONENT(IndividualHandler, Behaviour) {
-    type.Field("drawPathsInRealTime", &IndividualHandler::drawPathsInRealTime)
-        .Field("workingDistance", &IndividualHandler::workingDistance)
-        .Field("maxPool", &IndividualHandler::maxPool)
-        .Field("maxDensity", &IndividualHandler::maxDensity)
-        .Field("noNavMeshHandle", &IndividualHandler::noNavMeshHandle)
-        .Field("fixedYForIndividuals", &IndividualHandler::fixedYForIndividuals)
-        .Field("individualsScaleMultiplier", &IndividualHandler::individualsScaleMultiplier)
-        .Field("individualsSpeedMultiplier", &IndividualHandler::individualsSpeedMultiplier)
-        .Field("createScaryZonesOnIndividualsHit", &IndividualHandler::createScaryZonesOnIndividualsHit)
-        .Field("scaryTime", &IndividualHandler::scaryTime)
-        .Field("scaryRadious", &IndividualHandler::scaryRadious)
-        .Field("jumpForGenericObjectCounter", &IndividualHandler::jumpForGenericObjectCounter)
-        .Field("jumpForIndividualPathPoint", &IndividualHandler::jumpForIndividualPathPoint)
-        .Field("forceNoJumpForGenericObject", &IndividualHandler::forceNoJumpForGenericObject)
-        .Field("ignorePedestriansCollidersEnabled", &IndividualHandler::ignorePedestriansCollidersEnabled)
-        .Field("pedestrianCollisionsEnabled", &IndividualHandler::pedestrianCollisionsEnabled)
-        .Field("specialCollisionsMode", &IndividualHandler::specialCollisionsMode)
-        .Field("maleScreamSoundList", &IndividualHandler::maleScreamSoundList)
-        .Field("femaleScreamSoundList", &IndividualHandler::femaleScreamSoundList)
-        .Field("maleScreamAudiosourceIndex", &IndividualHandler::maleScreamAudiosourceIndex)
-        .Field("maleScreamAudiosourceList", &IndividualHandler::maleScreamAudiosourceList)
-        .Field("femaleScreamAudiosourceIndex", &IndividualHandler::femaleScreamAudiosourceIndex)
-        .Field("femaleScreamAudiosourceList", &IndividualHandler::femaleScreamAudiosourceList)
-        .Field("genericObjectList", &IndividualHandler::genericObjectList)
-        .Field("individualPathPointList", &IndividualHandler::individualPathPointList)
-        .Field("firstUpdate", &IndividualHandler::firstUpdate)
-        .Field("actualGenericObjectCounter", &IndividualHandler::actualGenericObjectCounter)
-        .Field("actualIndividualPathPointCounter", &IndividualHandler::actualIndividualPathPointCounter)
-        .Field("delayon", &IndividualHandler::delayon)
-        .Field("playerObj3", &IndividualHandler::playerObj3)
-        .Field("scaryZoneIndex", &IndividualHandler::scaryZoneIndex)
-        .Field("scaryZoneList", &IndividualHandler::scaryZoneList)
-        .Field("scaryZoneTimerList", &IndividualHandler::scaryZoneTimerList);
+    FIELDS(drawPathsInRealTime, workingDistance, maxPool, maxDensity, noNavMeshHandle, fixedYForIndividuals,
+           individualsScaleMultiplier, individualsSpeedMultiplier, createScaryZonesOnIndividualsHit,
+           scaryTime, scaryRadious, jumpForGenericObjectCounter, jumpForIndividualPathPoint,
+           forceNoJumpForGenericObject, ignorePedestriansCollidersEnabled, pedestrianCollisionsEnabled,
+           specialCollisionsMode, maleScreamSoundList, femaleScreamSoundList, maleScreamAudiosourceIndex,
+           maleScreamAudiosourceList, femaleScreamAudiosourceIndex, femaleScreamAudiosourceList,
+           genericObjectList, individualPathPointList, firstUpdate, actualGenericObjectCounter,
+           actualIndividualPathPointCounter, delayon, playerObj3, scaryZoneIndex, scaryZoneList,
+           scaryZoneTimerList);
 }

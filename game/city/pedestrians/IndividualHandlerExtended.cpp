@@ -4,9 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(IndividualHandlerExtended, IndividualHandler) {
-    type.Field("MainCharacterIsAScaryZoneWhenShoots",
-               &IndividualHandlerExtended::MainCharacterIsAScaryZoneWhenShoots)
-        .Field("MainCharacterScaryZone", &IndividualHandlerExtended::MainCharacterScaryZone)
-        .Field("MainCharacterScaryZoneTimer", &IndividualHandlerExtended::MainCharacterScaryZoneTimer)
-        .Field("weHaveToAddComponents", &IndividualHandlerExtended::weHaveToAddComponents);
+    FIELDS(MainCharacterIsAScaryZoneWhenShoots, MainCharacterScaryZone, MainCharacterScaryZoneTimer,
+           weHaveToAddComponents);
 }

@@ -4,5 +4,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(pedestrians::MaterialRandomizer, Behaviour) {
-    type.Field("materialList", &pedestrians::MaterialRandomizer::materialList);
+    FIELDS(materialList);
 }

@@ -6,12 +6,6 @@
 #include "engine/physics/CharacterController.h"
 
 REGISTER_COMPONENT(PedestrianIndividual, GenericIndividual) {
-    type.Field("Character", &PedestrianIndividual::Character)
-        .Field("actualAnimator", &PedestrianIndividual::actualAnimator)
-        .Field("actualController", &PedestrianIndividual::actualController)
-        .Field("actualAnimation", &PedestrianIndividual::actualAnimation)
-        .Field("handlingHitReceivement", &PedestrianIndividual::handlingHitReceivement)
-        .Field("animationBeforeHit", &PedestrianIndividual::animationBeforeHit)
-        .Field("init", &PedestrianIndividual::init)
-        .Field("originalScale", &PedestrianIndividual::originalScale);
+    FIELDS(Character, actualAnimator, actualController, actualAnimation, handlingHitReceivement,
+           animationBeforeHit, init, originalScale);
 }

@@ -4,7 +4,5 @@
 #include "engine/physics/Rigidbody.h"
 
 REGISTER_COMPONENT(RestorablePhysicObject, Behaviour) {
-    type.Field("basePosition", &RestorablePhysicObject::basePosition)
-        .Field("baseRotation", &RestorablePhysicObject::baseRotation)
-        .Field("actualRigidbody", &RestorablePhysicObject::actualRigidbody);
+    FIELDS(basePosition, baseRotation, actualRigidbody);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(RestorablePhysicObjectsHandler, Behaviour) {
-    type.Field("restoringDistance", &RestorablePhysicObjectsHandler::restoringDistance);
+    FIELDS(restoringDistance);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(pedestrians::ScaryZone, GenericScaryZone) {
-    type.Field("workingDistance", &pedestrians::ScaryZone::workingDistance);
+    FIELDS(workingDistance);
 }

@@ -4,8 +4,5 @@
 #include "game/city/traffic/GenericTrafficVehicle.h"
 
 REGISTER_COMPONENT(CarTrafficVehicleWheelsRotator, Behaviour) {
-    type.Field("forward", &CarTrafficVehicleWheelsRotator::forward)
-        .Field("actualGenericTrafficVehicle", &CarTrafficVehicleWheelsRotator::actualGenericTrafficVehicle)
-        .Field("baseLocalRotation", &CarTrafficVehicleWheelsRotator::baseLocalRotation)
-        .Field("rotationX", &CarTrafficVehicleWheelsRotator::rotationX);
+    FIELDS(forward, actualGenericTrafficVehicle, baseLocalRotation, rotationX);
 }

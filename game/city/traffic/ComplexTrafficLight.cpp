@@ -5,7 +5,5 @@
 #include "engine/render/Renderer.h"
 
 REGISTER_COMPONENT(ComplexTrafficLight, traffic::GenericTrafficLight) {
-    type.Field("timeInOrange", &ComplexTrafficLight::timeInOrange)
-        .Field("actualRenderer", &ComplexTrafficLight::actualRenderer)
-        .Field("TimeText", &ComplexTrafficLight::TimeText);
+    FIELDS(timeInOrange, actualRenderer, TimeText);
 }

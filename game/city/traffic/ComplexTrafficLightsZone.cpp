@@ -4,7 +4,5 @@
 #include "game/city/traffic/ComplexTrafficLightsGroup.h"
 
 REGISTER_COMPONENT(ComplexTrafficLightsZone, Behaviour) {
-    type.Field("synchronizationTime", &ComplexTrafficLightsZone::synchronizationTime)
-        .Field("timeInOrange", &ComplexTrafficLightsZone::timeInOrange)
-        .Field("TrafficLightsGroupList", &ComplexTrafficLightsZone::TrafficLightsGroupList);
+    FIELDS(synchronizationTime, timeInOrange, TrafficLightsGroupList);
 }

@@ -4,6 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericTrafficVehicleAndPedsKillerThrower, traffic::GenericObject) {
-    type.Field("objetctsToThrowList", &GenericTrafficVehicleAndPedsKillerThrower::objetctsToThrowList)
-        .Field("actualIndex", &GenericTrafficVehicleAndPedsKillerThrower::actualIndex);
+    FIELDS(objetctsToThrowList, actualIndex);
 }

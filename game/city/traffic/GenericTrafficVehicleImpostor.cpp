@@ -5,7 +5,5 @@
 #include "game/framework/vehicles/CarController.h"
 
 REGISTER_COMPONENT(GenericTrafficVehicleImpostor, Behaviour) {
-    type.Field("parentGenericTrafficVehicle", &GenericTrafficVehicleImpostor::parentGenericTrafficVehicle)
-        .Field("taxi", &GenericTrafficVehicleImpostor::taxi)
-        .Field("carController", &GenericTrafficVehicleImpostor::carController);
+    FIELDS(parentGenericTrafficVehicle, taxi, carController);
 }

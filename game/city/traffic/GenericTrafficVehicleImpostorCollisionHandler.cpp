@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericTrafficVehicleImpostorCollisionHandler, Behaviour) {
-    type.Field("playerObj", &GenericTrafficVehicleImpostorCollisionHandler::playerObj);
+    FIELDS(playerObj);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericTrafficVehicleKiller, Behaviour) {
-    type.Field("damage", &GenericTrafficVehicleKiller::damage);
+    FIELDS(damage);
 }

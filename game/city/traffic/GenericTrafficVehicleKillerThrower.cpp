@@ -4,6 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericTrafficVehicleKillerThrower, traffic::GenericObject) {
-    type.Field("objetctsToThrowList", &GenericTrafficVehicleKillerThrower::objetctsToThrowList)
-        .Field("actualIndex", &GenericTrafficVehicleKillerThrower::actualIndex);
+    FIELDS(objetctsToThrowList, actualIndex);
 }

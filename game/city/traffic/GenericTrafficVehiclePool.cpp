@@ -5,7 +5,5 @@
 #include "game/city/traffic/TrafficVehiclePath.h"
 
 REGISTER_STRUCT(GenericTrafficVehiclePool) {
-    type.Field("baseTemplate", &GenericTrafficVehiclePool::baseTemplate)
-        .Field("GenericTrafficVehicleList", &GenericTrafficVehiclePool::GenericTrafficVehicleList)
-        .Field("linkedTrafficVehiclePath", &GenericTrafficVehiclePool::linkedTrafficVehiclePath);
+    FIELDS(baseTemplate, GenericTrafficVehicleList, linkedTrafficVehiclePath);
 }

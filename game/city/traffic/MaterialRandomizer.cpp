@@ -4,5 +4,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(traffic::MaterialRandomizer, Behaviour) {
-    type.Field("materialList", &traffic::MaterialRandomizer::materialList);
+    FIELDS(materialList);
 }

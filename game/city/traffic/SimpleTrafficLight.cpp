@@ -5,6 +5,5 @@
 #include "engine/render/Renderer.h"
 
 REGISTER_COMPONENT(traffic::SimpleTrafficLight, traffic::GenericTrafficLight) {
-    type.Field("actualRenderer", &traffic::SimpleTrafficLight::actualRenderer)
-        .Field("TimeText", &traffic::SimpleTrafficLight::TimeText);
+    FIELDS(actualRenderer, TimeText);
 }

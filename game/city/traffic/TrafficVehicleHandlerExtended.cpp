@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(TrafficVehicleHandlerExtended, TrafficVehicleHandler) {
-    type.Field("weHaveToAddComponents", &TrafficVehicleHandlerExtended::weHaveToAddComponents);
+    FIELDS(weHaveToAddComponents);
 }

@@ -9,14 +9,7 @@
 #include "game/framework/foundation/MaterialRandomizer.h"
 
 REGISTER_COMPONENT(AnimatedEnemy, GenericEnemy) {
-    type.Field("deadSoundList", &AnimatedEnemy::deadSoundList)
-        .Field("walkingSoundList", &AnimatedEnemy::walkingSoundList)
-        .Field("EnemyRandomizer", &AnimatedEnemy::EnemyRandomizer)
-        .Field("MaterialRandomizer", &AnimatedEnemy::MaterialRandomizer)
-        .Field("enemyKillerElement", &AnimatedEnemy::enemyKillerElement)
-        .Field("counterBetweenWalkingSounds", &AnimatedEnemy::counterBetweenWalkingSounds)
-        .Field("Character", &AnimatedEnemy::Character)
-        .Field("meatPiecesList", &AnimatedEnemy::meatPiecesList)
-        .Field("meatBloodExplosionParticle", &AnimatedEnemy::meatBloodExplosionParticle)
-        .Field("manualChildRigidBodiesEnabling", &AnimatedEnemy::manualChildRigidBodiesEnabling);
+    FIELDS(deadSoundList, walkingSoundList, EnemyRandomizer, MaterialRandomizer, enemyKillerElement,
+           counterBetweenWalkingSounds, Character, meatPiecesList, meatBloodExplosionParticle,
+           manualChildRigidBodiesEnabling);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Button3D, GenericButton) {
-    type.Field("SpecialTag", &Button3D::SpecialTag);
+    FIELDS(SpecialTag);
 }

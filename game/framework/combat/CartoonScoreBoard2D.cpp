@@ -4,8 +4,5 @@
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(CartoonScoreBoard2D, Behaviour) {
-    type.Field("scaleAnimation", &CartoonScoreBoard2D::scaleAnimation)
-        .Field("textComponent", &CartoonScoreBoard2D::textComponent)
-        .Field("baseScale", &CartoonScoreBoard2D::baseScale)
-        .Field("scaleSpline", &CartoonScoreBoard2D::scaleSpline);
+    FIELDS(scaleAnimation, textComponent, baseScale, scaleSpline);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(ConfigSaver) {
-    type.Field("parameters", &ConfigSaver::parameters);
+    FIELDS(parameters);
 }

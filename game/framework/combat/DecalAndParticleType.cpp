@@ -5,6 +5,5 @@
 REGISTER_ENUM(DecalAndParticleType::DecalType, "noDecal", "weapon");
 REGISTER_ENUM(DecalAndParticleType::ParticleType, "noParticle", "wood", "metal", "ground", "blood");
 REGISTER_COMPONENT(DecalAndParticleType, Behaviour) {
-    type.Field("decalType", &DecalAndParticleType::decalType)
-        .Field("particleType", &DecalAndParticleType::particleType);
+    FIELDS(decalType, particleType);
 }

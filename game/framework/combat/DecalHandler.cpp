@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(DecalHandler, Behaviour) {
-    type.Field("bulletDecal", &DecalHandler::bulletDecal)
-        .Field("maxDecals", &DecalHandler::maxDecals)
-        .Field("bulletDecalList", &DecalHandler::bulletDecalList)
-        .Field("actualDecalIndex", &DecalHandler::actualDecalIndex);
+    FIELDS(bulletDecal, maxDecals, bulletDecalList, actualDecalIndex);
 }

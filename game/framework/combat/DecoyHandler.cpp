@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(DecoyHandler, Behaviour) {
-    type.Field("allowDecoyThrowing", &DecoyHandler::allowDecoyThrowing);
+    FIELDS(allowDecoyThrowing);
 }

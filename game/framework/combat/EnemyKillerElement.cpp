@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(EnemyKillerElement, Behaviour) {
-    type.Field("show", &EnemyKillerElement::show)
-        .Field("damageWhenAttack", &EnemyKillerElement::damageWhenAttack)
-        .Field("allowAIKilling", &EnemyKillerElement::allowAIKilling);
+    FIELDS(show, damageWhenAttack, allowAIKilling);
 }

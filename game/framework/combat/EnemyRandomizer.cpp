@@ -6,8 +6,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(EnemyRandomizer, Behaviour) {
-    type.Field("baseEnemy", &EnemyRandomizer::baseEnemy)
-        .Field("baseMesh", &EnemyRandomizer::baseMesh)
-        .Field("materialList", &EnemyRandomizer::materialList)
-        .Field("meshList", &EnemyRandomizer::meshList);
+    FIELDS(baseEnemy, baseMesh, materialList, meshList);
 }

@@ -5,15 +5,6 @@
 #include "game/framework/foundation/GenericEnemyBase.h"
 
 REGISTER_COMPONENT(EnemyRespawner, Behaviour) {
-    type.Field("maxEnemies", &EnemyRespawner::maxEnemies)
-        .Field("enemyTemplate", &EnemyRespawner::enemyTemplate)
-        .Field("respawnTimeRange", &EnemyRespawner::respawnTimeRange)
-        .Field("hasGeneralTarget", &EnemyRespawner::hasGeneralTarget)
-        .Field("generalTarget", &EnemyRespawner::generalTarget)
-        .Field("timerBeforeTakePlayerAsTarget", &EnemyRespawner::timerBeforeTakePlayerAsTarget)
-        .Field("waveIndexRange", &EnemyRespawner::waveIndexRange)
-        .Field("allowRespawn", &EnemyRespawner::allowRespawn)
-        .Field("enemyContainer", &EnemyRespawner::enemyContainer)
-        .Field("enemyList", &EnemyRespawner::enemyList)
-        .Field("firstTime", &EnemyRespawner::firstTime);
+    FIELDS(maxEnemies, enemyTemplate, respawnTimeRange, hasGeneralTarget, generalTarget,
+           timerBeforeTakePlayerAsTarget, waveIndexRange, allowRespawn, enemyContainer, enemyList, firstTime);
 }

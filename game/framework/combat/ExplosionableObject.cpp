@@ -5,9 +5,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ExplosionableObject, GenericWeaponBase) {
-    type.Field("explosionParticle", &ExplosionableObject::explosionParticle)
-        .Field("explosionSound", &ExplosionableObject::explosionSound)
-        .Field("particleContainer", &ExplosionableObject::particleContainer)
-        .Field("audioSourcesContainer", &ExplosionableObject::audioSourcesContainer)
-        .Field("audioEmitterObject", &ExplosionableObject::audioEmitterObject);
+    FIELDS(explosionParticle, explosionSound, particleContainer, audioSourcesContainer, audioEmitterObject);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GamePlayAreaDelimiter, GenericGamePlayAreaDelimiter) {
-    type.Field("onExitMode", &GamePlayAreaDelimiter::onExitMode);
+    FIELDS(onExitMode);
 }

@@ -5,6 +5,5 @@
 #include "game/framework/combat/GeneralEnemiesHealth.h"
 
 REGISTER_COMPONENT(GeneralEnemiesMovement, Behaviour) {
-    type.Field("actualAgent", &GeneralEnemiesMovement::actualAgent)
-        .Field("enemyHealth", &GeneralEnemiesMovement::enemyHealth);
+    FIELDS(actualAgent, enemyHealth);
 }

@@ -5,10 +5,5 @@
 #include "game/framework/combat/GeneralEnemiesHealth.h"
 
 REGISTER_COMPONENT(GeneralEnemy, GenericEnemyBase) {
-    type.Field("timeBetweenAttacks", &GeneralEnemy::timeBetweenAttacks)
-        .Field("showOptionalWarnings", &GeneralEnemy::showOptionalWarnings)
-        .Field("enemyHealth", &GeneralEnemy::enemyHealth)
-        .Field("actualAnimator", &GeneralEnemy::actualAnimator)
-        .Field("playerInRange", &GeneralEnemy::playerInRange)
-        .Field("timer", &GeneralEnemy::timer);
+    FIELDS(timeBetweenAttacks, showOptionalWarnings, enemyHealth, actualAnimator, playerInRange, timer);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericButton, Fadeable) {
-    type.Field("selected", &GenericButton::selected)
-        .Field("pulsable", &GenericButton::pulsable)
-        .Field("pulsationSpline", &GenericButton::pulsationSpline);
+    FIELDS(selected, pulsable, pulsationSpline);
 }

@@ -10,32 +10,10 @@
 REGISTER_ENUM(GenericEnemy::CharacterState, "walking", "attack_1", "shooted_1", "shooted_2", "running",
               "stopped");
 REGISTER_COMPONENT(GenericEnemy, GenericEnemyBase) {
-    type.Field("agentSpeedMultiplierRange", &GenericEnemy::agentSpeedMultiplierRange)
-        .Field("hudName", &GenericEnemy::hudName)
-        .Field("life", &GenericEnemy::life)
-        .Field("agentSpeedMultiplier", &GenericEnemy::agentSpeedMultiplier)
-        .Field("meshAgent", &GenericEnemy::meshAgent)
-        .Field("actualTarget", &GenericEnemy::actualTarget)
-        .Field("hasGeneralTarget", &GenericEnemy::hasGeneralTarget)
-        .Field("generalTarget", &GenericEnemy::generalTarget)
-        .Field("deadTime", &GenericEnemy::deadTime)
-        .Field("deadState", &GenericEnemy::deadState)
-        .Field("animationSpeed", &GenericEnemy::animationSpeed)
-        .Field("actualLegacyAnimation", &GenericEnemy::actualLegacyAnimation)
-        .Field("actualStateAnimator", &GenericEnemy::actualStateAnimator)
-        .Field("animationNameList", &GenericEnemy::animationNameList)
-        .Field("changeColorToShowStates", &GenericEnemy::changeColorToShowStates)
-        .Field("baseColor", &GenericEnemy::baseColor)
-        .Field("timerChangingColor", &GenericEnemy::timerChangingColor)
-        .Field("timerBeforeTakePlayerAsTarget", &GenericEnemy::timerBeforeTakePlayerAsTarget)
-        .Field("timeBetweenRandomTargets", &GenericEnemy::timeBetweenRandomTargets)
-        .Field("characterState", &GenericEnemy::characterState)
-        .Field("manualEnemy", &GenericEnemy::manualEnemy)
-        .Field("staticEnemy", &GenericEnemy::staticEnemy)
-        .Field("resistance", &GenericEnemy::resistance)
-        .Field("characterController", &GenericEnemy::characterController)
-        .Field("basePosition", &GenericEnemy::basePosition)
-        .Field("baseLocalPosition", &GenericEnemy::baseLocalPosition)
-        .Field("enemyStatesAllowed", &GenericEnemy::enemyStatesAllowed)
-        .Field("genericIndicator", &GenericEnemy::genericIndicator);
+    FIELDS(agentSpeedMultiplierRange, hudName, life, agentSpeedMultiplier, meshAgent, actualTarget,
+           hasGeneralTarget, generalTarget, deadTime, deadState, animationSpeed, actualLegacyAnimation,
+           actualStateAnimator, animationNameList, changeColorToShowStates, baseColor, timerChangingColor,
+           timerBeforeTakePlayerAsTarget, timeBetweenRandomTargets, characterState, manualEnemy, staticEnemy,
+           resistance, characterController, basePosition, baseLocalPosition, enemyStatesAllowed,
+           genericIndicator);
 }

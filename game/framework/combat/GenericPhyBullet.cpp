@@ -5,10 +5,5 @@
 #include "game/framework/combat/GenericWeapon.h"
 
 REGISTER_COMPONENT(GenericPhyBullet, GenericWeaponBase) {
-    type.Field("lastPosition", &GenericPhyBullet::lastPosition)
-        .Field("lifeTime", &GenericPhyBullet::lifeTime)
-        .Field("timeBeforeShowing", &GenericPhyBullet::timeBeforeShowing)
-        .Field("linkedWeapon", &GenericPhyBullet::linkedWeapon)
-        .Field("Weapon_Bullet", &GenericPhyBullet::Weapon_Bullet)
-        .Field("maxRayCastDistance", &GenericPhyBullet::maxRayCastDistance);
+    FIELDS(lastPosition, lifeTime, timeBeforeShowing, linkedWeapon, Weapon_Bullet, maxRayCastDistance);
 }

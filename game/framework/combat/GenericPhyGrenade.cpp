@@ -5,10 +5,6 @@
 #include "game/framework/combat/MainCharacter.h"
 
 REGISTER_COMPONENT(GenericPhyGrenade, ExplosionableObject) {
-    type.Field("counterBetweenExplosions", &GenericPhyGrenade::counterBetweenExplosions)
-        .Field("counterBeforeBeDestroyed", &GenericPhyGrenade::counterBeforeBeDestroyed)
-        .Field("isWorking", &GenericPhyGrenade::isWorking)
-        .Field("damageWhenExploding", &GenericPhyGrenade::damageWhenExploding)
-        .Field("lastShooter", &GenericPhyGrenade::lastShooter)
-        .Field("linkedWeapon", &GenericPhyGrenade::linkedWeapon);
+    FIELDS(counterBetweenExplosions, counterBeforeBeDestroyed, isWorking, damageWhenExploding, lastShooter,
+           linkedWeapon);
 }

@@ -5,10 +5,6 @@
 #include "game/framework/combat/MainCharacter.h"
 
 REGISTER_COMPONENT(GenericPhyMisil, ExplosionableObject) {
-    type.Field("counterBetweenExplosions", &GenericPhyMisil::counterBetweenExplosions)
-        .Field("counterBeforeBeDestroyed", &GenericPhyMisil::counterBeforeBeDestroyed)
-        .Field("isWorking", &GenericPhyMisil::isWorking)
-        .Field("damageWhenExploding", &GenericPhyMisil::damageWhenExploding)
-        .Field("lastShooter", &GenericPhyMisil::lastShooter)
-        .Field("linkedWeapon", &GenericPhyMisil::linkedWeapon);
+    FIELDS(counterBetweenExplosions, counterBeforeBeDestroyed, isWorking, damageWhenExploding, lastShooter,
+           linkedWeapon);
 }

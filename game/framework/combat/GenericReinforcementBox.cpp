@@ -5,15 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericReinforcementBox, Behaviour) {
-    type.Field("objectTakenSound", &GenericReinforcementBox::objectTakenSound)
-        .Field("lifeForMainCharacter", &GenericReinforcementBox::lifeForMainCharacter)
-        .Field("timeToReappear", &GenericReinforcementBox::timeToReappear)
-        .Field("basePosition", &GenericReinforcementBox::basePosition)
-        .Field("baseScale", &GenericReinforcementBox::baseScale)
-        .Field("baseRotation", &GenericReinforcementBox::baseRotation)
-        .Field("counterBeforeReappear", &GenericReinforcementBox::counterBeforeReappear)
-        .Field("haveToReappear", &GenericReinforcementBox::haveToReappear)
-        .Field("reappearSpline", &GenericReinforcementBox::reappearSpline)
-        .Field("audioSourcesContainer", &GenericReinforcementBox::audioSourcesContainer)
-        .Field("audioEmitterObject", &GenericReinforcementBox::audioEmitterObject);
+    FIELDS(objectTakenSound, lifeForMainCharacter, timeToReappear, basePosition, baseScale, baseRotation,
+           counterBeforeReappear, haveToReappear, reappearSpline, audioSourcesContainer, audioEmitterObject);
 }

@@ -4,11 +4,5 @@
 #include "engine/render/TextMesh.h"
 
 REGISTER_COMPONENT(GenericScore, Behaviour) {
-    type.Field("prefix", &GenericScore::prefix)
-        .Field("valor", &GenericScore::valor)
-        .Field("manual", &GenericScore::manual)
-        .Field("textMesh", &GenericScore::textMesh)
-        .Field("takeTextMeshColor", &GenericScore::takeTextMeshColor)
-        .Field("debug", &GenericScore::debug)
-        .Field("childScore", &GenericScore::childScore);
+    FIELDS(prefix, valor, manual, textMesh, takeTextMeshColor, debug, childScore);
 }

@@ -4,13 +4,5 @@
 #include "engine/render/TextMesh.h"
 
 REGISTER_COMPONENT(GenericText, Behaviour) {
-    type.Field("baseText", &GenericText::baseText)
-        .Field("prefix", &GenericText::prefix)
-        .Field("sufix", &GenericText::sufix)
-        .Field("passwordLike", &GenericText::passwordLike)
-        .Field("takeTextMeshColor", &GenericText::takeTextMeshColor)
-        .Field("index", &GenericText::index)
-        .Field("debug", &GenericText::debug)
-        .Field("textMesh", &GenericText::textMesh)
-        .Field("color", &GenericText::color);
+    FIELDS(baseText, prefix, sufix, passwordLike, takeTextMeshColor, index, debug, textMesh, color);
 }

@@ -10,25 +10,7 @@
 REGISTER_ENUM(GenericWeapon::WeaponType, "basicGun", "shotgun", "rifle", "machinegun", "bazooka",
               "grenadeLauncher", "noWeapon");
 REGISTER_COMPONENT(GenericWeapon, GenericWeaponBase) {
-    type.Field("weaponName", &GenericWeapon::weaponName)
-        .Field("weaponType", &GenericWeapon::weaponType)
-        .Field("Damage", &GenericWeapon::Damage)
-        .Field("MaxBullets", &GenericWeapon::MaxBullets)
-        .Field("ActualBullets", &GenericWeapon::ActualBullets)
-        .Field("BulletsPerShoot", &GenericWeapon::BulletsPerShoot)
-        .Field("Dispersion", &GenericWeapon::Dispersion)
-        .Field("ShootMinTime", &GenericWeapon::ShootMinTime)
-        .Field("ShootSpeed", &GenericWeapon::ShootSpeed)
-        .Field("RecoilEnabled", &GenericWeapon::RecoilEnabled)
-        .Field("RecoilSpeed", &GenericWeapon::RecoilSpeed)
-        .Field("aimOffset", &GenericWeapon::aimOffset)
-        .Field("aimRotation", &GenericWeapon::aimRotation)
-        .Field("aimFOV", &GenericWeapon::aimFOV)
-        .Field("shootSound", &GenericWeapon::shootSound)
-        .Field("Model", &GenericWeapon::Model)
-        .Field("linkedMainCharacter", &GenericWeapon::linkedMainCharacter)
-        .Field("launchZone", &GenericWeapon::launchZone)
-        .Field("WeaponFlash", &GenericWeapon::WeaponFlash)
-        .Field("flashTime", &GenericWeapon::flashTime)
-        .Field("shootSoundPool", &GenericWeapon::shootSoundPool);
+    FIELDS(weaponName, weaponType, Damage, MaxBullets, ActualBullets, BulletsPerShoot, Dispersion,
+           ShootMinTime, ShootSpeed, RecoilEnabled, RecoilSpeed, aimOffset, aimRotation, aimFOV, shootSound,
+           Model, linkedMainCharacter, launchZone, WeaponFlash, flashTime, shootSoundPool);
 }

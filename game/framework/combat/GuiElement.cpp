@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GuiElement, Behaviour) {
-    type.Field("fading", &GuiElement::fading).Field("basePosition", &GuiElement::basePosition);
+    FIELDS(fading, basePosition);
 }

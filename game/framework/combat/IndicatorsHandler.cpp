@@ -4,5 +4,5 @@
 #include "engine/ui/RectTransform.h"
 
 REGISTER_COMPONENT(IndicatorsHandler, Behaviour) {
-    type.Field("actualRect", &IndicatorsHandler::actualRect);
+    FIELDS(actualRect);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(LightBlinking, Behaviour) {
-    type.Field("inverse", &LightBlinking::inverse).Field("blinkCounter", &LightBlinking::blinkCounter);
+    FIELDS(inverse, blinkCounter);
 }

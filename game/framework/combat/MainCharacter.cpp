@@ -21,146 +21,36 @@ REGISTER_ENUM(MainCharacter::cMainSpineRotationType, "X", "Y", "Z");
 REGISTER_ENUM(MainCharacter::WeaponState, "leaveWeapon", "takeWeapon", "rifle_guard", "RifleShoot",
               "machinegun_guard", "machinegun_shoot", "bazooka_guard", "bazooka_shoot");
 REGISTER_COMPONENT(MainCharacter, GenericMainCharacter) {
-    type.Field("AIDistanceToDetectUs", &MainCharacter::AIDistanceToDetectUs)
-        .Field("AIDistanceToRun", &MainCharacter::AIDistanceToRun)
-        .Field("AIDistanceToShootUs", &MainCharacter::AIDistanceToShootUs)
-        .Field("AIStoppingDistance", &MainCharacter::AIStoppingDistance)
-        .Field("AIBaseOffset", &MainCharacter::AIBaseOffset)
-        .Field("AIWalkingSpeed", &MainCharacter::AIWalkingSpeed)
-        .Field("AIRunningSpeed", &MainCharacter::AIRunningSpeed)
-        .Field("AIRotationSpeed", &MainCharacter::AIRotationSpeed)
-        .Field("AIDispersionHandicap", &MainCharacter::AIDispersionHandicap)
-        .Field("AILifeToBecomeScared", &MainCharacter::AILifeToBecomeScared)
-        .Field("actualAITarget", &MainCharacter::actualAITarget)
-        .Field("targetAngles", &MainCharacter::targetAngles)
-        .Field("AIMode", &MainCharacter::AIMode)
-        .Field("AIAgent", &MainCharacter::AIAgent)
-        .Field("misilsContainer", &MainCharacter::misilsContainer)
-        .Field("FirstPersonCamera", &MainCharacter::FirstPersonCamera)
-        .Field("PlayerContainer", &MainCharacter::PlayerContainer)
-        .Field("PlayerAim", &MainCharacter::PlayerAim)
-        .Field("MainMesh", &MainCharacter::MainMesh)
-        .Field("CharacterRigidBody", &MainCharacter::CharacterRigidBody)
-        .Field("PlayerContainerBasePosition", &MainCharacter::PlayerContainerBasePosition)
-        .Field("PlayerAimOriginalLocalPosition", &MainCharacter::PlayerAimOriginalLocalPosition)
-        .Field("timerBetweenReceivedAttacks", &MainCharacter::timerBetweenReceivedAttacks)
-        .Field("deadState", &MainCharacter::deadState)
-        .Field("life", &MainCharacter::life)
-        .Field("repositionatePlayerDisabledThisFrameCounter",
-               &MainCharacter::repositionatePlayerDisabledThisFrameCounter)
-        .Field("lastTimeShootCounter", &MainCharacter::lastTimeShootCounter)
-        .Field("tremorMultiplier", &MainCharacter::tremorMultiplier)
-        .Field("cameraBasePosition", &MainCharacter::cameraBasePosition)
-        .Field("cameraTremorSpline", &MainCharacter::cameraTremorSpline)
-        .Field("cameraYOffset", &MainCharacter::cameraYOffset)
-        .Field("cameraRotation", &MainCharacter::cameraRotation)
-        .Field("cameraRotationSign", &MainCharacter::cameraRotationSign)
-        .Field("enableManualJoystickToMoveCamera", &MainCharacter::enableManualJoystickToMoveCamera)
-        .Field("enableGyroscopeToMoveCamera", &MainCharacter::enableGyroscopeToMoveCamera)
-        .Field("enableManualJoystickToMoveCharacter", &MainCharacter::enableManualJoystickToMoveCharacter)
-        .Field("automaticForwardMovement", &MainCharacter::automaticForwardMovement)
-        .Field("automaticShootOnEnemies", &MainCharacter::automaticShootOnEnemies)
-        .Field("autoReloadSceneOnDead", &MainCharacter::autoReloadSceneOnDead)
-        .Field("timeBeforeAutoReloadSceneOnDead", &MainCharacter::timeBeforeAutoReloadSceneOnDead)
-        .Field("cursorEnabledInEditorMode", &MainCharacter::cursorEnabledInEditorMode)
-        .Field("defaultFov", &MainCharacter::defaultFov)
-        .Field("aimSpeed", &MainCharacter::aimSpeed)
-        .Field("aimEnabled", &MainCharacter::aimEnabled)
-        .Field("timeBetweenAims", &MainCharacter::timeBetweenAims)
-        .Field("timeBeforeChangeAim", &MainCharacter::timeBeforeChangeAim)
-        .Field("mainMeshBaseRotation", &MainCharacter::mainMeshBaseRotation)
-        .Field("mainMeshActualRotation", &MainCharacter::mainMeshActualRotation)
-        .Field("mainMeshTargetRotation", &MainCharacter::mainMeshTargetRotation)
-        .Field("depthOfFieldScatter", &MainCharacter::depthOfFieldScatter)
-        .Field("weapongLightShadowsEnabled", &MainCharacter::weapongLightShadowsEnabled)
-        .Field("weaponLightIntensityMultiplier", &MainCharacter::weaponLightIntensityMultiplier)
-        .Field("baseWeapongLightIntensity", &MainCharacter::baseWeapongLightIntensity)
-        .Field("WeapongLight", &MainCharacter::WeapongLight)
-        .Field("lightShowingCounter", &MainCharacter::lightShowingCounter)
-        .Field("timeNotGroundedBeforeDie", &MainCharacter::timeNotGroundedBeforeDie)
-        .Field("notGroundedCounter", &MainCharacter::notGroundedCounter)
-        .Field("HitReceivedSoundList", &MainCharacter::HitReceivedSoundList)
-        .Field("sound_weDead", &MainCharacter::sound_weDead)
-        .Field("AIM_ALLOWED", &MainCharacter::AIM_ALLOWED)
-        .Field("actualAnimationName", &MainCharacter::actualAnimationName)
-        .Field("actionSufix", &MainCharacter::actionSufix)
-        .Field("haveToGoToGuardState", &MainCharacter::haveToGoToGuardState)
-        .Field("justEnabled", &MainCharacter::justEnabled)
-        .Field("forceShootThisFrame", &MainCharacter::forceShootThisFrame)
-        .Field("MainSpine", &MainCharacter::MainSpine)
-        .Field("MainSpineRotationType", &MainCharacter::MainSpineRotationType)
-        .Field("spineFixForForward", &MainCharacter::spineFixForForward)
-        .Field("spineFixForRunning", &MainCharacter::spineFixForRunning)
-        .Field("spineFixForLateral", &MainCharacter::spineFixForLateral)
-        .Field("MainSpineRotation", &MainCharacter::MainSpineRotation)
-        .Field("ThirdPersonCharacter", &MainCharacter::ThirdPersonCharacter)
-        .Field("ThirdPersonCharacterModel", &MainCharacter::ThirdPersonCharacterModel)
-        .Field("thirdPersonAnimator", &MainCharacter::thirdPersonAnimator)
-        .Field("transitionDuration", &MainCharacter::transitionDuration)
-        .Field("alwaysPlayAnimations", &MainCharacter::alwaysPlayAnimations)
-        .Field("normalizedTime", &MainCharacter::normalizedTime)
-        .Field("animationSpeed", &MainCharacter::animationSpeed)
-        .Field("doingAnAttack", &MainCharacter::doingAnAttack)
-        .Field("receivingShoot", &MainCharacter::receivingShoot)
-        .Field("strikeAnimationIndex", &MainCharacter::strikeAnimationIndex)
-        .Field("actorAlwaysVissibleRenderer", &MainCharacter::actorAlwaysVissibleRenderer)
-        .Field("cullingProtectionCounter", &MainCharacter::cullingProtectionCounter)
-        .Field("downPartAnimationName", &MainCharacter::downPartAnimationName)
-        .Field("upPartAnimationName", &MainCharacter::upPartAnimationName)
-        .Field("ANIMATION_ATTACK_1", &MainCharacter::ANIMATION_ATTACK_1)
-        .Field("ANIMATION_ATTACK_2", &MainCharacter::ANIMATION_ATTACK_2)
-        .Field("ANIMATION_ATTACK_3", &MainCharacter::ANIMATION_ATTACK_3)
-        .Field("ANIMATION_RECEIVING_HIT", &MainCharacter::ANIMATION_RECEIVING_HIT)
-        .Field("ANIMATION_IDLE_NORMAL", &MainCharacter::ANIMATION_IDLE_NORMAL)
-        .Field("ANIMATION_WALKING_FORWARD_NORMAL", &MainCharacter::ANIMATION_WALKING_FORWARD_NORMAL)
-        .Field("ANIMATION_WALKING_BACKWARD_NORMAL", &MainCharacter::ANIMATION_WALKING_BACKWARD_NORMAL)
-        .Field("ANIMATION_WALKING_LEFT_NORMAL", &MainCharacter::ANIMATION_WALKING_LEFT_NORMAL)
-        .Field("ANIMATION_WALKING_RIGHT_NORMAL", &MainCharacter::ANIMATION_WALKING_RIGHT_NORMAL)
-        .Field("ANIMATION_RUNNING_FORWARD_NORMAL", &MainCharacter::ANIMATION_RUNNING_FORWARD_NORMAL)
-        .Field("ANIMATION_PISTOL_ARMED", &MainCharacter::ANIMATION_PISTOL_ARMED)
-        .Field("ANIMATION_RIFLE_ARMED", &MainCharacter::ANIMATION_RIFLE_ARMED)
-        .Field("ANIMATION_BAZOOKA_ARMED", &MainCharacter::ANIMATION_BAZOOKA_ARMED)
-        .Field("ANIMATION_FALLING", &MainCharacter::ANIMATION_FALLING)
-        .Field("genericMisil", &MainCharacter::genericMisil)
-        .Field("genericBullet", &MainCharacter::genericBullet)
-        .Field("genericGrenade", &MainCharacter::genericGrenade)
-        .Field("weaponTemplateList", &MainCharacter::weaponTemplateList)
-        .Field("weaponList", &MainCharacter::weaponList)
-        .Field("WeaponBase_Rifle", &MainCharacter::WeaponBase_Rifle)
-        .Field("WeaponBase_BasicGun", &MainCharacter::WeaponBase_BasicGun)
-        .Field("WeaponBase_ShotGun", &MainCharacter::WeaponBase_ShotGun)
-        .Field("WeaponBase_MachineGun", &MainCharacter::WeaponBase_MachineGun)
-        .Field("WeaponBase_Bazooka", &MainCharacter::WeaponBase_Bazooka)
-        .Field("Bullet", &MainCharacter::Bullet)
-        .Field("FlashOne", &MainCharacter::FlashOne)
-        .Field("MeshToTexturize", &MainCharacter::MeshToTexturize)
-        .Field("selectedWeapon", &MainCharacter::selectedWeapon)
-        .Field("weaponState", &MainCharacter::weaponState)
-        .Field("counterShootingBazooka", &MainCharacter::counterShootingBazooka)
-        .Field("timerBetweenWeaponChange", &MainCharacter::timerBetweenWeaponChange)
-        .Field("weaponOffsetPositionY", &MainCharacter::weaponOffsetPositionY)
-        .Field("weaponBasePositionY", &MainCharacter::weaponBasePositionY)
-        .Field("WeaponPosition", &MainCharacter::WeaponPosition)
-        .Field("counterBetweenShoots", &MainCharacter::counterBetweenShoots)
-        .Field("counterBeforeShotingMisil", &MainCharacter::counterBeforeShotingMisil)
-        .Field("misilHasToBeShooted", &MainCharacter::misilHasToBeShooted)
-        .Field("misilList", &MainCharacter::misilList)
-        .Field("splineForRecoilPosition", &MainCharacter::splineForRecoilPosition)
-        .Field("splineForRecoilRotation", &MainCharacter::splineForRecoilRotation)
-        .Field("phyBulletList", &MainCharacter::phyBulletList)
-        .Field("actualPhyBulletIndex", &MainCharacter::actualPhyBulletIndex)
-        .Field("phyGrenadeList", &MainCharacter::phyGrenadeList)
-        .Field("actualPhyGrenadeIndex", &MainCharacter::actualPhyGrenadeIndex)
-        .Field("bulletTimeEnabled", &MainCharacter::bulletTimeEnabled)
-        .Field("bulletTimePower", &MainCharacter::bulletTimePower)
-        .Field("timeBeforeReloadingBulletTime", &MainCharacter::timeBeforeReloadingBulletTime)
-        .Field("spotlight", &MainCharacter::spotlight)
-        .Field("mainTexture", &MainCharacter::mainTexture)
-        .Field("secondaryTexture", &MainCharacter::secondaryTexture)
-        .Field("basePosition", &MainCharacter::basePosition)
-        .Field("baseRotation", &MainCharacter::baseRotation)
-        .Field("meshAnimation", &MainCharacter::meshAnimation)
-        .Field("actualZORFirstPersonController", &MainCharacter::actualZORFirstPersonController)
-        .Field("actualCharacterController", &MainCharacter::actualCharacterController)
-        .Field("needsToBeLoaded", &MainCharacter::needsToBeLoaded);
+    FIELDS(
+        AIDistanceToDetectUs, AIDistanceToRun, AIDistanceToShootUs, AIStoppingDistance, AIBaseOffset,
+        AIWalkingSpeed, AIRunningSpeed, AIRotationSpeed, AIDispersionHandicap, AILifeToBecomeScared,
+        actualAITarget, targetAngles, AIMode, AIAgent, misilsContainer, FirstPersonCamera, PlayerContainer,
+        PlayerAim, MainMesh, CharacterRigidBody, PlayerContainerBasePosition, PlayerAimOriginalLocalPosition,
+        timerBetweenReceivedAttacks, deadState, life, repositionatePlayerDisabledThisFrameCounter,
+        lastTimeShootCounter, tremorMultiplier, cameraBasePosition, cameraTremorSpline, cameraYOffset,
+        cameraRotation, cameraRotationSign, enableManualJoystickToMoveCamera, enableGyroscopeToMoveCamera,
+        enableManualJoystickToMoveCharacter, automaticForwardMovement, automaticShootOnEnemies,
+        autoReloadSceneOnDead, timeBeforeAutoReloadSceneOnDead, cursorEnabledInEditorMode, defaultFov,
+        aimSpeed, aimEnabled, timeBetweenAims, timeBeforeChangeAim, mainMeshBaseRotation,
+        mainMeshActualRotation, mainMeshTargetRotation, depthOfFieldScatter, weapongLightShadowsEnabled,
+        weaponLightIntensityMultiplier, baseWeapongLightIntensity, WeapongLight, lightShowingCounter,
+        timeNotGroundedBeforeDie, notGroundedCounter, HitReceivedSoundList, sound_weDead, AIM_ALLOWED,
+        actualAnimationName, actionSufix, haveToGoToGuardState, justEnabled, forceShootThisFrame, MainSpine,
+        MainSpineRotationType, spineFixForForward, spineFixForRunning, spineFixForLateral, MainSpineRotation,
+        ThirdPersonCharacter, ThirdPersonCharacterModel, thirdPersonAnimator, transitionDuration,
+        alwaysPlayAnimations, normalizedTime, animationSpeed, doingAnAttack, receivingShoot,
+        strikeAnimationIndex, actorAlwaysVissibleRenderer, cullingProtectionCounter, downPartAnimationName,
+        upPartAnimationName, ANIMATION_ATTACK_1, ANIMATION_ATTACK_2, ANIMATION_ATTACK_3,
+        ANIMATION_RECEIVING_HIT, ANIMATION_IDLE_NORMAL, ANIMATION_WALKING_FORWARD_NORMAL,
+        ANIMATION_WALKING_BACKWARD_NORMAL, ANIMATION_WALKING_LEFT_NORMAL, ANIMATION_WALKING_RIGHT_NORMAL,
+        ANIMATION_RUNNING_FORWARD_NORMAL, ANIMATION_PISTOL_ARMED, ANIMATION_RIFLE_ARMED,
+        ANIMATION_BAZOOKA_ARMED, ANIMATION_FALLING, genericMisil, genericBullet, genericGrenade,
+        weaponTemplateList, weaponList, WeaponBase_Rifle, WeaponBase_BasicGun, WeaponBase_ShotGun,
+        WeaponBase_MachineGun, WeaponBase_Bazooka, Bullet, FlashOne, MeshToTexturize, selectedWeapon,
+        weaponState, counterShootingBazooka, timerBetweenWeaponChange, weaponOffsetPositionY,
+        weaponBasePositionY, WeaponPosition, counterBetweenShoots, counterBeforeShotingMisil,
+        misilHasToBeShooted, misilList, splineForRecoilPosition, splineForRecoilRotation, phyBulletList,
+        actualPhyBulletIndex, phyGrenadeList, actualPhyGrenadeIndex, bulletTimeEnabled, bulletTimePower,
+        timeBeforeReloadingBulletTime, spotlight, mainTexture, secondaryTexture, basePosition, baseRotation,
+        meshAnimation, actualZORFirstPersonController, actualCharacterController, needsToBeLoaded);
 }

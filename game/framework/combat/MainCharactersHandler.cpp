@@ -4,6 +4,5 @@
 #include "game/framework/combat/MainCharacter.h"
 
 REGISTER_COMPONENT(MainCharactersHandler, Behaviour) {
-    type.Field("MainCharactersList", &MainCharactersHandler::MainCharactersList)
-        .Field("actualIndex", &MainCharactersHandler::actualIndex);
+    FIELDS(MainCharactersList, actualIndex);
 }

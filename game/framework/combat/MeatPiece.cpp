@@ -4,9 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MeatPiece, Behaviour) {
-    type.Field("originalFather", &MeatPiece::originalFather)
-        .Field("scaleMultiplierRange", &MeatPiece::scaleMultiplierRange)
-        .Field("basePosition", &MeatPiece::basePosition)
-        .Field("baseScale", &MeatPiece::baseScale)
-        .Field("baseRotation", &MeatPiece::baseRotation);
+    FIELDS(originalFather, scaleMultiplierRange, basePosition, baseScale, baseRotation);
 }

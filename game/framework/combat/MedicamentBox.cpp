@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MedicamentBox, GenericReinforcementBox) {
-    type.Field("lifeToRestore", &MedicamentBox::lifeToRestore);
+    FIELDS(lifeToRestore);
 }

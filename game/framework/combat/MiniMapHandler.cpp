@@ -8,14 +8,7 @@
 #include "game/framework/combat/MinimapBase.h"
 
 REGISTER_COMPONENT(MiniMapHandler, Behaviour) {
-    type.Field("distanceFromPlayer", &MiniMapHandler::distanceFromPlayer)
-        .Field("maximunDistanceFromPlayer", &MiniMapHandler::maximunDistanceFromPlayer)
-        .Field("playerTransform", &MiniMapHandler::playerTransform)
-        .Field("indicatorList", &MiniMapHandler::indicatorList)
-        .Field("hideIfIsBeyondRadious", &MiniMapHandler::hideIfIsBeyondRadious)
-        .Field("timeBeforeShowIndicatorsFirstTime", &MiniMapHandler::timeBeforeShowIndicatorsFirstTime)
-        .Field("mapRect", &MiniMapHandler::mapRect)
-        .Field("miniMapBase", &MiniMapHandler::miniMapBase)
-        .Field("indicatorsHandler", &MiniMapHandler::indicatorsHandler)
-        .Field("actualRadious", &MiniMapHandler::actualRadious);
+    FIELDS(distanceFromPlayer, maximunDistanceFromPlayer, playerTransform, indicatorList,
+           hideIfIsBeyondRadious, timeBeforeShowIndicatorsFirstTime, mapRect, miniMapBase, indicatorsHandler,
+           actualRadious);
 }

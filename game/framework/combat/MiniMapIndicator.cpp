@@ -6,8 +6,5 @@
 #include "game/framework/combat/MiniMapHandler.h"
 
 REGISTER_COMPONENT(MiniMapIndicator, GenericIndicator) {
-    type.Field("indicatorTexture", &MiniMapIndicator::indicatorTexture)
-        .Field("indicatorSize", &MiniMapIndicator::indicatorSize)
-        .Field("miniMapHandler", &MiniMapIndicator::miniMapHandler)
-        .Field("indicatorImage", &MiniMapIndicator::indicatorImage);
+    FIELDS(indicatorTexture, indicatorSize, miniMapHandler, indicatorImage);
 }

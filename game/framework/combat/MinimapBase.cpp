@@ -4,5 +4,5 @@
 #include "engine/ui/RectTransform.h"
 
 REGISTER_COMPONENT(MinimapBase, Behaviour) {
-    type.Field("actualRect", &MinimapBase::actualRect);
+    FIELDS(actualRect);
 }

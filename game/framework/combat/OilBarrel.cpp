@@ -4,12 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(OilBarrel, ExplosionableObject) {
-    type.Field("fireParticle", &OilBarrel::fireParticle)
-        .Field("fireParticleInstanciated", &OilBarrel::fireParticleInstanciated)
-        .Field("counterBetweenExplosions", &OilBarrel::counterBetweenExplosions)
-        .Field("isWorking", &OilBarrel::isWorking)
-        .Field("damageWhenExploding", &OilBarrel::damageWhenExploding)
-        .Field("life", &OilBarrel::life)
-        .Field("lifeVariationSpeed", &OilBarrel::lifeVariationSpeed)
-        .Field("onFire", &OilBarrel::onFire);
+    FIELDS(fireParticle, fireParticleInstanciated, counterBetweenExplosions, isWorking, damageWhenExploding,
+           life, lifeVariationSpeed, onFire);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(OnShootingRotator, Behaviour) {
-    type.Field("rotationVector", &OnShootingRotator::rotationVector);
+    FIELDS(rotationVector);
 }

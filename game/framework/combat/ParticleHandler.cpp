@@ -4,7 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ParticleHandler, Behaviour) {
-    type.Field("sparkParticle", &ParticleHandler::sparkParticle)
-        .Field("bloodParticle", &ParticleHandler::bloodParticle)
-        .Field("particleContainer", &ParticleHandler::particleContainer);
+    FIELDS(sparkParticle, bloodParticle, particleContainer);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(PlayerMovementSound, Behaviour) {
-    type.Field("previousPosition", &PlayerMovementSound::previousPosition);
+    FIELDS(previousPosition);
 }

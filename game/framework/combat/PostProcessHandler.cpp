@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(PostProcessHandler, Behaviour) {
-    type.Field("loadConfiguredFilters", &PostProcessHandler::loadConfiguredFilters);
+    FIELDS(loadConfiguredFilters);
 }

@@ -5,8 +5,5 @@
 #include "game/framework/combat/Fadeable.h"
 
 REGISTER_COMPONENT(combat::SceneConnector, Behaviour) {
-    type.Field("levelToLoad", &combat::SceneConnector::levelToLoad)
-        .Field("SceneConnectorCamera", &combat::SceneConnector::SceneConnectorCamera)
-        .Field("LoadingBG", &combat::SceneConnector::LoadingBG)
-        .Field("actualLevel", &combat::SceneConnector::actualLevel);
+    FIELDS(levelToLoad, SceneConnectorCamera, LoadingBG, actualLevel);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(SimpleFaceCamera, Behaviour) {
-    type.Field("fixedRotation", &SimpleFaceCamera::fixedRotation);
+    FIELDS(fixedRotation);
 }

@@ -4,6 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(SoundPool, Behaviour) {
-    type.Field("audioSourceList", &SoundPool::audioSourceList)
-        .Field("actualPoolIndex", &SoundPool::actualPoolIndex);
+    FIELDS(audioSourceList, actualPoolIndex);
 }

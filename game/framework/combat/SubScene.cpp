@@ -5,8 +5,5 @@
 
 REGISTER_ENUM(SubScene::LoadingState, "notLoaded", "loading", "loaded");
 REGISTER_COMPONENT(SubScene, Behaviour) {
-    type.Field("loadingDistance", &SubScene::loadingDistance)
-        .Field("subSceneTemplate", &SubScene::subSceneTemplate)
-        .Field("lastInstacie", &SubScene::lastInstacie)
-        .Field("loadingState", &SubScene::loadingState);
+    FIELDS(loadingDistance, subSceneTemplate, lastInstacie, loadingState);
 }

@@ -4,5 +4,5 @@
 #include "game/framework/combat/SubScene.h"
 
 REGISTER_COMPONENT(SubSceneHandler, Behaviour) {
-    type.Field("subSceneList", &SubSceneHandler::subSceneList);
+    FIELDS(subSceneList);
 }

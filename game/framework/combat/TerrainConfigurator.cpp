@@ -4,5 +4,5 @@
 #include "engine/render/Terrain.h"
 
 REGISTER_COMPONENT(TerrainConfigurator, Behaviour) {
-    type.Field("actualTerrain", &TerrainConfigurator::actualTerrain);
+    FIELDS(actualTerrain);
 }

@@ -4,8 +4,5 @@
 #include "engine/render/Texture.h"
 
 REGISTER_COMPONENT(TextureBlinking, Behaviour) {
-    type.Field("inverse", &TextureBlinking::inverse)
-        .Field("baseTexture", &TextureBlinking::baseTexture)
-        .Field("blinkTexture", &TextureBlinking::blinkTexture)
-        .Field("blinkCounter", &TextureBlinking::blinkCounter);
+    FIELDS(inverse, baseTexture, blinkTexture, blinkCounter);
 }

@@ -5,12 +5,6 @@
 
 REGISTER_ENUM(WaveHandler::WaveState, "loading", "waitingForNext", "inWave", "finishedActualWave", "final");
 REGISTER_COMPONENT(WaveHandler, Behaviour) {
-    type.Field("waveNumber", &WaveHandler::waveNumber)
-        .Field("timeBetweenWaves", &WaveHandler::timeBetweenWaves)
-        .Field("minEnemiesToKillPerWaveList", &WaveHandler::minEnemiesToKillPerWaveList)
-        .Field("waveSceneList", &WaveHandler::waveSceneList)
-        .Field("timeToNextWave", &WaveHandler::timeToNextWave)
-        .Field("timeInFinal", &WaveHandler::timeInFinal)
-        .Field("actualSceneIndex", &WaveHandler::actualSceneIndex)
-        .Field("enemyRespawnerList", &WaveHandler::enemyRespawnerList);
+    FIELDS(waveNumber, timeBetweenWaves, minEnemiesToKillPerWaveList, waveSceneList, timeToNextWave,
+           timeInFinal, actualSceneIndex, enemyRespawnerList);
 }

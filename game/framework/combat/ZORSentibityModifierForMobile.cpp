@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ZORSentibityModifierForMobile, Behaviour) {
-    type.Field("XSentibity", &ZORSentibityModifierForMobile::XSentibity)
-        .Field("YSentibity", &ZORSentibityModifierForMobile::YSentibity);
+    FIELDS(XSentibity, YSentibity);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(AngleCalculator, Behaviour) {
-    type.Field("A", &AngleCalculator::A).Field("B", &AngleCalculator::B);
+    FIELDS(A, B);
 }

@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(BonesLateScaler, Behaviour) {
-    type.Field("scaleMultiplier", &BonesLateScaler::scaleMultiplier)
-        .Field("baseScale", &BonesLateScaler::baseScale);
+    FIELDS(scaleMultiplier, baseScale);
 }

@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ChildActivationOnDistance, Behaviour) {
-    type.Field("workingDistanceForChilds", &ChildActivationOnDistance::workingDistanceForChilds)
-        .Field("childList", &ChildActivationOnDistance::childList)
-        .Field("jumpIndex", &ChildActivationOnDistance::jumpIndex)
-        .Field("jump", &ChildActivationOnDistance::jump);
+    FIELDS(workingDistanceForChilds, childList, jumpIndex, jump);
 }

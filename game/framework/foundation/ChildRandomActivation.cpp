@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ChildRandomActivation, Behaviour) {
-    type.Field("activationProbability", &ChildRandomActivation::activationProbability);
+    FIELDS(activationProbability);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericBaseOfAll, Behaviour) {
-    type.Field("forceImpostorStoppedIfExists", &GenericBaseOfAll::forceImpostorStoppedIfExists)
-        .Field("makeItRealAllowed", &GenericBaseOfAll::makeItRealAllowed)
-        .Field("outofPathVehicle", &GenericBaseOfAll::outofPathVehicle);
+    FIELDS(forceImpostorStoppedIfExists, makeItRealAllowed, outofPathVehicle);
 }

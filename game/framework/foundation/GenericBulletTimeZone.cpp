@@ -5,8 +5,5 @@
 #include "engine/render/Camera.h"
 
 REGISTER_COMPONENT(GenericBulletTimeZone, Behaviour) {
-    type.Field("slowmoTime", &GenericBulletTimeZone::slowmoTime)
-        .Field("slowmoCounter", &GenericBulletTimeZone::slowmoCounter)
-        .Field("bulletTimeCamera", &GenericBulletTimeZone::bulletTimeCamera)
-        .Field("transformForCamera", &GenericBulletTimeZone::transformForCamera);
+    FIELDS(slowmoTime, slowmoCounter, bulletTimeCamera, transformForCamera);
 }

@@ -4,8 +4,5 @@
 #include "game/framework/foundation/GenericWeaponBase.h"
 
 REGISTER_COMPONENT(GenericEnemyBase, Behaviour) {
-    type.Field("detectionDistance", &GenericEnemyBase::detectionDistance)
-        .Field("damageWhenAttack", &GenericEnemyBase::damageWhenAttack)
-        .Field("respawnTime", &GenericEnemyBase::respawnTime)
-        .Field("lastGenericWeaponBase", &GenericEnemyBase::lastGenericWeaponBase);
+    FIELDS(detectionDistance, damageWhenAttack, respawnTime, lastGenericWeaponBase);
 }

@@ -5,7 +5,5 @@
 
 REGISTER_ENUM(GenericEnemyBaseExtraExplosion::EnemyState, "undefined", "alive", "dead");
 REGISTER_COMPONENT(GenericEnemyBaseExtraExplosion, Behaviour) {
-    type.Field("extraExplosionForce", &GenericEnemyBaseExtraExplosion::extraExplosionForce)
-        .Field("actualGenericEnemyBase", &GenericEnemyBaseExtraExplosion::actualGenericEnemyBase)
-        .Field("enemyState", &GenericEnemyBaseExtraExplosion::enemyState);
+    FIELDS(extraExplosionForce, actualGenericEnemyBase, enemyState);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericIndicator, Behaviour) {
-    type.Field("isActive", &GenericIndicator::isActive);
+    FIELDS(isActive);
 }

@@ -4,8 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericKiller, Behaviour) {
-    type.Field("speed", &GenericKiller::speed)
-        .Field("damage", &GenericKiller::damage)
-        .Field("applyHitSpeedBasedOnRadious", &GenericKiller::applyHitSpeedBasedOnRadious)
-        .Field("realKillerTransform", &GenericKiller::realKillerTransform);
+    FIELDS(speed, damage, applyHitSpeedBasedOnRadious, realKillerTransform);
 }

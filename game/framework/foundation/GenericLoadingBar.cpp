@@ -4,6 +4,5 @@
 #include "engine/render/Texture.h"
 
 REGISTER_COMPONENT(GenericLoadingBar, Behaviour) {
-    type.Field("emptyProgressBar", &GenericLoadingBar::emptyProgressBar)
-        .Field("fullProgressBar", &GenericLoadingBar::fullProgressBar);
+    FIELDS(emptyProgressBar, fullProgressBar);
 }

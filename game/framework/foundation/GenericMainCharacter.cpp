@@ -5,6 +5,5 @@
 REGISTER_ENUM(GenericMainCharacter::cControllableType, "human", "land", "air", "sea");
 REGISTER_ENUM(GenericMainCharacter::cAIType, "noAI", "enemy", "partner");
 REGISTER_COMPONENT(GenericMainCharacter, Behaviour) {
-    type.Field("controllableType", &GenericMainCharacter::controllableType)
-        .Field("AIType", &GenericMainCharacter::AIType);
+    FIELDS(controllableType, AIType);
 }

@@ -4,7 +4,5 @@
 #include "engine/render/Renderer.h"
 
 REGISTER_COMPONENT(GenericRendererBase, Behaviour) {
-    type.Field("renderersHaveToBeEnabled", &GenericRendererBase::renderersHaveToBeEnabled)
-        .Field("timeToEnableRenderers", &GenericRendererBase::timeToEnableRenderers)
-        .Field("rendererList", &GenericRendererBase::rendererList);
+    FIELDS(renderersHaveToBeEnabled, timeToEnableRenderers, rendererList);
 }

@@ -3,8 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericRotator, Behaviour) {
-    type.Field("rotationVector", &GenericRotator::rotationVector)
-        .Field("maxRandomFactor", &GenericRotator::maxRandomFactor)
-        .Field("multipler", &GenericRotator::multipler)
-        .Field("actualRandomFactor", &GenericRotator::actualRandomFactor);
+    FIELDS(rotationVector, maxRandomFactor, multipler, actualRandomFactor);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericSafeZone, Behaviour) {
-    type.Field("probability", &GenericSafeZone::probability)
-        .Field("idleTimeOnceAchieved", &GenericSafeZone::idleTimeOnceAchieved)
-        .Field("linkedSafeZone", &GenericSafeZone::linkedSafeZone);
+    FIELDS(probability, idleTimeOnceAchieved, linkedSafeZone);
 }

@@ -5,9 +5,5 @@
 #include "game/framework/foundation/GenericSafeZone.h"
 
 REGISTER_COMPONENT(GenericScaryZone, Behaviour) {
-    type.Field("hideRendererIfExists", &GenericScaryZone::hideRendererIfExists)
-        .Field("scaredTime", &GenericScaryZone::scaredTime)
-        .Field("safeZone", &GenericScaryZone::safeZone)
-        .Field("safeZonesList", &GenericScaryZone::safeZonesList)
-        .Field("safeZoneTotalProbability", &GenericScaryZone::safeZoneTotalProbability);
+    FIELDS(hideRendererIfExists, scaredTime, safeZone, safeZonesList, safeZoneTotalProbability);
 }

@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericSceneObjectActivator, Behaviour) {
-    type.Field("sceneObjectsToActivateList", &GenericSceneObjectActivator::sceneObjectsToActivateList);
+    FIELDS(sceneObjectsToActivateList);
 }

@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GenericWeaponBase, GenericKiller) {
-    type.Field("MeatExplosionAllowed", &GenericWeaponBase::MeatExplosionAllowed)
-        .Field("ExplosionExtraForceAllowed", &GenericWeaponBase::ExplosionExtraForceAllowed);
+    FIELDS(MeatExplosionAllowed, ExplosionExtraForceAllowed);
 }

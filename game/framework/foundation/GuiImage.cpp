@@ -5,6 +5,5 @@
 #include "engine/ui/RawImage.h"
 
 REGISTER_COMPONENT(GuiImage, GuiGeneric) {
-    type.Field("imageComponent", &GuiImage::imageComponent)
-        .Field("rawImageComponent", &GuiImage::rawImageComponent);
+    FIELDS(imageComponent, rawImageComponent);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GuiImageRotator, Behaviour) {
-    type.Field("rotationVector", &GuiImageRotator::rotationVector);
+    FIELDS(rotationVector);
 }

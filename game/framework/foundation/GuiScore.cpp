@@ -4,9 +4,5 @@
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(GuiScore, GuiGeneric) {
-    type.Field("scaleAnimation", &GuiScore::scaleAnimation)
-        .Field("inverseAnimation", &GuiScore::inverseAnimation)
-        .Field("textComponent", &GuiScore::textComponent)
-        .Field("baseScale", &GuiScore::baseScale)
-        .Field("scaleSpline", &GuiScore::scaleSpline);
+    FIELDS(scaleAnimation, inverseAnimation, textComponent, baseScale, scaleSpline);
 }

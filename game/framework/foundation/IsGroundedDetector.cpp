@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(IsGroundedDetector, Behaviour) {
-    type.Field("IsOnGrounded", &IsGroundedDetector::IsOnGrounded);
+    FIELDS(IsOnGrounded);
 }

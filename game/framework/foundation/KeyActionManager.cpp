@@ -3,17 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(KeyActionManager, Behaviour) {
-    type.Field("escapeKey", &KeyActionManager::escapeKey)
-        .Field("returnKey", &KeyActionManager::returnKey)
-        .Field("restartKey", &KeyActionManager::restartKey)
-        .Field("reloadCharacterKey", &KeyActionManager::reloadCharacterKey)
-        .Field("actionKey", &KeyActionManager::actionKey)
-        .Field("cameraKey", &KeyActionManager::cameraKey)
-        .Field("boostKey", &KeyActionManager::boostKey)
-        .Field("jumpKey", &KeyActionManager::jumpKey)
-        .Field("forwardKey", &KeyActionManager::forwardKey)
-        .Field("backwardKey", &KeyActionManager::backwardKey)
-        .Field("leftKey", &KeyActionManager::leftKey)
-        .Field("rightKey", &KeyActionManager::rightKey)
-        .Field("runKey", &KeyActionManager::runKey);
+    FIELDS(escapeKey, returnKey, restartKey, reloadCharacterKey, actionKey, cameraKey, boostKey, jumpKey,
+           forwardKey, backwardKey, leftKey, rightKey, runKey);
 }

@@ -4,5 +4,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(foundation::MaterialRandomizer, Behaviour) {
-    type.Field("materialList", &foundation::MaterialRandomizer::materialList);
+    FIELDS(materialList);
 }

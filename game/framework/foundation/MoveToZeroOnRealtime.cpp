@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MoveToZeroOnRealtime, Behaviour) {
-    type.Field("localScale", &MoveToZeroOnRealtime::localScale);
+    FIELDS(localScale);
 }

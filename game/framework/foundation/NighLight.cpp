@@ -4,5 +4,5 @@
 #include "engine/render/Light.h"
 
 REGISTER_COMPONENT(NighLight, Behaviour) {
-    type.Field("linkedLight", &NighLight::linkedLight);
+    FIELDS(linkedLight);
 }

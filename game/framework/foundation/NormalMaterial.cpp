@@ -4,5 +4,5 @@
 #include "engine/render/Material.h"
 
 REGISTER_COMPONENT(NormalMaterial, GuiGeneric) {
-    type.Field("material", &NormalMaterial::material);
+    FIELDS(material);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(foundation::RagdollConfigurator, Behaviour) {
-    type.Field("massMultiplier", &foundation::RagdollConfigurator::massMultiplier);
+    FIELDS(massMultiplier);
 }

@@ -5,10 +5,6 @@
 #include "game/framework/foundation/GenericVehicleCamera.h"
 
 REGISTER_COMPONENT(ThirdPersonCameraAdapter, Behaviour) {
-    type.Field("cameraTransform", &ThirdPersonCameraAdapter::cameraTransform)
-        .Field("nearestZPosition", &ThirdPersonCameraAdapter::nearestZPosition)
-        .Field("adaptationSpeed", &ThirdPersonCameraAdapter::adaptationSpeed)
-        .Field("basePosition", &ThirdPersonCameraAdapter::basePosition)
-        .Field("somethingBehindCounter", &ThirdPersonCameraAdapter::somethingBehindCounter)
-        .Field("actualCamera", &ThirdPersonCameraAdapter::actualCamera);
+    FIELDS(cameraTransform, nearestZPosition, adaptationSpeed, basePosition, somethingBehindCounter,
+           actualCamera);
 }

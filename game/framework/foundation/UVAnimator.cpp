@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(UVAnimator, Behaviour) {
-    type.Field("animationSpeed", &UVAnimator::animationSpeed);
+    FIELDS(animationSpeed);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ZORButtonHandler, Behaviour) {
-    type.Field("Name", &ZORButtonHandler::Name);
+    FIELDS(Name);
 }

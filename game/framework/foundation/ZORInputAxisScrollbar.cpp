@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(ZORInputAxisScrollbar, Behaviour) {
-    type.Field("axis", &ZORInputAxisScrollbar::axis);
+    FIELDS(axis);
 }

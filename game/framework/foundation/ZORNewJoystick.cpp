@@ -4,11 +4,5 @@
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(ZORNewJoystick, Behaviour) {
-    type.Field("touchZone", &ZORNewJoystick::touchZone)
-        .Field("hideJoystick", &ZORNewJoystick::hideJoystick)
-        .Field("JoystickInput", &ZORNewJoystick::JoystickInput)
-        .Field("startPos", &ZORNewJoystick::startPos)
-        .Field("joystickImage", &ZORNewJoystick::joystickImage)
-        .Field("originalPosition", &ZORNewJoystick::originalPosition)
-        .Field("firstTime", &ZORNewJoystick::firstTime);
+    FIELDS(touchZone, hideJoystick, JoystickInput, startPos, joystickImage, originalPosition, firstTime);
 }

@@ -6,12 +6,8 @@ REGISTER_ENUM(ZORTiltInput::AxisOptions, "ForwardAxis", "SidewaysAxis");
 REGISTER_ENUM(ZORTiltInput::AxisMapping::MappingType, "NamedAxis", "MousePositionX", "MousePositionY",
               "MousePositionZ");
 REGISTER_STRUCT(ZORTiltInput::AxisMapping) {
-    type.Field("type", &ZORTiltInput::AxisMapping::type)
-        .Field("axisName", &ZORTiltInput::AxisMapping::axisName);
+    FIELDS(type, axisName);
 }
 REGISTER_COMPONENT(ZORTiltInput, Behaviour) {
-    type.Field("mapping", &ZORTiltInput::mapping)
-        .Field("tiltAroundAxis", &ZORTiltInput::tiltAroundAxis)
-        .Field("fullTiltAngle", &ZORTiltInput::fullTiltAngle)
-        .Field("centreAngleOffset", &ZORTiltInput::centreAngleOffset);
+    FIELDS(mapping, tiltAroundAxis, fullTiltAngle, centreAngleOffset);
 }

@@ -3,7 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(ZORVirtualAxis) {
-    type.Field("name", &ZORVirtualAxis::name)
-        .Field("matchWithInputManager", &ZORVirtualAxis::matchWithInputManager)
-        .Field("m_Value", &ZORVirtualAxis::m_Value);
+    FIELDS(name, matchWithInputManager, m_Value);
 }

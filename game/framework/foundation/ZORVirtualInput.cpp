@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(ZORVirtualInput) {
-    type.Field("virtualMousePosition", &ZORVirtualInput::virtualMousePosition)
-        .Field("m_AlwaysUseVirtual", &ZORVirtualInput::m_AlwaysUseVirtual);
+    FIELDS(virtualMousePosition, m_AlwaysUseVirtual);
 }

@@ -4,9 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(CharactersShowHandler, Behaviour) {
-    type.Field("containersList", &CharactersShowHandler::containersList)
-        .Field("actualCharacterIndex", &CharactersShowHandler::actualCharacterIndex)
-        .Field("CharacterList", &CharactersShowHandler::CharacterList)
-        .Field("toLeft", &CharactersShowHandler::toLeft)
-        .Field("toRight", &CharactersShowHandler::toRight);
+    FIELDS(containersList, actualCharacterIndex, CharacterList, toLeft, toRight);
 }

@@ -4,9 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(FurnitureShowHandler, Behaviour) {
-    type.Field("furnitureList", &FurnitureShowHandler::furnitureList)
-        .Field("actualFurnitureIndex", &FurnitureShowHandler::actualFurnitureIndex)
-        .Field("finalFurnitureList", &FurnitureShowHandler::finalFurnitureList)
-        .Field("toLeft", &FurnitureShowHandler::toLeft)
-        .Field("toRight", &FurnitureShowHandler::toRight);
+    FIELDS(furnitureList, actualFurnitureIndex, finalFurnitureList, toLeft, toRight);
 }

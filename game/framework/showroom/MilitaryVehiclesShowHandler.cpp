@@ -4,11 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MilitaryVehiclesShowHandler, Behaviour) {
-    type.Field("Bikes_Container", &MilitaryVehiclesShowHandler::Bikes_Container)
-        .Field("Planes_Container", &MilitaryVehiclesShowHandler::Planes_Container)
-        .Field("Quads_Container", &MilitaryVehiclesShowHandler::Quads_Container)
-        .Field("actualVehicleIndex", &MilitaryVehiclesShowHandler::actualVehicleIndex)
-        .Field("VehicleList", &MilitaryVehiclesShowHandler::VehicleList)
-        .Field("toLeft", &MilitaryVehiclesShowHandler::toLeft)
-        .Field("toRight", &MilitaryVehiclesShowHandler::toRight);
+    FIELDS(Bikes_Container, Planes_Container, Quads_Container, actualVehicleIndex, VehicleList, toLeft,
+           toRight);
 }

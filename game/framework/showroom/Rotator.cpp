@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(showroom::Rotator, Behaviour) {
-    type.Field("rotationVector", &showroom::Rotator::rotationVector);
+    FIELDS(rotationVector);
 }

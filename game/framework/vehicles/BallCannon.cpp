@@ -4,5 +4,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(BallCannon, Behaviour) {
-    type.Field("Base", &BallCannon::Base).Field("BallThrowingZone", &BallCannon::BallThrowingZone);
+    FIELDS(Base, BallThrowingZone);
 }

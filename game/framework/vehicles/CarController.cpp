@@ -12,75 +12,16 @@ REGISTER_ENUM(CarController::CarDriveType, "FrontWheelDrive", "RearWheelDrive", 
 [[maybe_unused]] static const bool kSpeedTypeNames =
     TypeRegistry::RegisterEnum<enum CarController::SpeedType>("CarController::SpeedType", {"MPH", "KPH"});
 REGISTER_COMPONENT(CarController, GenericVehicleController) {
-    type.Field("Skidding", &CarController::Skidding)
-        .Field("BrakeInput", &CarController::BrakeInput)
-        .Field("Revs", &CarController::Revs)
-        .Field("AccelInput", &CarController::AccelInput)
-        .Field("maxRPM", &CarController::maxRPM)
-        .Field("autoTorqueToMatchRPM", &CarController::autoTorqueToMatchRPM)
-        .Field("SuperBrakeSpeed", &CarController::SuperBrakeSpeed)
-        .Field("movement", &CarController::movement)
-        .Field("prevpos", &CarController::prevpos)
-        .Field("newpos", &CarController::newpos)
-        .Field("fwd", &CarController::fwd)
-        .Field("directionalInputSentitity", &CarController::directionalInputSentitity)
-        .Field("reloadCharacterKeyCode", &CarController::reloadCharacterKeyCode)
-        .Field("handbrakeCharacterKeyCode", &CarController::handbrakeCharacterKeyCode)
-        .Field("firstAccelerationAllowed", &CarController::firstAccelerationAllowed)
-        .Field("firstAccelerationForce", &CarController::firstAccelerationForce)
-        .Field("boostAllowed", &CarController::boostAllowed)
-        .Field("boostTime", &CarController::boostTime)
-        .Field("boostForce", &CarController::boostForce)
-        .Field("actualBoostTime", &CarController::actualBoostTime)
-        .Field("h", &CarController::h)
-        .Field("v", &CarController::v)
-        .Field("handbrake", &CarController::handbrake)
-        .Field("showInGameHudManagerWarning", &CarController::showInGameHudManagerWarning)
-        .Field("skidmarkSmokeTemplate", &CarController::skidmarkSmokeTemplate)
-        .Field("carDriveType", &CarController::carDriveType)
-        .Field("CentreOfMassOffset", &CarController::CentreOfMassOffset)
-        .Field("MaximumSteerAngle", &CarController::MaximumSteerAngle)
-        .Field("SteerHelper", &CarController::SteerHelper)
-        .Field("TractionControl", &CarController::TractionControl)
-        .Field("TopSpeed", &CarController::TopSpeed)
-        .Field("FullTorqueOverAllWheels", &CarController::FullTorqueOverAllWheels)
-        .Field("ReverseTorque", &CarController::ReverseTorque)
-        .Field("MaxHandbrakeTorque", &CarController::MaxHandbrakeTorque)
-        .Field("BrakeTorque", &CarController::BrakeTorque)
-        .Field("Downforce", &CarController::Downforce)
-        .Field("SpeedType", &CarController::SpeedType)
-        .Field("NoOfGears", &CarController::NoOfGears)
-        .Field("RevRangeBoundary", &CarController::RevRangeBoundary)
-        .Field("SlipLimit", &CarController::SlipLimit)
-        .Field("lockedTo2D", &CarController::lockedTo2D)
-        .Field("alternateAxis", &CarController::alternateAxis)
-        .Field("manual2DRotationAllowedIn", &CarController::manual2DRotationAllowedIn)
-        .Field("Index", &CarController::Index)
-        .Field("WheelsHubs", &CarController::WheelsHubs)
-        .Field("WheelColliders", &CarController::WheelColliders)
-        .Field("WheelMeshes", &CarController::WheelMeshes)
-        .Field("WheelEffects", &CarController::WheelEffects)
-        .Field("fakeWheelList", &CarController::fakeWheelList)
-        .Field("WheelMeshLocalRotations", &CarController::WheelMeshLocalRotations)
-        .Field("WheelMeshLocalPositions", &CarController::WheelMeshLocalPositions)
-        .Field("SteerAngle", &CarController::SteerAngle)
-        .Field("GearNum", &CarController::GearNum)
-        .Field("GearFactor", &CarController::GearFactor)
-        .Field("OldRotation", &CarController::OldRotation)
-        .Field("CurrentTorque", &CarController::CurrentTorque)
-        .Field("Rigidbody", &CarController::Rigidbody)
-        .Field("Lights", &CarController::Lights)
-        .Field("HeadlightLeftSpot", &CarController::HeadlightLeftSpot)
-        .Field("HeadlightRightSpot", &CarController::HeadlightRightSpot)
-        .Field("haveToLoad", &CarController::haveToLoad)
-        .Field("Target", &CarController::Target)
-        .Field("actualWayPointIndex", &CarController::actualWayPointIndex)
-        .Field("carAIControl", &CarController::carAIControl)
-        .Field("BaseMaxTorque", &CarController::BaseMaxTorque)
-        .Field("SpecialSpeedMultiplier", &CarController::SpecialSpeedMultiplier)
-        .Field("speedLimiter", &CarController::speedLimiter)
-        .Field("extraSpeedLimiter", &CarController::extraSpeedLimiter)
-        .Field("lastRestorePosition", &CarController::lastRestorePosition)
-        .Field("lastRestoreDirection", &CarController::lastRestoreDirection)
-        .Field("Driver", &CarController::Driver);
+    FIELDS(Skidding, BrakeInput, Revs, AccelInput, maxRPM, autoTorqueToMatchRPM, SuperBrakeSpeed, movement,
+           prevpos, newpos, fwd, directionalInputSentitity, reloadCharacterKeyCode, handbrakeCharacterKeyCode,
+           firstAccelerationAllowed, firstAccelerationForce, boostAllowed, boostTime, boostForce,
+           actualBoostTime, h, v, handbrake, showInGameHudManagerWarning, skidmarkSmokeTemplate, carDriveType,
+           CentreOfMassOffset, MaximumSteerAngle, SteerHelper, TractionControl, TopSpeed,
+           FullTorqueOverAllWheels, ReverseTorque, MaxHandbrakeTorque, BrakeTorque, Downforce, SpeedType,
+           NoOfGears, RevRangeBoundary, SlipLimit, lockedTo2D, alternateAxis, manual2DRotationAllowedIn,
+           Index, WheelsHubs, WheelColliders, WheelMeshes, WheelEffects, fakeWheelList,
+           WheelMeshLocalRotations, WheelMeshLocalPositions, SteerAngle, GearNum, GearFactor, OldRotation,
+           CurrentTorque, Rigidbody, Lights, HeadlightLeftSpot, HeadlightRightSpot, haveToLoad, Target,
+           actualWayPointIndex, carAIControl, BaseMaxTorque, SpecialSpeedMultiplier, speedLimiter,
+           extraSpeedLimiter, lastRestorePosition, lastRestoreDirection, Driver);
 }

@@ -4,8 +4,5 @@
 #include "game/framework/vehicles/WayPoint.h"
 
 REGISTER_COMPONENT(CarManager, Behaviour) {
-    type.Field("automaticAcceleration", &CarManager::automaticAcceleration)
-        .Field("createAccurarateWaypoints", &CarManager::createAccurarateWaypoints)
-        .Field("inputDirectionalSensitivity", &CarManager::inputDirectionalSensitivity)
-        .Field("wayPointList", &CarManager::wayPointList);
+    FIELDS(automaticAcceleration, createAccurarateWaypoints, inputDirectionalSensitivity, wayPointList);
 }

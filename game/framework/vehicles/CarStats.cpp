@@ -4,8 +4,5 @@
 #include "game/framework/vehicles/CarController.h"
 
 REGISTER_COMPONENT(CarStats, Behaviour) {
-    type.Field("numWayPointsPassed", &CarStats::numWayPointsPassed)
-        .Field("carController", &CarStats::carController)
-        .Field("lastDistanceToTargetSaved", &CarStats::lastDistanceToTargetSaved)
-        .Field("wrongWayCounter", &CarStats::wrongWayCounter);
+    FIELDS(numWayPointsPassed, carController, lastDistanceToTargetSaved, wrongWayCounter);
 }

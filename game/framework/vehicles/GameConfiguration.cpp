@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(GameConfiguration, Behaviour) {
-    type.Field("mousePositionList", &GameConfiguration::mousePositionList);
+    FIELDS(mousePositionList);
 }

@@ -7,27 +7,9 @@
 #include "game/framework/foundation/IsGroundedDetector.h"
 
 REGISTER_COMPONENT(HelicopterController, GenericVehicleController) {
-    type.Field("mainRigidBody", &HelicopterController::mainRigidBody)
-        .Field("rotorList", &HelicopterController::rotorList)
-        .Field("forwardForce", &HelicopterController::forwardForce)
-        .Field("turnForce", &HelicopterController::turnForce)
-        .Field("lateralLeanIntensityPercent", &HelicopterController::lateralLeanIntensityPercent)
-        .Field("lateralLeanIntensity", &HelicopterController::lateralLeanIntensity)
-        .Field("forwardTiltIntensity", &HelicopterController::forwardTiltIntensity)
-        .Field("maximunHeight", &HelicopterController::maximunHeight)
-        .Field("turnForcePercent", &HelicopterController::turnForcePercent)
-        .Field("actualAudioSource", &HelicopterController::actualAudioSource)
-        .Field("actualEngineForce", &HelicopterController::actualEngineForce)
-        .Field("actualMovement", &HelicopterController::actualMovement)
-        .Field("actualLean", &HelicopterController::actualLean)
-        .Field("actualTurn", &HelicopterController::actualTurn)
-        .Field("accelerateButton", &HelicopterController::accelerateButton)
-        .Field("brakeButton", &HelicopterController::brakeButton)
-        .Field("toLeftButton", &HelicopterController::toLeftButton)
-        .Field("toRightButton", &HelicopterController::toRightButton)
-        .Field("upWardButton", &HelicopterController::upWardButton)
-        .Field("downWardButton", &HelicopterController::downWardButton)
-        .Field("toTurnRight", &HelicopterController::toTurnRight)
-        .Field("toTurnLeft", &HelicopterController::toTurnLeft)
-        .Field("isGroundedDetector", &HelicopterController::isGroundedDetector);
+    FIELDS(mainRigidBody, rotorList, forwardForce, turnForce, lateralLeanIntensityPercent,
+           lateralLeanIntensity, forwardTiltIntensity, maximunHeight, turnForcePercent, actualAudioSource,
+           actualEngineForce, actualMovement, actualLean, actualTurn, accelerateButton, brakeButton,
+           toLeftButton, toRightButton, upWardButton, downWardButton, toTurnRight, toTurnLeft,
+           isGroundedDetector);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(InGameHudManager, Behaviour) {
-    type.Field("mobileControls", &InGameHudManager::mobileControls);
+    FIELDS(mobileControls);
 }

@@ -8,13 +8,6 @@
 REGISTER_ENUM(ManageableVehicle::VehicleType, "car", "motorbike", "copter", "plane", "boat", "submarine",
               "tank", "drone");
 REGISTER_COMPONENT(ManageableVehicle, GenericManageableVehicle) {
-    type.Field("vehicleType", &ManageableVehicle::vehicleType)
-        .Field("isATrafficVehicle", &ManageableVehicle::isATrafficVehicle)
-        .Field("probabilityToBeARunner", &ManageableVehicle::probabilityToBeARunner)
-        .Field("vehicleCanRun", &ManageableVehicle::vehicleCanRun)
-        .Field("Real", &ManageableVehicle::Real)
-        .Field("Impostor", &ManageableVehicle::Impostor)
-        .Field("actualVehicleMainCharacterPositionHandler",
-               &ManageableVehicle::actualVehicleMainCharacterPositionHandler)
-        .Field("actualVehicleDecoy", &ManageableVehicle::actualVehicleDecoy);
+    FIELDS(vehicleType, isATrafficVehicle, probabilityToBeARunner, vehicleCanRun, Real, Impostor,
+           actualVehicleMainCharacterPositionHandler, actualVehicleDecoy);
 }

@@ -4,5 +4,5 @@
 #include "game/city/traffic/GenericTrafficVehicle.h"
 
 REGISTER_COMPONENT(ManageableVehicleExtended, ManageableVehicle) {
-    type.Field("actualTrafficVehicle", &ManageableVehicleExtended::actualTrafficVehicle);
+    FIELDS(actualTrafficVehicle);
 }

@@ -4,6 +4,5 @@
 #include "game/framework/vehicles/ManageableVehicleExtended.h"
 
 REGISTER_COMPONENT(ManageableVehicleExtendedSpecialChild, Behaviour) {
-    type.Field("actualManageableVehicleExtended",
-               &ManageableVehicleExtendedSpecialChild::actualManageableVehicleExtended);
+    FIELDS(actualManageableVehicleExtended);
 }

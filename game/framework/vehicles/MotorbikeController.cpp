@@ -6,75 +6,15 @@
 #include "engine/physics/Rigidbody.h"
 
 REGISTER_COMPONENT(MotorbikeController, GenericVehicleController) {
-    type.Field("isGrounded", &MotorbikeController::isGrounded)
-        .Field("SteerRotation", &MotorbikeController::SteerRotation)
-        .Field("rotationDeltaA", &MotorbikeController::rotationDeltaA)
-        .Field("rotationDeltaB", &MotorbikeController::rotationDeltaB)
-        .Field("speed", &MotorbikeController::speed)
-        .Field("curTorque", &MotorbikeController::curTorque)
-        .Field("powerShift", &MotorbikeController::powerShift)
-        .Field("shift", &MotorbikeController::shift)
-        .Field("actualGear", &MotorbikeController::actualGear)
-        .Field("engineRPM", &MotorbikeController::engineRPM)
-        .Field("engineWheels", &MotorbikeController::engineWheels)
-        .Field("floorContact", &MotorbikeController::floorContact)
-        .Field("currentWheel", &MotorbikeController::currentWheel)
-        .Field("engineRotation", &MotorbikeController::engineRotation)
-        .Field("shifting", &MotorbikeController::shifting)
-        .Field("slip", &MotorbikeController::slip)
-        .Field("changeGear", &MotorbikeController::changeGear)
-        .Field("timeBeforeChangeGear", &MotorbikeController::timeBeforeChangeGear)
-        .Field("wantedRPM", &MotorbikeController::wantedRPM)
-        .Field("inverseRotation", &MotorbikeController::inverseRotation)
-        .Field("wheelieRotation", &MotorbikeController::wheelieRotation)
-        .Field("crashed", &MotorbikeController::crashed)
-        .Field("myRigidbody", &MotorbikeController::myRigidbody)
-        .Field("wheelList", &MotorbikeController::wheelList)
-        .Field("wheelIndex", &MotorbikeController::wheelIndex)
-        .Field("actualAudioSource", &MotorbikeController::actualAudioSource)
-        .Field("accelerateButton", &MotorbikeController::accelerateButton)
-        .Field("brakeButton", &MotorbikeController::brakeButton)
-        .Field("toleftButton", &MotorbikeController::toleftButton)
-        .Field("toRightButton", &MotorbikeController::toRightButton)
-        .Field("stiffness", &MotorbikeController::stiffness)
-        .Field("speedBeforeTorque", &MotorbikeController::speedBeforeTorque)
-        .Field("actualTorque", &MotorbikeController::actualTorque)
-        .Field("rpm", &MotorbikeController::rpm)
-        .Field("actualAcceleration", &MotorbikeController::actualAcceleration)
-        .Field("actualWheelie", &MotorbikeController::actualWheelie)
-        .Field("gearList", &MotorbikeController::gearList)
-        .Field("gearsBase", &MotorbikeController::gearsBase)
-        .Field("automaticGears", &MotorbikeController::automaticGears)
-        .Field("decreaseGearRPM", &MotorbikeController::decreaseGearRPM)
-        .Field("increaseGearRPM", &MotorbikeController::increaseGearRPM)
-        .Field("RPMWhenMotorbikeIsIdle", &MotorbikeController::RPMWhenMotorbikeIsIdle)
-        .Field("shiftChangeForce", &MotorbikeController::shiftChangeForce)
-        .Field("drivingSound", &MotorbikeController::drivingSound)
-        .Field("crashingSound", &MotorbikeController::crashingSound)
-        .Field("turboSound", &MotorbikeController::turboSound)
-        .Field("gearChangeSound", &MotorbikeController::gearChangeSound)
-        .Field("steerA", &MotorbikeController::steerA)
-        .Field("steerB", &MotorbikeController::steerB)
-        .Field("wheelRadius", &MotorbikeController::wheelRadius)
-        .Field("wheelWeight", &MotorbikeController::wheelWeight)
-        .Field("wheelDistance", &MotorbikeController::wheelDistance)
-        .Field("crashingAllowed", &MotorbikeController::crashingAllowed)
-        .Field("speedToCrash", &MotorbikeController::speedToCrash)
-        .Field("timeToRestoreAfterACrash", &MotorbikeController::timeToRestoreAfterACrash)
-        .Field("MainBody", &MotorbikeController::MainBody)
-        .Field("bikeSteer", &MotorbikeController::bikeSteer)
-        .Field("frontWheel", &MotorbikeController::frontWheel)
-        .Field("backWheel", &MotorbikeController::backWheel)
-        .Field("bikeFrontal", &MotorbikeController::bikeFrontal)
-        .Field("bikeBack", &MotorbikeController::bikeBack)
-        .Field("enginePower", &MotorbikeController::enginePower)
-        .Field("engineLimit", &MotorbikeController::engineLimit)
-        .Field("brakeForce", &MotorbikeController::brakeForce)
-        .Field("accelerationAndBrakeSpeed", &MotorbikeController::accelerationAndBrakeSpeed)
-        .Field("maxSteerAngle", &MotorbikeController::maxSteerAngle)
-        .Field("maxAllowedTurn", &MotorbikeController::maxAllowedTurn)
-        .Field("springForce", &MotorbikeController::springForce)
-        .Field("damperForce", &MotorbikeController::damperForce)
-        .Field("maxWheelie", &MotorbikeController::maxWheelie)
-        .Field("wheelieSpeed", &MotorbikeController::wheelieSpeed);
+    FIELDS(isGrounded, SteerRotation, rotationDeltaA, rotationDeltaB, speed, curTorque, powerShift, shift,
+           actualGear, engineRPM, engineWheels, floorContact, currentWheel, engineRotation, shifting, slip,
+           changeGear, timeBeforeChangeGear, wantedRPM, inverseRotation, wheelieRotation, crashed,
+           myRigidbody, wheelList, wheelIndex, actualAudioSource, accelerateButton, brakeButton, toleftButton,
+           toRightButton, stiffness, speedBeforeTorque, actualTorque, rpm, actualAcceleration, actualWheelie,
+           gearList, gearsBase, automaticGears, decreaseGearRPM, increaseGearRPM, RPMWhenMotorbikeIsIdle,
+           shiftChangeForce, drivingSound, crashingSound, turboSound, gearChangeSound, steerA, steerB,
+           wheelRadius, wheelWeight, wheelDistance, crashingAllowed, speedToCrash, timeToRestoreAfterACrash,
+           MainBody, bikeSteer, frontWheel, backWheel, bikeFrontal, bikeBack, enginePower, engineLimit,
+           brakeForce, accelerationAndBrakeSpeed, maxSteerAngle, maxAllowedTurn, springForce, damperForce,
+           maxWheelie, wheelieSpeed);
 }

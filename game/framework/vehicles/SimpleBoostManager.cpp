@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(SimpleBoostManager, Behaviour) {
-    type.Field("boostKeyCode", &SimpleBoostManager::boostKeyCode);
+    FIELDS(boostKeyCode);
 }

@@ -3,11 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(SkidMarkSection) {
-    type.Field("pos", &SkidMarkSection::pos)
-        .Field("normal", &SkidMarkSection::normal)
-        .Field("tangent", &SkidMarkSection::tangent)
-        .Field("posl", &SkidMarkSection::posl)
-        .Field("posr", &SkidMarkSection::posr)
-        .Field("intensity", &SkidMarkSection::intensity)
-        .Field("lastIndex", &SkidMarkSection::lastIndex);
+    FIELDS(pos, normal, tangent, posl, posr, intensity, lastIndex);
 }

@@ -5,5 +5,5 @@
 #include "game/player/FPSRigidBodyWalker.h"
 
 REGISTER_COMPONENT(VehicleDetector, Behaviour) {
-    type.Field("rigid", &VehicleDetector::rigid).Field("rigid1", &VehicleDetector::rigid1);
+    FIELDS(rigid, rigid1);
 }

@@ -6,12 +6,6 @@
 #include "game/framework/vehicles/ManageableVehicle.h"
 
 REGISTER_COMPONENT(VehicleHandler, Behaviour) {
-    type.Field("superSpeedCars", &VehicleHandler::superSpeedCars)
-        .Field("insideVehicle", &VehicleHandler::insideVehicle)
-        .Field("lastVehicleNear", &VehicleHandler::lastVehicleNear)
-        .Field("lastUsedVehicle", &VehicleHandler::lastUsedVehicle)
-        .Field("VehicleCamera", &VehicleHandler::VehicleCamera)
-        .Field("EnterVehicleButton", &VehicleHandler::EnterVehicleButton)
-        .Field("forceToLeaveVehicleThisFrameWithoutNoRepositioning",
-               &VehicleHandler::forceToLeaveVehicleThisFrameWithoutNoRepositioning);
+    FIELDS(superSpeedCars, insideVehicle, lastVehicleNear, lastUsedVehicle, VehicleCamera, EnterVehicleButton,
+           forceToLeaveVehicleThisFrameWithoutNoRepositioning);
 }

@@ -5,10 +5,5 @@
 #include "game/framework/vehicles/VehicleMainCharacterPositionHandler.h"
 
 REGISTER_COMPONENT(VehicleMainCharacterPosition, Behaviour) {
-    type.Field("index", &VehicleMainCharacterPosition::index)
-        .Field("available", &VehicleMainCharacterPosition::available)
-        .Field("parentGenericVehicleController",
-               &VehicleMainCharacterPosition::parentGenericVehicleController)
-        .Field("parentVehicleMainCharacterPositionHandler",
-               &VehicleMainCharacterPosition::parentVehicleMainCharacterPositionHandler);
+    FIELDS(index, available, parentGenericVehicleController, parentVehicleMainCharacterPositionHandler);
 }

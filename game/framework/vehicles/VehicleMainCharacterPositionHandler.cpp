@@ -4,6 +4,5 @@
 #include "game/framework/vehicles/VehicleMainCharacterPosition.h"
 
 REGISTER_COMPONENT(VehicleMainCharacterPositionHandler, Behaviour) {
-    type.Field("VehicleMainCharacterPositionList",
-               &VehicleMainCharacterPositionHandler::VehicleMainCharacterPositionList);
+    FIELDS(VehicleMainCharacterPositionList);
 }

@@ -4,5 +4,5 @@
 #include "game/framework/vehicles/WayPoint.h"
 
 REGISTER_COMPONENT(WayPointDetector, GenericCameraCollisionIgnorer) {
-    type.Field("wayPoint", &WayPointDetector::wayPoint);
+    FIELDS(wayPoint);
 }

@@ -6,10 +6,5 @@
 #include "engine/render/ParticleSystem.h"
 
 REGISTER_COMPONENT(WheelEffects, Behaviour) {
-    type.Field("skidmarkSmoke", &WheelEffects::skidmarkSmoke)
-        .Field("wheelCollider", &WheelEffects::wheelCollider)
-        .Field("audioSource", &WheelEffects::audioSource)
-        .Field("counterBeforeContain", &WheelEffects::counterBeforeContain)
-        .Field("haveToLoad", &WheelEffects::haveToLoad)
-        .Field("PlayingAudio", &WheelEffects::PlayingAudio);
+    FIELDS(skidmarkSmoke, wheelCollider, audioSource, counterBeforeContain, haveToLoad, PlayingAudio);
 }

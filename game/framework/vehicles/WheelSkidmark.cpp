@@ -7,12 +7,6 @@
 #include "game/framework/vehicles/Skidmark.h"
 
 REGISTER_COMPONENT(WheelSkidmark, Behaviour) {
-    type.Field("skidmarksTemplate", &WheelSkidmark::skidmarksTemplate)
-        .Field("forceManualValues", &WheelSkidmark::forceManualValues)
-        .Field("startSlipValue", &WheelSkidmark::startSlipValue)
-        .Field("skidmarks", &WheelSkidmark::skidmarks)
-        .Field("lastSkidmark", &WheelSkidmark::lastSkidmark)
-        .Field("wheel_col", &WheelSkidmark::wheel_col)
-        .Field("parentCarController", &WheelSkidmark::parentCarController)
-        .Field("SkidMarkCreator", &WheelSkidmark::SkidMarkCreator);
+    FIELDS(skidmarksTemplate, forceManualValues, startSlipValue, skidmarks, lastSkidmark, wheel_col,
+           parentCarController, SkidMarkCreator);
 }

@@ -3,5 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(car::SceneConnector, Behaviour) {
-    type.Field("actualLevel", &car::SceneConnector::actualLevel);
+    FIELDS(actualLevel);
 }

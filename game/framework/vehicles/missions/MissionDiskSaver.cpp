@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(MissionDiskSaver) {
-    type.Field("configFileName", &MissionDiskSaver::configFileName)
-        .Field("listOfMissionsToBeDone", &MissionDiskSaver::listOfMissionsToBeDone);
+    FIELDS(configFileName, listOfMissionsToBeDone);
 }

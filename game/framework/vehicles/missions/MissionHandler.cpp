@@ -5,8 +5,5 @@
 #include "game/framework/vehicles/missions/GenericMission.h"
 
 REGISTER_COMPONENT(MissionHandler, Behaviour) {
-    type.Field("genericEnemiesIndicator", &MissionHandler::genericEnemiesIndicator)
-        .Field("missionList", &MissionHandler::missionList)
-        .Field("maxMissionsAtTheSameTime", &MissionHandler::maxMissionsAtTheSameTime)
-        .Field("actualEnabledMission", &MissionHandler::actualEnabledMission);
+    FIELDS(genericEnemiesIndicator, missionList, maxMissionsAtTheSameTime, actualEnabledMission);
 }

@@ -6,12 +6,6 @@
 
 REGISTER_ENUM(Mission_KillSomeone::cOwnState, "putEnemies", "lookForEnabledEnemies", "finishing");
 REGISTER_COMPONENT(Mission_KillSomeone, GenericMission) {
-    type.Field("enemyList", &Mission_KillSomeone::enemyList)
-        .Field("crowdList", &Mission_KillSomeone::crowdList)
-        .Field("informationTextForOneEnemy", &Mission_KillSomeone::informationTextForOneEnemy)
-        .Field("informationTextForMultipleEnemy", &Mission_KillSomeone::informationTextForMultipleEnemy)
-        .Field("enemyListBasePosition", &Mission_KillSomeone::enemyListBasePosition)
-        .Field("crowdListBasePosition", &Mission_KillSomeone::crowdListBasePosition)
-        .Field("ownState", &Mission_KillSomeone::ownState)
-        .Field("counterBeforeRealFinish", &Mission_KillSomeone::counterBeforeRealFinish);
+    FIELDS(enemyList, crowdList, informationTextForOneEnemy, informationTextForMultipleEnemy,
+           enemyListBasePosition, crowdListBasePosition, ownState, counterBeforeRealFinish);
 }

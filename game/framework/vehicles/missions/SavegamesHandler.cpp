@@ -3,6 +3,5 @@
 #include "engine/core/TypeRegistry.h"
 
 REGISTER_STRUCT(SavegamesHandler) {
-    type.Field("parameters", &SavegamesHandler::parameters)
-        .Field("configFileName", &SavegamesHandler::configFileName);
+    FIELDS(parameters, configFileName);
 }

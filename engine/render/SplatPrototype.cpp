@@ -5,7 +5,5 @@
 #include "engine/terrain/TerrainData.h"
 
 REGISTER_STRUCT(SplatPrototype) {
-    type.Field("texture", &SplatPrototype::texture)
-        .Field("tileSize", &SplatPrototype::tileSize)
-        .Field("tileOffset", &SplatPrototype::tileOffset);
+    FIELDS(texture, tileSize, tileOffset);
 }

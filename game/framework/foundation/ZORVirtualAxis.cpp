@@ -7,3 +7,9 @@ REGISTER_STRUCT(ZORVirtualAxis) {
         .Field("matchWithInputManager", &ZORVirtualAxis::matchWithInputManager)
         .Field("m_Value", &ZORVirtualAxis::m_Value);
 }
+
+#include "game/framework/foundation/ZORCrossPlatformInputManager.h"
+
+void ZORVirtualAxis::Remove() {
+    ZORCrossPlatformInputManager::UnRegisterZORVirtualAxis(name);
+}

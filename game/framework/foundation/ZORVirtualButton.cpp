@@ -9,3 +9,29 @@ REGISTER_STRUCT(ZORVirtualButton) {
         .Field("m_ReleasedFrame", &ZORVirtualButton::m_ReleasedFrame)
         .Field("m_Pressed", &ZORVirtualButton::m_Pressed);
 }
+
+#include "engine/core/Time.h"
+#include "game/framework/foundation/ZORCrossPlatformInputManager.h"
+
+void ZORVirtualButton::Pressed() {
+    if (m_Pressed) return;
+    m_Pressed = true;
+    m_LastPressedFrame = Time::frameCount();
+}
+
+void ZORVirtualButton::Released() {
+    m_Pressed = false;
+    m_ReleasedFrame = Time::frameCount();
+}
+
+bool ZORVirtualButton::GetButtonDown() const {
+    return m_LastPressedFrame == Time::frameCount() - 1;
+}
+
+bool ZORVirtualButton::GetButtonUp() const {
+    return m_ReleasedFrame == Time::frameCount() - 1;
+}
+
+void ZORVirtualButton::Remove() {
+    ZORCrossPlatformInputManager::UnRegisterZORVirtualButton(name);
+}

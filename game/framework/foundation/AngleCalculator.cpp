@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/Culture.h"
 #include "engine/services/Debug.h"
 #include "game/framework/foundation/BasicFunctions.h"
 
@@ -13,5 +14,5 @@ void AngleCalculator::Update() {
     // Both ends are scene values; a missing one leaves nothing to measure.
     if (!A || !B) return;
     const float angle = foundation::BasicFunctions::GetAngleBetweenTwoVector(A->forward(), B->forward());
-    Debug::Log("Angle: " + std::to_string(angle));
+    Debug::Log("Angle: " + Culture::ToString(angle));
 }

@@ -9,3 +9,21 @@ REGISTER_COMPONENT(GuiGeneric, Behaviour) {
         .Field("fading", &GuiGeneric::fading)
         .Field("manualEnabledCounter", &GuiGeneric::manualEnabledCounter);
 }
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/services/Culture.h"
+#include "engine/services/Debug.h"
+
+void GuiGeneric::SetFading(float value) {
+    fading = std::max(std::min(value, maxFading), minFading);
+    if (debug) Debug::Log("fading: " + Culture::ToString(fading));
+}
+
+void GuiGeneric::ManualEnabledUpdate(float speed) {
+    SetFadingByState(manualEnabledCounter > 0.0f, speed);
+    gameObject()->SetActive(fading > 0.0f);
+    manualEnabledCounter -= Time::deltaTime();
+}

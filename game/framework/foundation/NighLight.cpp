@@ -6,3 +6,12 @@
 REGISTER_COMPONENT(NighLight, Behaviour) {
     type.Field("linkedLight", &NighLight::linkedLight);
 }
+
+#include "engine/core/GameObject.h"
+#include "game/framework/foundation/DayNightHandler.h"
+
+void NighLight::Awake() {
+    ::DayNightHandler::NighLightList.emplace_back(this);
+    if (linkedLight) linkedLight->gameObject()->SetActive(true);
+    gameObject()->SetActive(false);
+}

@@ -6,3 +6,17 @@
 REGISTER_COMPONENT(NormalMaterial, GuiGeneric) {
     type.Field("material", &NormalMaterial::material);
 }
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+void NormalMaterial::StartExtended() {
+    if (auto* renderer = GetComponent<Renderer>()) material = renderer->material();
+}
+
+void NormalMaterial::UpdateFading() {
+    if (!material) return;
+    Color c = material->color();
+    c.a = fading;
+    material->SetColor(c);
+}

@@ -1,9 +1,27 @@
 #include "game/framework/foundation/GenericLoadingBar.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/GUI.h"
 
 REGISTER_COMPONENT(GenericLoadingBar, Behaviour) {
     type.Field("emptyProgressBar", &GenericLoadingBar::emptyProgressBar)
         .Field("fullProgressBar", &GenericLoadingBar::fullProgressBar);
+}
+
+namespace {
+constexpr float kBarWidth = 100.0f;
+constexpr float kBarHeight = 50.0f;
+}  // namespace
+
+Routine GenericLoadingBar::LoadALevel(std::string levelName) {
+    async = SceneManager::LoadSceneAsync(levelName);
+    co_return;
+}
+
+void GenericLoadingBar::OnGUI() {
+    if (!async) return;
+    GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth, kBarHeight), emptyProgressBar.get());
+    GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth * async->progress, kBarHeight), fullProgressBar.get());
 }

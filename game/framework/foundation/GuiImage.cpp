@@ -1,5 +1,6 @@
 #include "game/framework/foundation/GuiImage.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -8,3 +9,15 @@ REGISTER_COMPONENT(GuiImage, GuiGeneric) {
     type.Field("imageComponent", &GuiImage::imageComponent)
         .Field("rawImageComponent", &GuiImage::rawImageComponent);
 }
+
+void GuiImage::StartExtended() {
+    imageComponent = GetComponent<::Image>();
+    rawImageComponent = GetComponent<::RawImage>();
+}
+
+void GuiImage::UpdateExtended() {
+    if (imageComponent) imageComponent->color.a = fading;
+    if (rawImageComponent) rawImageComponent->color.a = fading;
+}
+
+::Image* GuiImage::GetImageComponent() const { return imageComponent.get(); }

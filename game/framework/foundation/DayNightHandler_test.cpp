@@ -242,4 +242,19 @@ TEST(DayNightScene, TheStreetGoesFromDayToNight) {
     RenderSettings::Reset();
 }
 
+TEST(DayNightScene, ReloadingKeepsTheNewScenesLamps) {
+    Engine engine{EngineOptions{.simulatedFps = 60.0f}};
+    ASSERT_TRUE(SceneManager::LoadSceneNow("daynight"));
+    engine.Step(2);
+    SceneManager::LoadScene("daynight");
+    engine.Step(2);
+    // The old scene's handler empties the list when it goes; the new lamps must join after that.
+    const auto live =
+        std::count_if(DayNightHandler::NighLightList.begin(), DayNightHandler::NighLightList.end(),
+                      [](const Ref<NighLight>& lamp) { return static_cast<bool>(lamp); });
+    EXPECT_EQ(live, 10);
+    EXPECT_EQ(DayNightHandler::NighLightList.size(), 10u);
+    RenderSettings::Reset();
+}
+
 }  // namespace

@@ -234,11 +234,16 @@ TEST(DayNightScene, TheStreetGoesFromDayToNight) {
     EXPECT_FALSE(DayNightHandler::Singleton->IsNight());
     EXPECT_GT(sun->intensity, 0.8f);
     EXPECT_EQ(GameObject::Find("Lamp Left 1 Glow"), nullptr);
+    ASSERT_TRUE(DayNightHandler::Singleton->fps);
+    EXPECT_FALSE(DayNightHandler::Singleton->fps->night);
     engine.Step(60 * 15);
     EXPECT_TRUE(DayNightHandler::Singleton->IsNight());
     EXPECT_LT(sun->intensity, 0.5f);
     EXPECT_NE(GameObject::Find("Lamp Left 1 Glow"), nullptr);
     EXPECT_NE(GameObject::Find("Moon"), nullptr);
+    // Found through the main camera's controller: the player's night flag follows.
+    ASSERT_TRUE(DayNightHandler::Singleton->fps);
+    EXPECT_TRUE(DayNightHandler::Singleton->fps->night);
     RenderSettings::Reset();
 }
 

@@ -29,7 +29,7 @@ T* ParentComponent(Transform* t) {
     return nullptr;
 }
 
-// The push shared by both radius overloads: `directionTo` gives the end of the push direction.
+// The push shared by the radius overloads: along o → p, or o → each body when `towardsOwnPosition`.
 void PushBodiesNear(Transform* src, const Vector3& o, const Vector3& p, float speed, float r,
                     bool basedOnRadious, bool towardsOwnPosition) {
     BasicFunctions::ForEachInHierarchy(src, [&](Transform* t) {

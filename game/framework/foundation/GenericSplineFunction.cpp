@@ -53,10 +53,7 @@ GenericSplineFunction::GenericSplineFunction(int steps)
 GenericSplineFunction::GenericSplineFunction(int steps, float multiplier) {
     intermediateSteps = steps;
     extraMultiplier = multiplier;
-    if (intermediateSteps < kMinIntermediateSteps) {
-        WarnCapacityOnce("fewer than 2 samples per segment");
-        intermediateSteps = kMinIntermediateSteps;
-    }
+    EnsureTwoSamplesPerSegment();
     initializeCubics = false;
 }
 
@@ -119,6 +116,7 @@ void GenericSplineFunction::SetAleatLength() {
 void GenericSplineFunction::Build() {
     pathVector.clear();
     pathCount = 0;
+    EnsureTwoSamplesPerSegment();  // the field may have been set after construction
     int points = keyPointCount;
     if (points > MAX_CUBICS) {
         WarnCapacityOnce("more than 900 key points in one curve");
@@ -167,6 +165,12 @@ void GenericSplineFunction::Solve(int n) {
         C[i].c = 3.0f * (v[i + 1] - v[i]) - 2.0f * D[i] - D[i + 1];
         C[i].d = 2.0f * (v[i] - v[i + 1]) + D[i] + D[i + 1];
     }
+}
+
+void GenericSplineFunction::EnsureTwoSamplesPerSegment() {
+    if (intermediateSteps >= kMinIntermediateSteps) return;
+    WarnCapacityOnce("fewer than 2 samples per segment");
+    intermediateSteps = kMinIntermediateSteps;
 }
 
 void GenericSplineFunction::WarnCapacityOnce(const char* what) {

@@ -74,6 +74,7 @@ struct GenericSplineFunction {
     void Build();
     // Natural cubic spline through positions[0..n], into C.
     void Solve(int n);
+    void EnsureTwoSamplesPerSegment();
     // Capacities are exceeded by content, not by code: one warning per spline is enough.
     void WarnCapacityOnce(const char* what);
 

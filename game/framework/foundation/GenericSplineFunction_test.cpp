@@ -245,3 +245,15 @@ TEST(GenericSplineFunctionLimits, FewerThanTwoStepsPerSegmentBecomeTwo) {
     ExpectNear(spline.GetPoint(1.0f), {4, 0, 0}, "finite end sample");
     EXPECT_EQ(log.Count(LogSeverity::Warning), 1u);
 }
+
+TEST(GenericSplineFunctionLimits, StepsSetAfterConstructionAreCheckedAtTheBuild) {
+    LogCapture log;
+    GenericSplineFunction spline;
+    spline.intermediateSteps = 0;
+    spline.AddPoint({0, 0, 0}, false);
+    spline.AddPoint({4, 0, 0}, true);
+    EXPECT_EQ(spline.pathCount, 2);
+    ExpectNear(spline.GetPoint(0.0f), {0, 0, 0}, "start");
+    ExpectNear(spline.GetPoint(1.0f), {4, 0, 0}, "end");
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 1u);
+}

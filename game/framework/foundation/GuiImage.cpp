@@ -20,4 +20,6 @@ void GuiImage::UpdateExtended() {
     if (rawImageComponent) rawImageComponent->color.a = fading;
 }
 
-::Image* GuiImage::GetImageComponent() const { return imageComponent.get(); }
+::Image* GuiImage::GetImageComponent() const {
+    return imageComponent.get();
+}

@@ -22,6 +22,8 @@ Routine GenericLoadingBar::LoadALevel(std::string levelName) {
 
 void GenericLoadingBar::OnGUI() {
     if (!async) return;
-    GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth, kBarHeight), emptyProgressBar.get());
-    GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth * async->progress, kBarHeight), fullProgressBar.get());
+    // A bar without its textures draws nothing rather than warning every frame.
+    if (emptyProgressBar) GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth, kBarHeight), emptyProgressBar.get());
+    if (fullProgressBar)
+        GUI::DrawTexture(Rect(0.0f, 0.0f, kBarWidth * async->progress, kBarHeight), fullProgressBar.get());
 }

@@ -10,4 +10,6 @@ class AngleCalculator : public ::Behaviour {
   public:
     Ref<::Transform> A;
     Ref<::Transform> B;
+
+    void Update() override;
 };

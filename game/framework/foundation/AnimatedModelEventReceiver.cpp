@@ -2,4 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 
-REGISTER_COMPONENT(AnimatedModelEventReceiver, Behaviour) {}
+REGISTER_COMPONENT(AnimatedModelEventReceiver, Behaviour) {
+    METHODS(ExecuteEvent, ExecuteEventNoUpperTransition, ItemUsed, TurnoffCollider, footStep);
+}

@@ -14,4 +14,7 @@ class ChildActivationOnDistance : public ::Behaviour {
     std::vector<Ref<::GameObject>> childList;
     int jumpIndex = 0;
     int jump = 20;
+
+    void Awake() override;
+    void Update() override;
 };

@@ -6,4 +6,6 @@
 class ChildRandomActivation : public ::Behaviour {
   public:
     int activationProbability = 50;
+
+    void Awake() override;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -57,4 +58,28 @@ class DayNightHandler : public ::Behaviour {
     Vector3 moonLightOriginalPosition;
     float actualMoonYPosition = -500.0f;
     bool init = false;
+
+    void Awake() override { Singleton = this; }
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { NighLightList.clear(); }
+
+    bool IsNight() const { return dayNightRotation >= kNightStart; }
+
+  private:
+    static constexpr float kNightStart = 180.0f;
+
+    // Runs the cycle for 0.1 s of every 5.1 s.
+    Routine Bursts();
+    void FindPlayerIfMissing();
+    void AdvanceAngle();
+    void UpdateLightLevel();
+    void ApplyNight();
+    void ApplyDay();
+    void SetNightLightsActive(bool active);
+    void UpdateMoon();
+    void UpdateFog();
+
+    // A scene that sets staticTime keeps the cycle frozen: the bursts never start.
+    bool frozenByScene_ = false;
 };

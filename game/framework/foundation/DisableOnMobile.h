@@ -5,4 +5,5 @@
 // Disables itself at creation.
 class DisableOnMobile : public ::Behaviour {
   public:
+    void Awake() override { SetEnabled(false); }
 };

@@ -5,4 +5,5 @@
 // Editing-only object: switched off at creation.
 class DisableOnStandAlone : public ::Behaviour {
   public:
+    void Awake() override;
 };

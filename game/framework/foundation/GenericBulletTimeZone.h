@@ -13,4 +13,15 @@ class GenericBulletTimeZone : public ::Behaviour {
     float slowmoCounter = 0.0f;
     Ref<::Camera> bulletTimeCamera;
     Ref<::Transform> transformForCamera;
+
+    void Awake() override;
+    void OnTriggerEnter(Collider& other) override;
+    void Update() override;
+
+  private:
+    void SlowDown();
+    void RestoreIfSlowing();
+
+    // Only the zone that slowed time gives it back, so an idle zone leaves other time scales alone.
+    bool slowingTime_ = false;
 };

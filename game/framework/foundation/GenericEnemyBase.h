@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,4 +31,14 @@ class GenericEnemyBase : public ::Behaviour {
     virtual void Kill(::GenericWeaponBase* /*actualWeapon*/, Vector3 /*o*/, Vector3 /*p*/,
                       float /*strikeSpeed*/, bool /*forceEnemyExplosion*/) {}
     virtual void SetGeneralTarget(bool /*hasGT*/, Vector3 /*target*/, float /*t*/) {}
+
+    static const std::vector<Ref<::GenericEnemyBase>>& EnemyList() { return enemyList; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The damage entry point of every framework enemy; `zone` only tags the caller.
+    void GetShooted(::GenericWeaponBase* actualWeapon, Vector3 o, Vector3 p, float strikeSpeed,
+                    float lifeDamage, const std::string& zone);
+    bool GetExplosionExtraForceAllowed();
 };

@@ -15,4 +15,7 @@ class GenericEnemyBaseExtraExplosion : public ::Behaviour {
     Ref<::GenericEnemyBase> actualGenericEnemyBase;
     ::GenericEnemyBaseExtraExplosion::EnemyState enemyState =
         ::GenericEnemyBaseExtraExplosion::EnemyState::undefined;
+
+    void Awake() override;
+    void Update() override;
 };

@@ -12,4 +12,9 @@ class GenericFlyingCamera : public ::Behaviour {
     float camSens = 0.25f;
     Vector3 lastMouse = Vector3(255.0f, 255.0f, 255.0f);
     float totalRun = 1.0f;
+
+    void Update() override;
+
+  private:
+    Vector3 KeyDirection() const;
 };

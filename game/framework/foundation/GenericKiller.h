@@ -16,4 +16,6 @@ class GenericKiller : public ::Behaviour {
     Ref<::Transform> realKillerTransform;
 
     virtual void OnCollisionEnterExtended(const Collision& /*col*/) {}
+
+    void OnCollisionEnter(const Collision& col) override { OnCollisionEnterExtended(col); }
 };

@@ -17,4 +17,12 @@ class GenericMainCharacter : public ::Behaviour {
 
     virtual bool GetHaveRecenltyShooteed() { return false; }
     virtual void UpdateExtended() {}
+
+    bool AIEnabled() const { return AIType == cAIType::enemy || AIType == cAIType::partner; }
+
+    // With several non-AI characters, the one updated last in the frame holds the singleton.
+    void Update() override {
+        if (AIType == cAIType::noAI) GenericSingleton = this;
+        UpdateExtended();
+    }
 };

@@ -25,4 +25,13 @@ class GenericObjectBase : public ::GenericBaseOfAll {
     // `zone` only tags the caller for tracing.
     virtual void Resurrect(std::string /*zone*/) {}
     virtual float GetWorkingDistance() { return manualWorkingDistance; }
+
+    void Start() override { StartExtended(); }
+
+    // One step of the distance activation against the reference camera. Resurrect runs before the
+    // object is activated, so a derived object resets itself before its own enabling step.
+    void HandleWorkingState();
+
+  private:
+    bool InWorkingRange(const Vector3& cameraPosition);
 };

@@ -13,4 +13,12 @@ class GenericRendererBase : public ::Behaviour {
     bool renderersHaveToBeEnabled = true;
     float timeToEnableRenderers = 0.0f;
     std::vector<Ref<::Renderer>> rendererList;
+
+    void Start() override;
+    void Update() override;
+    // Hides every renderer for two seconds.
+    void HideRenderers();
+
+  private:
+    void SetRenderersEnabled(bool enabled);
 };

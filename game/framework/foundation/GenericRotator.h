@@ -10,4 +10,7 @@ class GenericRotator : public ::Behaviour {
     float maxRandomFactor = 1.0f;
     float multipler = 1.0f;
     float actualRandomFactor = 0.0f;
+
+    void Start() override;
+    void Update() override;
 };

@@ -19,4 +19,9 @@ class GenericScaryZone : public ::Behaviour {
     float safeZoneTotalProbability = 0.0f;
 
     virtual void AwakeExtended() {}
+
+    // Virtual so that a derived zone can replace the whole creation step.
+    void Awake() override;
+    // A refuge drawn by probability; safeZone itself when none qualifies.
+    ::Transform* GetSafeZone();
 };

@@ -11,4 +11,10 @@ class GameObject;
 class GenericSceneObjectActivator : public ::Behaviour {
   public:
     std::vector<Ref<::GameObject>> sceneObjectsToActivateList;
+
+    void Awake() override { ShowAll(false); }
+    void Update() override;
+
+  private:
+    void ShowAll(bool active);
 };

@@ -12,6 +12,9 @@ struct GenericSplineFunction {
         Vector3 b;
         Vector3 c;
         Vector3 d;
+
+        // ((d·s + c)·s + b)·s + a for s in [0, 1].
+        Vector3 GetPointOnSpline(float s) const { return ((d * s + c) * s + b) * s + a; }
     };
 
     static constexpr int MAX_KEYPOINTS = 1000;
@@ -37,4 +40,43 @@ struct GenericSplineFunction {
     std::vector<::GenericSplineFunction::Cubic> C = std::vector<Cubic>(MAX_CUBICS);
     bool initializeCubics = true;
     int intermediateSteps = 400;
+
+    GenericSplineFunction();
+    // Keeps the default walk speed in segments per time unit.
+    explicit GenericSplineFunction(int intermediateSteps);
+    GenericSplineFunction(int intermediateSteps, float extraMultiplier);
+
+    void Clear() { keyPointCount = 0; }
+    // Stores the point; `close` builds the curve through every stored point.
+    void AddPoint(const Vector3& point, bool close);
+    // The sample at `length` truncated toward zero; `lastValue` outside the table.
+    Vector3 GetPoint(float length);
+    Vector3 GetActualPoint() { return GetPoint(actualLength); }
+
+    int TotalLength() const { return totalLength; }
+    void SetTotalLength(int length) { totalLength = length; }
+    float ActualLength() const { return actualLength; }
+    void SetActualLength(float length) { actualLength = length; }
+    bool EndState() const { return endState; }
+    bool MiddleStatePassed() const { return actualLength > totalLength * 0.5f; }
+    // 0 for an empty curve.
+    float GetLengthProportion() const;
+
+    // Looping walk: back to 0 once past the last segment's start.
+    void Update(float time);
+    // One-way walk: stops at the end until restarted.
+    void UpdateUntilEnd(float time);
+    void Restart();
+    void ForceEnd();
+    void SetAleatLength();
+
+  private:
+    void Build();
+    // Natural cubic spline through positions[0..n], into C.
+    void Solve(int n);
+    void EnsureTwoSamplesPerSegment();
+    // Capacities are exceeded by content, not by code: one warning per spline is enough.
+    void WarnCapacityOnce(const char* what);
+
+    bool capacityWarned_ = false;
 };

@@ -20,4 +20,16 @@ class GenericTrafficLightBase : public ::Behaviour {
     virtual void DoOnGreen() {}
     virtual void DoOnRed() {}
     virtual void UpdateExtended() {}
+
+    void SetInitialState();
+    // The current state's full time again.
+    void Reset() { actualStateTime = StateTime(state); }
+    float GetActualStateTime() const { return actualStateTime; }
+
+    void Awake() override;
+    void Update() override;
+
+  private:
+    float StateTime(cState s) const { return s == cState::red ? timeInRed : timeInGreen; }
+    void ApplyInitialState();
 };

@@ -41,4 +41,32 @@ class GenericVehicleCamera : public ::Behaviour {
 
     virtual void StartExtended() {}
     virtual void FixedUpdateExtended() {}
+
+    void Start() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // One follow step; a factor of 1 or more lands on the wanted pose, so 9999 snaps the camera.
+    void NormalUpdate(float actualTime);
+    void WarnSomethingCollidingWithCameraCounter() { somethingCollidingWithCameraCounter = 0.5f; }
+
+  private:
+    // The player's input of one frame, kept until a follow step uses it: the follow steps run in the
+    // physics step, which a frame may run several times or not at all.
+    struct FrameInput {
+        int cameraChanges = 0;
+        float scroll = 0.0f;
+        float mouseX = 0.0f;
+        float mouseY = 0.0f;
+    };
+
+    void LatchFrameInput();
+    void HandleCameraType(int cameraChanges);
+    void Follow(::Transform* focus, float actualTime);
+    bool FollowsInPhysicsStep() const;
+
+    FrameInput pendingInput_;
+    int latchedFrame_ = -1;
 };

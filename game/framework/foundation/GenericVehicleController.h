@@ -31,4 +31,13 @@ class GenericVehicleController : public ::Behaviour {
 
     virtual bool GetCameraUpdateAllowed() { return true; }
     virtual void AwakeExtended() {}
+
+    // CameraFocusPoint when set, else the vehicle's own transform.
+    ::Transform* GetCameraFocusPoint() const;
+    bool GetFixedCameraUpdate() const { return VehicleControllerType != cVehicleControllerType::motorbike; }
+
+    void Awake() override;
+
+  private:
+    void CreateCameraAdapter();
 };

@@ -11,4 +11,8 @@ class GuiImage : public ::GuiGeneric {
   public:
     Ref<::Image> imageComponent;
     Ref<::RawImage> rawImageComponent;
+
+    void StartExtended() override;
+    void UpdateExtended() override;
+    ::Image* GetImageComponent() const;
 };

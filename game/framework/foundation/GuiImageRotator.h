@@ -7,4 +7,6 @@
 class GuiImageRotator : public ::Behaviour {
   public:
     Vector3 rotationVector = Vector3(0.0f, 0.0f, 90.0f);
+
+    void Update() override;
 };

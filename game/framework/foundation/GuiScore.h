@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/foundation/GenericSplineFunction.h"
 #include "game/framework/foundation/GuiGeneric.h"
@@ -15,4 +16,10 @@ class GuiScore : public ::GuiGeneric {
     Ref<::Text> textComponent;
     Vector3 baseScale;
     ::GenericSplineFunction scaleSpline;
+
+    void StartExtended() override;
+    void UpdateExtended() override;
+    // A new text restarts the bounce; the text already shown changes nothing.
+    void SetText(const std::string& t);
+    void SetColor(const Color& c);
 };

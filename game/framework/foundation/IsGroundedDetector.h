@@ -6,4 +6,7 @@
 class IsGroundedDetector : public ::Behaviour {
   public:
     bool IsOnGrounded = true;
+
+    void OnCollisionEnter(const Collision& /*collision*/) override { IsOnGrounded = true; }
+    void OnCollisionExit(const Collision& /*collision*/) override { IsOnGrounded = false; }
 };

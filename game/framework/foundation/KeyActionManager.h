@@ -22,4 +22,6 @@ class KeyActionManager : public ::Behaviour {
     KeyCode leftKey = ::KeyCode::A;
     KeyCode rightKey = ::KeyCode::D;
     KeyCode runKey = ::KeyCode::LeftShift;
+
+    void Awake() override { Singleton = this; }
 };

@@ -17,4 +17,11 @@ class LODHandler : public ::Behaviour {
     int desiredLODIndex = -1;
     int previousDesiredLODIndex = -2;
     std::vector<Ref<::LODGroup>> LODGroupList;
+
+    void Awake() override;
+    void Update() override;
+
+  private:
+    // −1 hands the groups back to automatic selection.
+    void ForceAll(int level);
 };

@@ -13,6 +13,10 @@ namespace foundation {
 class MaterialRandomizer : public ::Behaviour {
   public:
     std::vector<Ref<::Material>> materialList;
+
+    void Awake() override { RandomizeMaterial(); }
+    // Mirrors the object half of the time, then gives its renderer a random material of the list.
+    void RandomizeMaterial();
 };
 
 }  // namespace foundation

@@ -6,4 +6,6 @@
 class MoveToZeroOnRealtime : public ::Behaviour {
   public:
     bool localScale = true;
+
+    void Awake() override;
 };

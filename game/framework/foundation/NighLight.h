@@ -9,4 +9,7 @@ class Light;
 class NighLight : public ::Behaviour {
   public:
     Ref<::Light> linkedLight;
+
+    // Joins the day/night cycle's lamps and stays off until the first night.
+    void Awake() override;
 };

@@ -9,4 +9,8 @@ class Material;
 class NormalMaterial : public ::GuiGeneric {
   public:
     Ref<::Material> material;
+
+    void StartExtended() override;
+    // Writes the fading value into the material's alpha; the day/night cycle only keeps the value.
+    void UpdateFading();
 };

@@ -8,6 +8,8 @@ namespace foundation {
 class RagdollConfigurator : public ::Behaviour {
   public:
     float massMultiplier = 6.0f;
+
+    void Start() override;
 };
 
 }  // namespace foundation

@@ -16,4 +16,12 @@ class ThirdPersonCameraAdapter : public ::Behaviour {
     Vector3 basePosition;
     float somethingBehindCounter = 0.0f;
     Ref<::GenericVehicleCamera> actualCamera;
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerStay(Collider& other) override;
+
+  private:
+    bool IgnoredByVehicleCamera(Collider& other) const;
+    bool IgnoredByCharacterCamera(Collider& other) const;
 };

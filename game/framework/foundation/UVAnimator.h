@@ -7,4 +7,6 @@
 class UVAnimator : public ::Behaviour {
   public:
     Vector2 animationSpeed;
+
+    void LateUpdate() override;
 };

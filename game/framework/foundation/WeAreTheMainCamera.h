@@ -11,4 +11,11 @@ class WeAreTheMainCamera : public ::Behaviour {
     static inline Ref<::Camera> realCamera;
     // A camera that temporarily takes over, such as the bullet-time camera.
     static inline Ref<::Camera> primaryCamera;
+
+    // The camera distance tests and screen rays use. Reading it also applies a change of
+    // primaryCamera: the marked camera is on exactly while no primary camera is set.
+    static ::Camera* RealCamera();
+
+    void Awake() override;
+    void OnDestroy() override;
 };

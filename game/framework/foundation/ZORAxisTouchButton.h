@@ -16,4 +16,12 @@ class ZORAxisTouchButton : public ::Behaviour {
     float returnToCentreSpeed = 3.0f;
     Ref<::ZORAxisTouchButton> m_PairedWith;
     std::shared_ptr<::ZORVirtualAxis> m_Axis;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+
+  private:
+    void FindPairedButton();
 };

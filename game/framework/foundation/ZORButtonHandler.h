@@ -8,4 +8,11 @@
 class ZORButtonHandler : public ::Behaviour {
   public:
     std::string Name;
+
+    // Called by the interface's button events.
+    void SetDownState();
+    void SetUpState();
+    void SetAxisPositiveState();
+    void SetAxisNeutralState();
+    void SetAxisNegativeState();
 };

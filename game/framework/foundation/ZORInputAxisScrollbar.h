@@ -8,4 +8,7 @@
 class ZORInputAxisScrollbar : public ::Behaviour {
   public:
     std::string axis;
+
+    // A scroll bar's value 0 … 1 becomes −1 … 1.
+    void HandleInput(float value);
 };

@@ -21,4 +21,14 @@ class ZORJoystick : public ::Behaviour {
     bool m_UseY = false;
     std::shared_ptr<::ZORVirtualAxis> m_HorizontalVirtualAxis;
     std::shared_ptr<::ZORVirtualAxis> m_VerticalVirtualAxis;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDrag(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+    void OnDisable() override;
+
+  private:
+    // Each used axis = the knob's offset from its start over MovementRange.
+    void UpdateVirtualAxes(const Vector3& knobPosition);
 };

@@ -20,4 +20,13 @@ class ZORNewJoystick : public ::Behaviour {
     Ref<::Image> joystickImage;
     Vector3 originalPosition;
     bool firstTime = true;
+
+    void Awake() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDrag(const PointerEventData& eventData) override;
+    void OnEndDrag(const PointerEventData& eventData) override;
+
+  private:
+    void UpdateJoystickInput();
 };

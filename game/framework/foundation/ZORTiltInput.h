@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 #include "game/framework/foundation/ZORVirtualAxis.h"
 
 // Reads the device tilt into an axis or the virtual mouse.
@@ -24,4 +25,11 @@ class ZORTiltInput : public ::Behaviour {
     float fullTiltAngle = 25.0f;
     float centreAngleOffset = 0.0f;
     std::shared_ptr<::ZORVirtualAxis> m_SteerAxis;
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    // The tilt of acceleration `a` as −1 … 1.
+    float TiltValue(const Vector3& a) const;
 };

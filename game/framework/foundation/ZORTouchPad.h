@@ -30,4 +30,16 @@ class ZORTouchPad : public ::Behaviour {
     Ref<::Image> m_Image;
     std::shared_ptr<::ZORVirtualAxis> m_HorizontalVirtualAxis;
     std::shared_ptr<::ZORVirtualAxis> m_VerticalVirtualAxis;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+
+  private:
+    bool UsesHorizontal() const { return axesToUse != AxisOption::OnlyVertical; }
+    bool UsesVertical() const { return axesToUse != AxisOption::OnlyHorizontal; }
+    void UpdateVirtualAxes(const Vector2& value);
 };

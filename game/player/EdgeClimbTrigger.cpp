@@ -2,8 +2,52 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSRigidBodyWalker.h"
 
 REGISTER_COMPONENT(EdgeClimbTrigger, Behaviour) {
     type.Field("upwardPullForce", &EdgeClimbTrigger::upwardPullForce)
         .Field("playerObj", &EdgeClimbTrigger::playerObj);
+}
+
+namespace {
+
+// The player object as the main camera's controller knows it.
+GameObject* PlayerFromCamera() {
+    Camera* main = Camera::main();
+    CameraControl* control = main ? main->GetComponent<CameraControl>() : nullptr;
+    return control && control->playerObj ? control->playerObj.get() : GameObject::Find("FPS Player");
+}
+
+}  // namespace
+
+void EdgeClimbTrigger::Start() {
+    playerObj = PlayerFromCamera();
+}
+
+void EdgeClimbTrigger::OnTriggerStay(Collider& other) {
+    if (!other.CompareTag("Player") || !playerObj) return;
+    if (Rigidbody* body = playerObj->GetComponent<Rigidbody>())
+        body->AddForce(Vector3(0.0f, upwardPullForce, 0.0f), ForceMode::VelocityChange);
+    FPSRigidBodyWalker* walker = playerObj->GetComponent<FPSRigidBodyWalker>();
+    if (!walker) return;
+    walker->climbing = true;
+    walker->noClimbingSfx = true;
+    walker->inputY = 1.0f;  // pushes the player forward over the edge
+    walker->grounded = true;
+    walker->jumpBtn = false;
+}
+
+// One pull per arming: the volume switches itself off until its activation volume is touched.
+void EdgeClimbTrigger::OnTriggerExit(Collider& other) {
+    if (!other.CompareTag("Player") || !playerObj) return;
+    if (FPSRigidBodyWalker* walker = playerObj->GetComponent<FPSRigidBodyWalker>()) {
+        walker->climbing = false;
+        walker->noClimbingSfx = false;
+    }
+    if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
 }

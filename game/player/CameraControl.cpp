@@ -177,21 +177,23 @@ bool CameraControl::ViewSwitchRefused() const {
     return player->ontaxi || player->driving || sniperAimed;
 }
 
+// Records the choice and shows the third-person body exactly when third person is on.
 void CameraControl::SetView(bool thirdPerson) {
     thirdPersonActive = thirdPerson;
     if (FPSPlayerComponent) FPSPlayerComponent->thirdperson = thirdPerson;
+    if (FPSWalkerComponent && FPSWalkerComponent->VisibleBody)
+        FPSWalkerComponent->VisibleBody->SetActive(thirdPerson);
 }
 
 void CameraControl::camerachange() {
     if (ViewSwitchRefused()) return;
     SetView(!thirdPersonActive);
-    if (FPSWalkerComponent && FPSWalkerComponent->VisibleBody)
-        FPSWalkerComponent->VisibleBody->SetActive(thirdPersonActive);
 }
 
 // A press in first person goes to third at once; in third person a tap moves the camera in to the
-// eyes and a hold orbits. The input obeys the same refusals as the button and records the choice,
-// so a later sprint or car exit restores the view the player picked.
+// eyes and a hold orbits. The input obeys the same rules as the button (the refusals, the recorded
+// choice, the body shown only in third person), so a later sprint or car exit keeps the view the
+// player picked.
 void CameraControl::ReadToggleCamera(float now) {
     const InputControl& in = *InputComponent;
     const bool refused = ViewSwitchRefused();

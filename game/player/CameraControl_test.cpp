@@ -182,8 +182,10 @@ TEST_F(CameraTest, ButtonSwitchesAndRecordsTheChoice) {
 // A tap in third person moves the camera in and ends in first person; the choice is recorded, so a
 // sprint afterwards keeps first person.
 TEST_F(CameraTest, TapMovesInToFirstPersonAndSprintKeepsIt) {
-    Build();
+    GameObject* bodyModel = GameObject::Create("Body");
+    Build([&](FPSRigidBodyWalker& w) { w.VisibleBody = bodyModel; });
     Press(KeyCode::V);
+    EXPECT_TRUE(bodyModel->activeSelf());
     Frames(2);
     EXPECT_TRUE(control->thirdPersonActive);
     EXPECT_TRUE(hub->thirdperson);
@@ -193,6 +195,7 @@ TEST_F(CameraTest, TapMovesInToFirstPersonAndSprintKeepsIt) {
     Seconds(1.5f);
     EXPECT_FALSE(control->thirdPersonActive);
     EXPECT_FALSE(hub->thirdperson);
+    EXPECT_FALSE(bodyModel->activeSelf());
     Hold(KeyCode::W, true);
     Hold(KeyCode::LeftShift, true);
     Seconds(0.5f);

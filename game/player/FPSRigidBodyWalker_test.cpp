@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "game/player/PlayerRigTesting.h"
 
@@ -390,6 +394,43 @@ TEST_F(WalkerTest, DisabledWalkerDoesNothing) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(walker->inputY, 0.0f);
     EXPECT_FALSE(walker->crouched);
+}
+
+}  // namespace
+
+namespace {
+
+// The range as it ships: the player starts in third person, a tap of the view key brings the camera
+// into the eyes, and the player walks off with no content errors.
+TEST(ProvingRange, WalksInFirstPersonAfterATap) {
+    Engine engine;
+    KeyValueStore::Open("");
+    Input::Reset();
+    TouchInput::Reset();
+    LogCapture capture;
+    const std::string scene = Resources::ContentPath("scenes/proving.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    engine.Step(60);
+    GameObject* player = GameObject::Find("FPS Player");
+    ASSERT_NE(player, nullptr);
+    auto* walker = player->GetComponent<FPSRigidBodyWalker>();
+    auto* control = GameObject::Find("Main Camera")->GetComponent<CameraControl>();
+    EXPECT_TRUE(control->thirdPersonActive);
+    EXPECT_TRUE(walker->grounded);
+    Input::SetScriptedKey(KeyCode::V, true);
+    engine.Step(2);
+    Input::SetScriptedKey(KeyCode::V, false);
+    engine.Step(90);
+    EXPECT_FALSE(control->thirdPersonActive);
+    const Vector3 start = player->transform()->position();
+    Input::SetScriptedKey(KeyCode::W, true);
+    engine.Step(120);
+    Input::SetScriptedKey(KeyCode::W, false);
+    EXPECT_GT(Vector3::Distance(player->transform()->position(), start), 5.0f);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 0u);
+    Input::Reset();
+    KeyValueStore::Close();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -14,6 +16,10 @@ namespace {
 struct ClampCase {
     float angle, min, max, expected;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.angle << " in [" << c.min << ", " << c.max << "]";
+}
 
 class ClampAngleTable : public ::testing::TestWithParam<ClampCase> {};
 
@@ -133,6 +139,10 @@ struct RefusalCase {
     const char* name;
     void (*set)(FPSPlayer&, PlayerWeapons*);
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ViewSwitchRefused : public PlayerRig, public ::testing::WithParamInterface<RefusalCase> {
   protected:

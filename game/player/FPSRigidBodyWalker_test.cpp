@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -40,6 +42,10 @@ struct CeilingCase {
     KeyCode press;
     bool expectCrouched;
 };
+
+void PrintTo(const CeilingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LowCeiling : public PlayerRig, public ::testing::WithParamInterface<CeilingCase> {};
 
@@ -97,6 +103,10 @@ struct SprintCase {
     bool expectSprinting;
 };
 
+void PrintTo(const SprintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SprintButton : public PlayerRig, public ::testing::WithParamInterface<SprintCase> {};
 
 TEST_P(SprintButton, TapLatchesHoldEndsOnRelease) {
@@ -129,6 +139,10 @@ struct CancelCase {
     const char* name;
     KeyCode key;
 };
+
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SprintCancel : public PlayerRig, public ::testing::WithParamInterface<CancelCase> {};
 
@@ -207,6 +221,10 @@ struct FallCase {
     float ledge;           // height of the ledge walked off
     float expectedHealth;  // the hub halves damage on foot
 };
+
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FallDamage : public PlayerRig, public ::testing::WithParamInterface<FallCase> {};
 
@@ -432,5 +450,65 @@ TEST(ProvingRange, WalksInFirstPersonAfterATap) {
     Input::Reset();
     KeyValueStore::Close();
 }
+
+}  // namespace
+
+namespace {
+
+struct RangeClimbCase {
+    const char* name;
+    Vector3 start;  // where the player is put, facing +z
+    float lookUp;   // degrees
+    float seconds;  // holding forward
+    float minFeet;  // height the feet must reach
+};
+
+void PrintTo(const RangeClimbCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProvingRangeClimb : public ::testing::TestWithParam<RangeClimbCase> {};
+
+// The range's ladder takes the player up the tower, and its edge pulls the player onto the wall.
+TEST_P(ProvingRangeClimb, ReachesTheTop) {
+    Engine engine;
+    KeyValueStore::Open("");
+    Input::Reset();
+    TouchInput::Reset();
+    LogCapture capture;
+    const std::string scene = Resources::ContentPath("scenes/proving.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    engine.Step(30);
+    GameObject* player = GameObject::Find("FPS Player");
+    auto* body = player->GetComponent<Rigidbody>();
+    auto* look = GameObject::Find("Look")->GetComponent<SmoothMouseLook>();
+    player->transform()->SetPosition(GetParam().start);
+    body->SetPosition(GetParam().start);
+    body->SetVelocity(Vector3::zero);
+    look->rotationX = 0.0f;
+    look->rotationY = GetParam().lookUp;
+    engine.Step(30);
+    Input::SetScriptedKey(KeyCode::W, true);
+    auto feet = [&] { return player->transform()->position().y - 1.0f; };
+    float highest = 0.0f;
+    for (int i = 0; i < static_cast<int>(GetParam().seconds * 60) && highest < GetParam().minFeet; ++i) {
+        engine.Step(1);
+        highest = std::max(highest, feet());
+    }
+    engine.Step(18);  // a step forward onto the top
+    Input::SetScriptedKey(KeyCode::W, false);
+    engine.Step(60);
+    EXPECT_GT(highest, GetParam().minFeet);
+    EXPECT_GT(feet(), GetParam().minFeet - 0.3f) << "standing on top";
+    Input::Reset();
+    KeyValueStore::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walker, ProvingRangeClimb,
+    ::testing::Values(RangeClimbCase{"TowerLadder", Vector3(20, 1.05f, 10.5f), 40.0f, 6.0f, 7.9f},
+                      RangeClimbCase{"ClimbableEdge", Vector3(-12, 1.05f, 1.5f), 30.0f, 5.0f, 2.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -62,6 +64,10 @@ struct ChoiceCase {
     std::vector<Ref<AudioClip>> Footsteps::*expected;  // null: nothing plays
     float expectedVolume;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StepChoice : public StepTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -153,6 +159,10 @@ struct CellCase {
     Vector3 at;
     int expectedLayer;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TerrainLookup : public TerrainSteps, public ::testing::WithParamInterface<CellCase> {};
 

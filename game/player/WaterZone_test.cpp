@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/physics/PhysicMaterial.h"
@@ -45,6 +47,10 @@ struct DepthCase {
     float waterTop;  // the player's capsule spans 0..2, the eyes are at 1.6
     bool swimming, belowWater, holdingBreath;
 };
+
+void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WaterDepth : public WaterTest, public ::testing::WithParamInterface<DepthCase> {};
 
@@ -223,7 +229,7 @@ TEST_F(ClimbTest, LadderClimbsAndLocksTheJumpAfterDismount) {
     Build();
     // The wall behind a ladder is slippery, as the range's tower is.
     GameObject* wall = Box("Wall", Vector3(0, 5, 0.9f), Vector3(3, 10, 0.4f));
-    PhysicMaterial* slippery = Resources::Load<PhysicMaterial>("Ladder");
+    PhysicMaterial* slippery = Resources::Load<PhysicMaterial>("Slippery");
     ASSERT_NE(slippery, nullptr);
     EXPECT_FLOAT_EQ(slippery->dynamicFriction, 0.0f);
     wall->GetComponent<BoxCollider>()->material = slippery;

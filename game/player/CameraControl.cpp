@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/services/Debug.h"
 #include "engine/services/TouchInput.h"
@@ -119,7 +120,13 @@ constexpr int kSniperSlot = 8;
 }  // namespace
 
 float CameraControl::ClampAngle(float angle, float min, float max) {
-    return Mathf::Clamp(std::fmod(angle, 360.0f), min, max);
+    return SmoothMouseLook::ClampAngle(angle, min, max);
+}
+
+GameObject* CameraControl::MainCameraPlayer() {
+    Camera* main = Camera::main();
+    CameraControl* control = main ? main->GetComponent<CameraControl>() : nullptr;
+    return control && control->playerObj ? control->playerObj.get() : GameObject::Find("FPS Player");
 }
 
 void CameraControl::Start() {

@@ -110,6 +110,9 @@ class CameraControl : public Behaviour {
     void camerachange();
     // The angle reduced modulo 360 keeping its sign (-359..359), then clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
+    // The player as the main camera's controller knows it (its playerObj); before the controller has
+    // one, the object named "FPS Player".
+    static GameObject* MainCameraPlayer();
 
   private:
     bool ViewSwitchRefused() const;

@@ -5,7 +5,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSRigidBodyWalker.h"
 
@@ -14,19 +13,8 @@ REGISTER_COMPONENT(EdgeClimbTrigger, Behaviour) {
         .Field("playerObj", &EdgeClimbTrigger::playerObj);
 }
 
-namespace {
-
-// The player object as the main camera's controller knows it.
-GameObject* PlayerFromCamera() {
-    Camera* main = Camera::main();
-    CameraControl* control = main ? main->GetComponent<CameraControl>() : nullptr;
-    return control && control->playerObj ? control->playerObj.get() : GameObject::Find("FPS Player");
-}
-
-}  // namespace
-
 void EdgeClimbTrigger::Start() {
-    playerObj = PlayerFromCamera();
+    playerObj = CameraControl::MainCameraPlayer();
 }
 
 void EdgeClimbTrigger::OnTriggerStay(Collider& other) {

@@ -4,7 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "game/player/CameraControl.h"
 #include "game/player/Footsteps.h"
 
@@ -15,17 +14,6 @@ REGISTER_COMPONENT(FoliageRustle, Behaviour) {
 
 namespace {
 
-// The player object as the main camera's controller knows it.
-GameObject* PlayerFromCamera() {
-    Camera* main = Camera::main();
-    CameraControl* control = main ? main->GetComponent<CameraControl>() : nullptr;
-    return control && control->playerObj ? control->playerObj.get() : GameObject::Find("FPS Player");
-}
-
-}  // namespace
-
-namespace {
-
 constexpr int kPlayerLayer = 11;
 constexpr int kCharacterLayer = 13;
 constexpr float kRustleHearing = 10.0f;
@@ -33,7 +21,8 @@ constexpr float kRustleHearing = 10.0f;
 }  // namespace
 
 void FoliageRustle::Start() {
-    if (GameObject* player = PlayerFromCamera()) FootstepsComponent = player->GetComponent<Footsteps>();
+    if (GameObject* player = CameraControl::MainCameraPlayer())
+        FootstepsComponent = player->GetComponent<Footsteps>();
     AudioSource* source = gameObject()->AddComponent<AudioSource>();
     source->playOnAwake = false;
     source->spatialBlend = 1.0f;

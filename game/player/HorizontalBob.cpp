@@ -38,8 +38,7 @@ constexpr float kSideDamp = 0.1f;
 
 void HorizontalBob::Start() {
     if (Camera* main = Camera::main()) CameraControlComponent = main->GetComponent<CameraControl>();
-    if (CameraControlComponent) playerObj = CameraControlComponent->playerObj;
-    if (!playerObj) playerObj = GameObject::Find("FPS Player");
+    playerObj = CameraControl::MainCameraPlayer();
     if (playerObj) FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/InputControl.h"
@@ -19,23 +18,12 @@ REGISTER_COMPONENT(Ladder, Behaviour) {
 
 namespace {
 
-// The player object as the main camera's controller knows it.
-GameObject* PlayerFromCamera() {
-    Camera* main = Camera::main();
-    CameraControl* control = main ? main->GetComponent<CameraControl>() : nullptr;
-    return control && control->playerObj ? control->playerObj.get() : GameObject::Find("FPS Player");
-}
-
-}  // namespace
-
-namespace {
-
 constexpr float kDismountJumpLock = 0.25f;  // added to the anti-bunny-hop delay after leaving a ladder
 
 }  // namespace
 
 void Ladder::Start() {
-    playerObj = PlayerFromCamera();
+    playerObj = CameraControl::MainCameraPlayer();
     if (playerObj) InputComponent = playerObj->GetComponent<InputControl>();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/services/Cursor.h"
 #include "game/player/CameraControl.h"
 #include "game/player/InputControl.h"
@@ -53,8 +52,7 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
 
 void SmoothMouseLook::Start() {
     myTransform = transform();
-    if (Camera* main = Camera::main())
-        if (CameraControl* control = main->GetComponent<CameraControl>()) playerObj = control->playerObj;
+    playerObj = CameraControl::MainCameraPlayer();
     if (playerObj) InputComponent = playerObj->GetComponent<InputControl>();
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->constraints = RigidbodyConstraints::FreezeRotation;
     const Transform* parent = myTransform->parent();

@@ -59,8 +59,7 @@ constexpr float kAngleDamp = 0.1f;
 
 void VerticalBob::Start() {
     if (Camera* main = Camera::main()) CameraControlComponent = main->GetComponent<CameraControl>();
-    if (CameraControlComponent) playerObj = CameraControlComponent->playerObj;
-    if (!playerObj) playerObj = GameObject::Find("FPS Player");
+    playerObj = CameraControl::MainCameraPlayer();
     if (!playerObj) return;
     FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
     FootstepsComponent = playerObj->GetComponent<Footsteps>();

@@ -512,3 +512,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// In the range's pool: dive, rise to the surface holding jump, then jump out over the rim.
+TEST(ProvingRange, SwimsUpAndJumpsOutOfThePool) {
+    Engine engine;
+    KeyValueStore::Open("");
+    Input::Reset();
+    TouchInput::Reset();
+    LogCapture capture;
+    const std::string scene = Resources::ContentPath("scenes/proving.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    engine.Step(30);
+    GameObject* player = GameObject::Find("FPS Player");
+    auto* body = player->GetComponent<Rigidbody>();
+    auto* walker = player->GetComponent<FPSRigidBodyWalker>();
+    auto* look = GameObject::Find("Look")->GetComponent<SmoothMouseLook>();
+    const Vector3 inPool(-14, 1.05f, -16);
+    player->transform()->SetPosition(inPool);
+    body->SetPosition(inPool);
+    look->rotationX = 180.0f;  // facing the near rim at z = -14
+    engine.Step(60);
+    EXPECT_TRUE(walker->swimming);
+    EXPECT_TRUE(walker->holdingBreath);
+    Input::SetScriptedKey(KeyCode::Space, true);
+    engine.Step(120);
+    Input::SetScriptedKey(KeyCode::Space, false);
+    engine.Step(5);
+    EXPECT_FALSE(walker->belowWater) << "at the surface";
+    look->rotationX = 0.0f;  // turn to the rim
+    engine.Step(30);
+    Input::SetScriptedKey(KeyCode::W, true);
+    engine.Step(10);
+    Input::SetScriptedKey(KeyCode::Space, true);
+    engine.Step(2);
+    Input::SetScriptedKey(KeyCode::Space, false);
+    engine.Step(120);
+    Input::SetScriptedKey(KeyCode::W, false);
+    EXPECT_FALSE(walker->inWater);
+    EXPECT_GT(player->transform()->position().z, -14.0f) << "over the rim";
+    Input::Reset();
+    KeyValueStore::Close();
+}
+
+}  // namespace

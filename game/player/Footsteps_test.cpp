@@ -11,6 +11,8 @@
 
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainData.h"
+#include "game/player/FenceRustle.h"
+#include "game/player/FoliageRustle.h"
 #include "game/player/PlayerRigTesting.h"
 #include "game/player/TerrainSurface.h"
 
@@ -246,5 +248,52 @@ TEST_F(TerrainSteps, LookupFollowsAMovedTerrain) {
     EXPECT_EQ(steps->GetTerrainTextureIndex(Vector3(-591, 0, 101)), 1);
     EXPECT_EQ(steps->terrainPos, Vector3(-600, 0, 100));
 }
+
+}  // namespace
+
+namespace {
+
+struct RustleCase {
+    const char* name;
+    int layer;
+    bool heard;
+};
+
+void PrintTo(const RustleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Rustles : public PlayerRig, public ::testing::WithParamInterface<RustleCase> {};
+
+// Bushes and fences rustle for the player (layer 11) and characters (13), not for other objects.
+TEST_P(Rustles, ByLayer) {
+    Build();
+    steps->foliageRustles.push_back(AudioClip::Create("leaves", 22050 * 3, 1, 22050));
+    GameObject* bush = Box("Bush", Vector3(30, 1, 0), Vector3(2, 2, 2));
+    bush->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* foliage = bush->AddComponent<FoliageRustle>();
+    GameObject* fence = Box("Fence", Vector3(-30, 1, 0), Vector3(2, 2, 2));
+    fence->GetComponent<BoxCollider>()->isTrigger = true;
+    AudioClip* rattle = AudioClip::Create("rattle", 22050 * 3, 1, 22050);
+    fence->AddComponent<FenceRustle>()->fenceRustles.push_back(rattle);
+    Frames(2);
+    for (float x : {30.0f, -30.0f}) {
+        GameObject* mover = Box("Mover", Vector3(x, 5, 0), Vector3(0.5f, 0.5f, 0.5f));
+        mover->SetLayer(GetParam().layer);
+        mover->AddComponent<Rigidbody>();
+    }
+    Seconds(1.0f);
+    EXPECT_EQ(foliage->rustleFx->playingOneShots() > 0, GetParam().heard);
+    int rattles = 0;
+    for (AudioSource* s : Object::FindObjectsOfType<AudioSource>())
+        if (s->clip.get() == rattle) ++rattles;
+    EXPECT_EQ(rattles, GetParam().heard ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Rustles,
+                         ::testing::Values(RustleCase{"Player", 11, true}, RustleCase{"Character", 13, true},
+                                           RustleCase{"ThrownObject", 0, false},
+                                           RustleCase{"Car", 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "game/player/EdgeClimbTrigger.h"
 #include "game/player/EdgeClimbTriggerActivate.h"
@@ -208,6 +210,31 @@ TEST_F(WaterTest, UnderwaterLookStartsFromThePointBelowTheCameraAndRestoresTheSc
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(RenderSettings::ambientLight(), Color(0.3f, 0.3f, 0.3f, 1));
     EXPECT_FALSE(control->viewUnderwater);
+}
+
+// The caustics light's cookie steps through the frames at the volume's rate while the light is on.
+TEST_F(WaterTest, CausticsCycleAtTheirRate) {
+    Build();
+    GameObject* lightObj = GameObject::Create("Caustics");
+    Light* caustics = lightObj->AddComponent<Light>();
+    GameObject* go = GameObject::Create("Water");
+    go->transform()->SetPosition(Vector3(0, 0.5f, 60));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = Vector3(10, 1, 10);
+    box->isTrigger = true;
+    WaterZone* zone = go->AddComponent<WaterZone>();
+    zone->useCausticsLight = true;
+    zone->causticsLight = caustics;
+    zone->fps = 10.0f;
+    for (int i = 0; i < 3; ++i) zone->frames.push_back(World::current().CreateAsset<Texture2D>(2, 2));
+    Frames(1);
+    EXPECT_FALSE(lightObj->activeSelf()) << "hidden above water";
+    lightObj->SetActive(true);
+    Seconds(0.25f);
+    EXPECT_EQ(zone->index, 2);
+    EXPECT_EQ(caustics->cookie.get(), zone->frames[2].get());
+    Seconds(0.1f);
+    EXPECT_EQ(zone->index, 0);
 }
 
 // ---- ladders and ledges ----

@@ -102,4 +102,30 @@ class CameraControl : public Behaviour {
     Ref<PlayerWeapons> PlayerWeaponsComponent;
     bool delayon = false;
     bool viewUnderwater = false;
+
+    void Start() override;
+    void Update() override;
+
+    // The view-switch button: refused on a taxi, while driving, and while aiming the sniper rifle.
+    void camerachange();
+    // The angle reduced modulo 360 keeping its sign (-359..359), then clamped to [min, max].
+    static float ClampAngle(float angle, float min, float max);
+    // The player as the main camera's controller knows it (its playerObj); before the controller has
+    // one, the object named "FPS Player".
+    static GameObject* MainCameraPlayer();
+
+  private:
+    bool ViewSwitchRefused() const;
+    void SetView(bool thirdPerson);
+    void ReadToggleCamera(float now);
+    void FollowPlayer(float now);
+    void UpdateFirstPerson(float now, float dt);
+    void EnterFirstPerson(float now);
+    void UpdateThirdPerson(float now, float sdt, float ts);
+    void EnterThirdPerson(float now);
+    void MoveIn(float sdt);
+    void FollowOrOrbit(float now);
+    void UpdateLandingDip(float now, float dt);
+    bool PlayerActs() const;
+    Transform* Pivot() const;
 };

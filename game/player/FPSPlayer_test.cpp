@@ -284,13 +284,16 @@ TEST_F(PlayerFixture, FirstPersonDeathTipsTheCameraAndPausesItsControl) {
     cam->AddComponent<Camera>();
     auto* control = cam->AddComponent<CameraControl>();
     MakePlayer();
+    // The camera controller starts in third person; this death is seen through the eyes.
+    control->thirdPersonActive = false;
+    engine.Step(1);
     player->ApplyDamage(300, nullptr, false);
-    StepSeconds(0.2f);
-    EXPECT_FALSE(control->enabled());
     Quaternion tipped = Quaternion::Euler(-200.0f, 0.0f, 0.0f);
     Quaternion now = cam->transform()->localRotation();
     EXPECT_NEAR(std::fabs(tipped.x * now.x + tipped.y * now.y + tipped.z * now.z + tipped.w * now.w), 1.0f,
                 1e-4f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(control->enabled());
     StepSeconds(1.0f);
     EXPECT_TRUE(control->enabled());
     EXPECT_TRUE(player->lose->activeSelf());
@@ -625,6 +628,11 @@ TEST(ProvingGround, StarvationEndsInTheLosePanel) {
     ASSERT_NE(playerObj, nullptr);
     FPSPlayer* player = playerObj->GetComponent<FPSPlayer>();
     ASSERT_TRUE(player->lose);
+    // The range itself starts the player fed; here the player starts starving.
+    player->hungerPoints = player->maxHungerPoints;
+    player->starveInterval = 0.4f;
+    player->starveDmgAmt = -2.0f;
+    player->regenerateHealth = false;
     engine.Step(60 * 25);
     EXPECT_LE(player->hitPoints, 0.0f);
     EXPECT_TRUE(player->lose->activeSelf());

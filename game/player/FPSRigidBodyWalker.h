@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -196,4 +198,55 @@ class FPSRigidBodyWalker : public Behaviour {
     float verticalSpeedAmt = 4.0f;
     bool parentState = false;
     bool playerParented = false;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // Damage for a fall of `fallDistance` metres: fallDamageMultiplier per metre.
+    void CalculateFallingDamage(float fallDistance);
+
+  private:
+    // Frame step.
+    void UpdateClearancePoints();
+    void FollowCameraYaw();
+    void UpdateCrouch();
+    void UpdateProne();
+    void StandUpForJump();
+    void UpdateMoveFriction();
+    void UpdateJump();
+    void StandUpFromCrouch();
+    void SetCrouchButton(bool on);
+    // Physics step.
+    void UpdateCastGeometry();
+    void FilterInput(float dt);
+    void UpdateFalling();
+    void UpdateSprintButton();
+    void UpdateSprintCancels();
+    void UpdateRunningAndStamina(float dt);
+    void UpdateSpeed(float dt);
+    void UpdateCapsuleHeight(float dt);
+    void UpdateLean(float dt);
+    void UpdateVerticalSwimClimbSpeed();
+    void UpdateDrowning();
+    void UpdateGrounding();
+    void FollowGroundTag(const std::string& tag);
+    void ApplyMovement();
+    void ApplyGravityAndSwimForces(float dt);
+    void LimitVerticalSpeed();
+    // Helpers.
+    bool Clear(const Vector3& a, const Vector3& b, float radius) const;
+    bool CastFromFeetHitsFloor() const;
+    void PlayLandingSound();
+    void PlayCameraClip(const char* clip);
+    void PlayAtCamera(AudioClip* clip, float volume = 1.0f) const;
+    void SetStaminaBar() const;
+    void SetVerticalVelocity(float y);
+    bool ThirdPersonChoice() const;
+    bool WeaponStartsReload() const;
+
+    Vector3 standPoint_;  // B: bottom of the clearance capsules
+    Vector3 standTop_;    // S: top of a standing capsule
+    Vector3 crouchTop_;   // C: top of a crouching capsule
+    bool frictionState = false;
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Terrain.h"
-#include "engine/render/TerrainData.h"
+#include "engine/terrain/TerrainData.h"
 
 class FPSRigidBodyWalker;
 class GameObject;
@@ -72,4 +72,22 @@ class Footsteps : public Behaviour {
     int terrainIndex = 0;
     Ref<AudioClip> footStepClip;
     float volumeAmt = 1.0f;
+
+    void Start() override;
+
+    // One step sound, chosen by the player's state and the surface underfoot.
+    void FootstepSfx();
+    // The splat weights and the dominant layer under a world position, on the terrain taken at start.
+    std::vector<float> GetTexturesAtPoint(const Vector3& worldPos);
+    int GetTerrainTextureIndex(const Vector3& worldPos);
+
+  private:
+    struct Surface {
+        const std::vector<Ref<AudioClip>>* clips;
+        float volume;
+    };
+    Surface SurfaceByName() const;
+    Surface SurfaceByTerrainIndex(int index) const;
+    bool ChooseGroundClip();
+    void Play(AudioClip* clip, float volume);
 };

@@ -25,4 +25,7 @@ class HorizontalBob : public Behaviour {
     float horizontal = 0.0f;
     float vertical = 0.0f;
     float inputSpeed = 0.0f;
+
+    void Start() override;
+    void Update() override;
 };

@@ -35,4 +35,14 @@ class SmoothMouseLook : public Behaviour {
     bool invertVerticalLook = false;
     bool thirdPerson = false;
     bool tpIdleCamRotate = false;
+
+    void Start() override;
+    void Update() override;
+
+    // The angle reduced modulo 360 keeping its sign (-359..359), then clamped to [min, max].
+    static float ClampAngle(float angle, float min, float max);
+
+  private:
+    void FoldRecoil(float lookX, float lookY, float scale);
+    void TurnPivot(float ts, float sdt);
 };

@@ -46,4 +46,12 @@ class VerticalBob : public Behaviour {
     float inputSpeed = 0.0f;
     Vector3 tempLocalEulerAngles;
     Vector3 dampVelocity2;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void AdvanceTimers(float sdt);
+    void Step();
+    void SetTargets(float sdt);
 };

@@ -6,12 +6,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 
+class Collider;
 class FPSRigidBodyWalker;
 class Footsteps;
 class GameObject;
@@ -69,4 +71,27 @@ class WaterZone : public Behaviour {
     float origLinearFogEnd = 0.0f;
     Ref<Transform> myTransform;
     Ref<Transform> mainCamTransform;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void StartUnderwaterEffects();
+    void StopUnderwaterEffects();
+    // Shows the next caustics frame on the caustics light.
+    void NextFrame();
+    // The walker's water state for one collider inside the volume, every physics step.
+    void EnterWater(Collider& other);
+
+  private:
+    void ResetWalker();
+    void SaveSceneLook();
+    void MoveSplashTrail(const Vector3& playerPos, float waterTop);
+    bool CountsForSplash(const Collider& other) const;
+    float WaterTop() const;
+    Routine AnimateCaustics();
+
+    Ref<Collider> volume_;
 };

@@ -25,6 +25,9 @@ namespace {
 constexpr int kLowestLayer = 0;
 constexpr int kHighestLayer = 31;
 constexpr size_t kHexDigitsPerChannel = 2;
+constexpr float kHexChannelMax = 255.0f;
+// The widest value read as a run of numbers: a colour, a quaternion, a rect.
+constexpr size_t kMostFloats = 4;
 
 std::string Expected(const char* what, const json& v) {
     return std::string("expected ") + what + ", not " + ContentReader::Describe(v);
@@ -34,7 +37,8 @@ std::string Expected(const char* what, const json& v) {
 // their value). `out` changes only when everything reads.
 bool Floats(const json& v, float* out, size_t minCount, size_t maxCount, const char* names,
             std::string& error) {
-    float read[4] = {out[0], maxCount > 1 ? out[1] : 0, maxCount > 2 ? out[2] : 0, maxCount > 3 ? out[3] : 0};
+    float read[kMostFloats] = {};
+    std::copy(out, out + maxCount, read);
     if (v.is_array()) {
         if (v.size() < minCount || v.size() > maxCount) {
             error = "expected " + std::to_string(minCount) +
@@ -76,7 +80,7 @@ bool ReadHexColor(std::string_view text, Color& c) {
         if (!ContentReader::ParseInt(text.substr(1 + i * kHexDigitsPerChannel, kHexDigitsPerChannel), 16,
                                      byte))
             return false;
-        channel[i] = static_cast<float>(byte) / 255.0f;
+        channel[i] = static_cast<float>(byte) / kHexChannelMax;
     }
     c = Color(channel[0], channel[1], channel[2], channel[3]);
     return true;

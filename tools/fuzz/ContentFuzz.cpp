@@ -38,6 +38,8 @@ namespace {
 
 // Far longer than any reader needs for a content file.
 constexpr unsigned kHangSeconds = 10;
+// A long run says how far it is now and then.
+constexpr long kProgressEvery = 100000;
 // One input in this many goes to a reader of another kind than the file it came from.
 constexpr int kCrossFeedOneIn = 8;
 
@@ -286,6 +288,10 @@ int main(int argc, char** argv) {
             SaveInputAndExit("EXCEPTION (not a std::exception)", 1);
         }
         alarm(0);
+        if ((run + 1) % kProgressEvery == 0 && run + 1 < o.runs)
+            std::cout << "content_fuzz: " << run + 1 << " of " << o.runs << " inputs, "
+                      << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                      << " s" << std::endl;
     }
     engine.reset();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

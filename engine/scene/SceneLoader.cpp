@@ -374,12 +374,21 @@ std::vector<GameObject*> SceneLoader::LoadSceneJson(const json& doc, const std::
     return LoadScene(doc, reader);
 }
 
+std::optional<json> SceneLoader::ReadSceneFile(const std::string& path, std::string& error) {
+    std::optional<json> doc = ContentReader::ReadFile(path, error);
+    if (doc && !doc->is_object()) {
+        error = "a scene file must hold a JSON object, not " + ContentReader::Describe(*doc);
+        doc.reset();
+    }
+    return doc;
+}
+
 bool SceneLoader::LoadSceneFile(const std::string& path, std::vector<GameObject*>* roots) {
     ContentReader reader(path);
-    auto doc = reader.ReadFile();
-    if (!doc) return false;
-    if (!doc->is_object()) {
-        reader.Error("a scene file must hold a JSON object, not " + ContentReader::Describe(*doc));
+    std::string error;
+    auto doc = ReadSceneFile(path, error);
+    if (!doc) {
+        reader.Error(error);
         return false;
     }
     auto built = LoadScene(*doc, reader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class SceneLoader {
     // False, after one error and with nothing created, when the file cannot be read, is not
     // JSON or does not hold an object.
     static bool LoadSceneFile(const std::string& path, std::vector<GameObject*>* roots = nullptr);
+    // Reads a scene file: nullopt, with the reason in `error`, when it cannot be read, is not
+    // JSON or does not hold an object.
+    static std::optional<nlohmann::json> ReadSceneFile(const std::string& path, std::string& error);
     // Builds an inactive template from a prefab file (null with an error when unreadable).
     static GameObject* LoadPrefabFile(const std::string& path, const std::string& name);
     static GameObject* LoadPrefabJson(const nlohmann::json& doc, const std::string& label);

@@ -54,11 +54,7 @@ bool SceneExists(std::string_view name) {
 // The scene file as JSON, or nullopt after one error saying why it is not loaded.
 std::optional<json> ReadSceneFile(std::string_view name, const std::string& path) {
     std::string error;
-    std::optional<json> doc = ContentReader::ReadFile(path, error);
-    if (doc && !doc->is_object()) {
-        error = "a scene file must hold a JSON object, not " + ContentReader::Describe(*doc);
-        doc.reset();
-    }
+    std::optional<json> doc = SceneLoader::ReadSceneFile(path, error);
     if (!doc) {
         bool running = !state().active.name.empty();
         Debug::LogError(path + ": " + error + "; scene '" + std::string(name) + "' not loaded" +

@@ -17,7 +17,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -266,10 +265,7 @@ int main(int argc, char** argv) {
     std::string input;
     g_finding.input = &input;
     auto start = std::chrono::steady_clock::now();
-    std::unique_ptr<Engine> engine;
     for (long run = 0; run < o.runs; ++run) {
-        engine.reset();
-        engine = std::make_unique<Engine>(EngineOptions{.contentDir = o.content.string()});
         Reader reader = PickReader(mutator);
         const Seed& seed = PickSeed(seeds, reader, mutator);
         const Seed& other = seeds[mutator.Below(seeds.size())];
@@ -279,7 +275,9 @@ int main(int argc, char** argv) {
         ++perReader[static_cast<int>(reader)];
         alarm(kHangSeconds);
         try {
+            // The engine's teardown is part of the input's run: what the reader built is destroyed too.
             LogCapture quiet;
+            Engine engine(EngineOptions{.contentDir = o.content.string()});
             parsed += Feed(reader, input, scratch);
         } catch (const std::exception& e) {
             std::cerr << "content_fuzz: an exception escaped: " << e.what() << "\n";
@@ -293,7 +291,6 @@ int main(int argc, char** argv) {
                       << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
                       << " s" << std::endl;
     }
-    engine.reset();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fs::remove_all(scratch);
     std::cout << "content_fuzz: " << o.runs << " inputs from seed " << o.seed << " in " << seconds << " s (";

@@ -208,9 +208,12 @@ std::string ContentReader::Describe(const json& v) {
         case json::value_t::object:
             return v.empty() ? "an empty object" : "an object";
         case json::value_t::string: {
+            // Cutting may split a UTF-8 sequence: the broken end is shown replaced, never thrown over.
             const auto& text = v.get_ref<const std::string&>();
-            if (text.size() <= kDescribedTextLength) return json(text).dump();
-            return json(text.substr(0, kDescribedTextLength)).dump() + "…";
+            bool cut = text.size() > kDescribedTextLength;
+            return json(cut ? text.substr(0, kDescribedTextLength) : text)
+                       .dump(-1, ' ', false, json::error_handler_t::replace) +
+                   (cut ? "…" : "");
         }
         case json::value_t::discarded:
             return "nothing";

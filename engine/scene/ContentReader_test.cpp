@@ -72,6 +72,9 @@ TEST(ContentReader, DescriptionsStayShort) {
     EXPECT_EQ(ContentReader::Describe(deep), "a list of 1");
     EXPECT_EQ(ContentReader::Describe(json(std::string(500, 'a'))).size(), 45u);
     EXPECT_EQ(ContentReader::Describe(json(2.5)), "2.5");
+    // 39 letters and a two-byte letter: the cut falls inside it.
+    std::string accented = std::string(39, 'a') + "\xc3\xa9 and more";
+    EXPECT_NO_THROW(ContentReader::Describe(json(accented)));
 }
 
 TEST(ContentReader, ReadLeavesAbsentMembersAloneAndReportsWrongOnes) {

@@ -13,45 +13,19 @@ constexpr int kDeepNesting = 3000;
 constexpr int kWalkDepth = 64;
 
 // Values that readers meet where they expect something else.
-const char* const kWrongValues[] = {"null",
-                                    "true",
-                                    "false",
-                                    "0",
-                                    "-1",
-                                    "1.5",
-                                    "3.4e38",
-                                    "1e300",
-                                    "-1e300",
-                                    "4294967296",
-                                    "18446744073709551615",
-                                    "-9223372036854775808",
-                                    "2147483648",
-                                    "\"\"",
-                                    "\"oops\"",
-                                    "\"#gg0000\"",
-                                    "\"#12345\"",
-                                    "\"#FF00FF80\"",
-                                    "\"../build\"",
-                                    "\"Crate\"",
-                                    "\"Water\"",
-                                    "[]",
-                                    "[true]",
-                                    "[1, 2]",
-                                    "[\"a\", null]",
-                                    "[[[]]]",
-                                    "[0, 0, 0, 0]",
-                                    "{}",
-                                    "{\"x\": \"oops\"}",
-                                    "{\"ref\": 999}",
-                                    "{\"ref\": \"a\"}",
-                                    "{\"ref\": 1, \"component\": 5}",
-                                    "{\"ref\": 1, \"component\": \"Nothing\"}",
-                                    "{\"euler\": \"x\"}",
-                                    "{\"keys\": 3}",
-                                    "{\"keys\": [[0, \"a\"]]}",
-                                    "[[1e300, 0]]",
-                                    "{\"prefab\": \"Crosshair\"}",
-                                    "{\"prefab\": 3}"};
+const char* const kWrongValues[] = {
+    "null", "true", "false", "0", "-1", "1.5", "3.4e38", "1e300", "-1e300", "4294967296",
+    "18446744073709551615", "-9223372036854775808", "2147483648", "\"\"", "\"oops\"", "\"#gg0000\"",
+    "\"#12345\"", "\"#FF00FF80\"", "\"../build\"", "\"Crate\"", "\"Water\"", "[]", "[true]", "[1, 2]",
+    "[\"a\", null]", "[[[]]]", "[0, 0, 0, 0]", "{}", "{\"x\": \"oops\"}", "{\"ref\": 999}",
+    "{\"ref\": \"a\"}", "{\"ref\": 1, \"component\": 5}", "{\"ref\": 1, \"component\": \"Nothing\"}",
+    "{\"euler\": \"x\"}", "{\"keys\": 3}", "{\"keys\": [[0, \"a\"]]}", "[[1e300, 0]]",
+    "{\"prefab\": \"Crosshair\"}", "{\"prefab\": 3}",
+    // Long text of two-byte letters after one ASCII letter: messages that cut it cut a letter in two.
+    "\"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+    "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\"",
+    "[\"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+    "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\"]"};
 // Bytes that change what JSON means.
 const char kTokens[] = "{}[]\",:0-1.e\\/ \n";
 

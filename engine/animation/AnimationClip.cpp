@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ContentReader.h"
@@ -206,7 +205,7 @@ void ReadEvents(const json& doc, AnimationClip& clip, ContentReader& reader) {
 
 std::unique_ptr<Object> LoadClipAsset(const std::string& name) {
     std::string path = Resources::ContentPath("clips/" + name + ".json");
-    if (!std::filesystem::exists(path)) return nullptr;
+    if (!ContentReader::IsFile(path)) return nullptr;
     auto doc = ContentReader(path).ReadFile();
     if (!doc) return nullptr;
     auto clip = AnimationClip::FromJson(*doc, path);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ContentReader.h"
@@ -196,7 +195,7 @@ struct Reader {
 
 std::unique_ptr<Object> LoadControllerAsset(const std::string& name) {
     std::string path = Resources::ContentPath("animators/" + name + ".json");
-    if (!std::filesystem::exists(path)) return nullptr;
+    if (!ContentReader::IsFile(path)) return nullptr;
     auto doc = ContentReader(path).ReadFile();
     if (!doc) return nullptr;
     auto controller = RuntimeAnimatorController::FromJson(*doc, path);

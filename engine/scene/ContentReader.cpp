@@ -82,9 +82,13 @@ std::optional<json> ContentReader::Parse(std::string_view text) {
     return doc;
 }
 
-std::optional<json> ContentReader::ReadFile(const std::string& path, std::string& error) {
+bool ContentReader::IsFile(const std::string& path) {
     std::error_code fault;
-    if (!std::filesystem::is_regular_file(path, fault)) {
+    return std::filesystem::is_regular_file(path, fault);
+}
+
+std::optional<json> ContentReader::ReadFile(const std::string& path, std::string& error) {
+    if (!IsFile(path)) {
         error = "cannot open the file";
         return std::nullopt;
     }

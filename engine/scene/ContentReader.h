@@ -57,6 +57,9 @@ class ContentReader {
     static bool ParseInt(std::string_view text, int base, int64_t& out);
     static bool ParseFloat(std::string_view text, float& out);
 
+    // True when `path` names a regular file; false, never a throw, for any problem looking.
+    static bool IsFile(const std::string& path);
+
     // The member `key` of `object`, or null when `object` is not an object or has no such key.
     static const nlohmann::json* Member(const nlohmann::json& object, std::string_view key);
     // A short text for a value in a message: lists and objects are not dumped whole.

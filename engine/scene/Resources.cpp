@@ -26,10 +26,14 @@ Cache& cache() {
     return c;
 }
 
+// Far longer than any real name, far shorter than the system's limit on a file name.
+constexpr size_t kLongestAssetName = 128;
+
 // Asset names become paths inside content/: plain names, or folders below it, nothing that
 // climbs out ("..", an absolute path, a backslash) or hides a control character.
 bool IsAssetName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    if (name.empty() || name.size() > kLongestAssetName || name.front() == '/' || name.back() == '/')
+        return false;
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return c == '\\' || static_cast<unsigned char>(c) < ' '; }))
         return false;

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
@@ -402,7 +401,7 @@ GameObject* SceneLoader::LoadPrefabJson(const json& doc, const std::string& labe
 }
 
 GameObject* SceneLoader::LoadPrefabFile(const std::string& path, const std::string& name) {
-    if (!std::filesystem::exists(path)) return nullptr;
+    if (!ContentReader::IsFile(path)) return nullptr;
     ContentReader reader(path);
     auto doc = reader.ReadFile();
     if (!doc) return nullptr;

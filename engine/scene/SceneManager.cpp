@@ -1,7 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -30,9 +29,13 @@ State& state() {
     return s;
 }
 
+// Far longer than any real name, far shorter than the system's limit on a file name.
+constexpr size_t kLongestSceneName = 128;
+
 // A scene is named, never given as a path: the name must not reach outside content/scenes.
 bool IsSceneName(std::string_view name) {
-    return !name.empty() && name.find_first_of("/\\.") == std::string_view::npos &&
+    return !name.empty() && name.size() <= kLongestSceneName &&
+           name.find_first_of("/\\.") == std::string_view::npos &&
            std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 
@@ -48,7 +51,7 @@ std::string ScenePath(std::string_view name) {
 }
 
 bool SceneExists(std::string_view name) {
-    return state().codeScenes.count(std::string(name)) || std::filesystem::exists(ScenePath(name));
+    return state().codeScenes.count(std::string(name)) || ContentReader::IsFile(ScenePath(name));
 }
 
 // The scene file as JSON, or nullopt after one error saying why it is not loaded.

@@ -178,6 +178,21 @@ TEST_F(SceneFiles, AssetNamesThatClimbOutOfTheContentFolderAreNotRead) {
     EXPECT_TRUE(capture.Contains(LogSeverity::Warning, "not an asset name"));
 }
 
+TEST_F(SceneFiles, OverlongNamesAreRefusedNotThrownOver) {
+    // Past the system's limit on a file name, looking for the file itself fails.
+    std::string longName(300, 'x');
+    Write("scenes/street.json",
+          R"({"objects": [{"prefab": ")" + longName +
+              R"("}, {"name": "Sign", "components": [{"type": "Signpost", "fields": {"points": ")" +
+              longName + R"("}}]}]})");
+    LogCapture capture;
+    EXPECT_FALSE(SceneManager::LoadSceneNow(longName));
+    ASSERT_TRUE(SceneManager::LoadSceneNow("street"));
+    EXPECT_NE(GameObject::Find("Sign"), nullptr);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 1u) << "the scene name";
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u) << "the asset name";
+}
+
 TEST_F(SceneFiles, PrefabThatContainsItselfIsAnErrorNotAnEndlessLoad) {
     fs::create_directories(dir_ / "prefabs");
     Write("prefabs/Mirror.json", R"({"root": {"name": "Mirror", "children": [{"prefab": "Mirror"}]}})");

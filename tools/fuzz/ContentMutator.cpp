@@ -9,6 +9,8 @@ namespace {
 constexpr int kMostChanges = 4;
 // Deep enough to reach every nesting guard, shallow enough to build in a moment.
 constexpr int kDeepNesting = 3000;
+// Longer than any file name may be.
+constexpr size_t kLongName = 300;
 // Walks stop this deep: the seeds are shallow, so only damage is deeper.
 constexpr int kWalkDepth = 64;
 
@@ -152,6 +154,8 @@ json ContentMutator::WrongValue(const json& doc, const json& otherDoc) {
         }
         case 2:
             if (Below(8) == 0) return Deep();
+            // A name past the system's limit on a file name.
+            if (Below(8) == 0) return std::string(kLongName, 'x');
             [[fallthrough]];
         default:
             return json::parse(kWrongValues[Below(std::size(kWrongValues))]);

@@ -110,10 +110,12 @@ int main(int argc, char** argv) {
     Engine engine(options.engine);
     if (!SceneManager::LoadBuildSettings(engine.contentDir() + "/build.json")) return 1;
     std::string first = options.scene.empty() ? SceneManager::SceneNameAt(0) : options.scene;
-    if (first.empty() || !SceneManager::LoadSceneNow(first)) {
+    if (first.empty()) {
         Debug::LogError("No scene to start: give --scene NAME or list scenes in build.json");
         return 1;
     }
+    // A scene that cannot be read is not run as an empty screen: its error is logged, and we stop.
+    if (!SceneManager::LoadSceneNow(first)) return 1;
     engine.Run(options.frames);
     KeyValueStore::Close();
     return 0;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/services/Debug.h"
 
 REGISTER_ENUM(WrapMode, "Default", "Once", "Clamp", "Loop", "PingPong", "ClampForever");
@@ -33,14 +32,22 @@ bool ParseWrapMode(const json& v, WrapMode& out) {
         {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
     if (!v.is_string()) return false;
     for (auto& [name, mode] : names)
-        if (v.get<std::string>() == name) return out = mode, true;
+        if (v.get_ref<const std::string&>() == name) return out = mode, true;
     return false;
 }
 
-float Number(const json& v, float fallback) {
-    if (!v.is_number()) return fallback;
-    float f = v.get<float>();
-    return std::isfinite(f) ? f : fallback;
+bool IsInterpolation(std::string_view mode) {
+    return mode == "smooth" || mode == "linear" || mode == "constant";
+}
+
+// The list member `key` of `node`, or null (after an error when it is there but not a list).
+const json* ListMember(ContentReader& reader, const json& node, const char* key) {
+    const json* list = ContentReader::Member(node, key);
+    if (list && !list->is_array()) {
+        reader.Error({}, key, "expected a list, not " + ContentReader::Describe(*list));
+        return nullptr;
+    }
+    return list;
 }
 
 // Fills missing tangents: "smooth" averages the neighbouring slopes (flat at the ends),
@@ -69,33 +76,39 @@ void AutoTangents(std::vector<Keyframe>& keys, const std::vector<bool>& given, c
     }
 }
 
+// One key: [time, value], [time, value, inTangent, outTangent] or {"time", "value", …}.
+bool ReadKey(const json& k, Keyframe& key, bool& tangents) {
+    const json* parts[4] = {};
+    if (k.is_array() && (k.size() == 2 || k.size() == 4)) {
+        for (size_t i = 0; i < k.size(); ++i) parts[i] = &k[i];
+    } else if (k.is_object()) {
+        const char* names[4] = {"time", "value", "inTangent", "outTangent"};
+        for (size_t i = 0; i < 4; ++i) parts[i] = ContentReader::Member(k, names[i]);
+    } else {
+        return false;
+    }
+    if (!parts[0] || !parts[1] || !ContentReader::ToFloat(*parts[0], key.time) ||
+        !ContentReader::ToFloat(*parts[1], key.value))
+        return false;
+    tangents = parts[2] || parts[3];
+    if (parts[2] && !ContentReader::ToFloat(*parts[2], key.inTangent)) return false;
+    if (parts[3] && !ContentReader::ToFloat(*parts[3], key.outTangent)) return false;
+    return true;
+}
+
 bool ReadKeys(const json& src, const std::string& interpolation, AnimationCurve& curve, std::string& error) {
     if (!src.is_array() || src.empty()) {
-        error = "'keys' must be a non-empty list";
+        error = "expected a non-empty list of keys, not " + ContentReader::Describe(src);
         return false;
     }
     std::vector<Keyframe> keys;
     std::vector<bool> given;
-    for (const json& k : src) {
+    for (size_t i = 0; i < src.size(); ++i) {
         Keyframe key;
         bool tangents = false;
-        if (k.is_array() && (k.size() == 2 || k.size() == 4)) {
-            key.time = Number(k[0], NAN);
-            key.value = Number(k[1], NAN);
-            if (k.size() == 4) {
-                key.inTangent = Number(k[2], 0.0f);
-                key.outTangent = Number(k[3], 0.0f);
-                tangents = true;
-            }
-        } else if (k.is_object()) {
-            key.time = Number(k.value("time", json()), NAN);
-            key.value = Number(k.value("value", json()), NAN);
-            tangents = k.contains("inTangent") || k.contains("outTangent");
-            key.inTangent = Number(k.value("inTangent", json()), 0.0f);
-            key.outTangent = Number(k.value("outTangent", json()), 0.0f);
-        }
-        if (!std::isfinite(key.time) || !std::isfinite(key.value)) {
-            error = "a key is not [time, value] or {\"time\", \"value\"} with numbers";
+        if (!ReadKey(src[i], key, tangents)) {
+            error =
+                "key " + std::to_string(i) + " is not [time, value] or {\"time\", \"value\"} with numbers";
             return false;
         }
         keys.push_back(key);
@@ -117,20 +130,83 @@ bool ReadKeys(const json& src, const std::string& interpolation, AnimationCurve&
     return true;
 }
 
-MessageArg ReadArgument(const json& v) {
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number_integer()) return static_cast<int>(v.get<int64_t>());
-    if (v.is_number()) return v.get<float>();
-    if (v.is_string()) return v.get<std::string>();
-    return {};
+bool ReadArgument(const json& v, MessageArg& out) {
+    int whole = 0;
+    float number = 0;
+    if (v.is_null())
+        out = {};
+    else if (v.is_boolean())
+        out = v.get<bool>();
+    else if (ContentReader::ToInt(v, whole) && !v.is_number_float())
+        out = whole;
+    else if (ContentReader::ToFloat(v, number))
+        out = number;
+    else if (v.is_string())
+        out = v.get<std::string>();
+    else
+        return false;
+    return true;
+}
+
+void ReadCurves(const json& doc, AnimationClip& clip, ContentReader& reader) {
+    const json* curves = ListMember(reader, doc, "curves");
+    for (size_t i = 0; curves && i < curves->size(); ++i) {
+        const json& c = (*curves)[i];
+        std::string where = "curve " + std::to_string(i);
+        std::string property;
+        if (!reader.Read(c, "property", property, where)) {
+            reader.Error(where, "property", "a curve needs a 'property'");
+            continue;
+        }
+        where += " (" + property + ")";
+        std::string path, component = "Transform", interpolation = "smooth";
+        reader.Read(c, "path", path, where);
+        reader.Read(c, "component", component, where);
+        if (reader.Read(c, "interpolation", interpolation, where) && !IsInterpolation(interpolation)) {
+            reader.Error(where, "interpolation",
+                         "expected smooth, linear or constant, not '" + interpolation + "'");
+            interpolation = "smooth";
+        }
+        const json* keys = ContentReader::Member(c, "keys");
+        AnimationCurve curve;
+        std::string error;
+        if (!ReadKeys(keys ? *keys : json(), interpolation, curve, error)) {
+            reader.Error(where, "keys", error);
+            continue;
+        }
+        clip.SetCurve(path, component, property, std::move(curve));
+    }
+}
+
+void ReadEvents(const json& doc, AnimationClip& clip, ContentReader& reader) {
+    const json* events = ListMember(reader, doc, "events");
+    for (size_t i = 0; events && i < events->size(); ++i) {
+        const json& e = (*events)[i];
+        std::string where = "event " + std::to_string(i);
+        const json* time = ContentReader::Member(e, "time");
+        const json* function = ContentReader::Member(e, "function");
+        AnimationEvent event;
+        if (!time || !function || !ContentReader::ToFloat(*time, event.time) ||
+            !ContentReader::ToText(*function, event.functionName)) {
+            reader.Error(where, "", "an event needs a 'time' (seconds) and a 'function' (a method name)");
+            continue;
+        }
+        const json* argument = ContentReader::Member(e, "argument");
+        if (argument && !ReadArgument(*argument, event.argument)) {
+            reader.Error(where, "argument",
+                         "expected a number, text, true or false, not " + ContentReader::Describe(*argument));
+            continue;
+        }
+        clip.AddEvent(std::move(event));
+    }
 }
 
 std::unique_ptr<Object> LoadClipAsset(const std::string& name) {
     std::string path = Resources::ContentPath("clips/" + name + ".json");
-    if (!std::filesystem::exists(path)) return nullptr;
-    json doc = SceneLoader::ReadJsonFile(path);
-    if (doc.is_null()) return nullptr;
-    auto clip = AnimationClip::FromJson(doc, path);
+    if (!ContentReader::IsFile(path)) return nullptr;
+    auto doc = ContentReader(path).ReadFile();
+    if (!doc) return nullptr;
+    auto clip = AnimationClip::FromJson(*doc, path);
     if (clip) clip->SetName(name);
     return clip;
 }
@@ -194,52 +270,31 @@ void AnimationClip::SetLength(float seconds) {
 
 std::unique_ptr<AnimationClip> AnimationClip::FromJson(const json& doc, const std::string& label) {
     auto clip = std::make_unique<AnimationClip>();
+    ContentReader reader(label);
     if (!doc.is_object()) {
-        Debug::LogError(label + ": a clip file holds an object with 'curves'");
+        reader.Error("a clip file holds an object with 'curves', not " + ContentReader::Describe(doc));
         return clip;
     }
-    if (doc.contains("length")) {
-        float length = Number(doc["length"], -1.0f);
-        if (length < 0.0f) Debug::LogError(label + ": 'length' must be a number of seconds, 0 or more");
-        clip->SetLength(length);
+    float length = -1.0f;
+    if (reader.Read(doc, "length", length, {})) {
+        if (length >= 0.0f)
+            clip->SetLength(length);
+        else
+            reader.Error({}, "length", "must be a number of seconds, 0 or more");
     }
-    if (doc.contains("frameRate")) {
-        float rate = Number(doc["frameRate"], -1.0f);
+    float rate = clip->frameRate;
+    if (reader.Read(doc, "frameRate", rate, {})) {
         if (rate > 0.0f)
             clip->frameRate = rate;
         else
-            Debug::LogError(label + ": 'frameRate' must be a positive number");
+            reader.Error({}, "frameRate", "must be a positive number");
     }
-    if (doc.contains("wrapMode") && !ParseWrapMode(doc["wrapMode"], clip->wrapMode))
-        Debug::LogError(label + ": 'wrapMode' must be Default, Once, Clamp, Loop, PingPong or ClampForever");
-    const json& curves = doc.value("curves", json::array());
-    for (size_t i = 0; i < curves.size(); ++i) {
-        const json& c = curves[i];
-        std::string where = label + ": curve " + std::to_string(i);
-        if (!c.is_object() || !c.value("property", json()).is_string()) {
-            Debug::LogError(where + " needs a 'property'");
-            continue;
-        }
-        std::string interpolation = c.value("interpolation", std::string("smooth"));
-        AnimationCurve curve;
-        std::string error;
-        if (!ReadKeys(c.value("keys", json()), interpolation, curve, error)) {
-            Debug::LogError(where + " (" + c["property"].get<std::string>() + "): " + error);
-            continue;
-        }
-        clip->SetCurve(c.value("path", std::string()), c.value("component", std::string("Transform")),
-                       c["property"].get<std::string>(), std::move(curve));
-    }
-    const json& events = doc.value("events", json::array());
-    for (size_t i = 0; i < events.size(); ++i) {
-        const json& e = events[i];
-        if (!e.is_object() || !e.value("function", json()).is_string() ||
-            !e.value("time", json()).is_number()) {
-            Debug::LogError(label + ": event " + std::to_string(i) + " needs a 'time' and a 'function'");
-            continue;
-        }
-        clip->AddEvent({e["time"].get<float>(), e["function"].get<std::string>(),
-                        ReadArgument(e.value("argument", json()))});
-    }
+    if (const json* wrap = ContentReader::Member(doc, "wrapMode");
+        wrap && !ParseWrapMode(*wrap, clip->wrapMode))
+        reader.Error({}, "wrapMode",
+                     "expected Default, Once, Clamp, Loop, PingPong or ClampForever, not " +
+                         ContentReader::Describe(*wrap));
+    ReadCurves(doc, *clip, reader);
+    ReadEvents(doc, *clip, reader);
     return clip;
 }

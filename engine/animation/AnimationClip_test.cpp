@@ -99,3 +99,54 @@ TEST(AnimationClipContent, CharacterClipsAndRigLoadAndBindCompletely) {
 }
 
 }  // namespace
+
+namespace {
+
+struct WrongKindCase {
+    const char* name;
+    const char* doc;
+    const char* error;  // the one error, after "clip.json: "
+};
+
+std::ostream& operator<<(std::ostream& out, const WrongKindCase& c) {
+    return out << c.doc;
+}
+
+class ClipWrongKind : public ::testing::TestWithParam<WrongKindCase> {};
+
+const WrongKindCase kClipWrongKinds[] = {
+    // lists that are not lists
+    {"CurvesAsObject", R"({"curves": {"property": "x"}})", "curves: expected a list"},
+    {"EventsAsText", R"({"events": "step"})", "events: expected a list"},
+    // text members that are not text
+    {"PathAsNumber", R"({"curves": [{"path": 3, "property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})",
+     "curve 0 (localPosition.x), path: expected text"},
+    {"InterpolationAsNumber",
+     R"({"curves": [{"property": "localPosition.x", "interpolation": 5, "keys": [[0, 0], [1, 1]]}]})",
+     "curve 0 (localPosition.x), interpolation: expected text"},
+    {"UnknownInterpolation",
+     R"({"curves": [{"property": "localPosition.x", "interpolation": "bouncy", "keys": [[0, 0], [1, 1]]}]})",
+     "curve 0 (localPosition.x), interpolation: expected smooth, linear or constant"},
+    // numbers past float's range
+    {"KeyTimeTooLarge", R"({"curves": [{"property": "localPosition.x", "keys": [[1e300, 0], [1, 1]]}]})",
+     "curve 0 (localPosition.x), keys: key 0"},
+    {"LengthAsText", R"({"length": "long"})", "length: expected a number"},
+    {"EventArgumentList", R"({"events": [{"time": 0.1, "function": "Step", "argument": [1]}]})",
+     "event 0, argument: expected a number, text, true or false"},
+};
+
+TEST_P(ClipWrongKind, IsOneErrorAndTheClipStillLoads) {
+    Engine engine;
+    LogCapture capture;
+    std::unique_ptr<AnimationClip> clip;
+    ASSERT_NO_THROW(clip = AnimationClip::FromJson(json::parse(GetParam().doc), "clip.json"));
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(capture.Count(LogSeverity::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, std::string("clip.json: ") + GetParam().error))
+        << capture.messages()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClipWrongKind, ::testing::ValuesIn(kClipWrongKinds),
+                         [](const ::testing::TestParamInfo<WrongKindCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -282,6 +282,36 @@ TEST(AnimatorContent, BrokenControllerEntriesAreReportedAndSkipped) {
     EXPECT_EQ(c->parameters.size(), 1u);
 }
 
+TEST(AnimatorContent, MembersOfTheWrongKindAreOneErrorEachNotAThrow) {
+    Engine engine;
+    LogCapture capture;
+    std::unique_ptr<RuntimeAnimatorController> c;
+    ASSERT_NO_THROW(c = RuntimeAnimatorController::FromJson(nlohmann::json::parse(R"({
+        "parameters": [{"name": "Run", "type": "Bool", "default": "yes"}],
+        "layers": [{"name": 4, "weight": "heavy", "ikPass": 1, "mask": "Hips",
+            "states": [{"name": "Idle", "tag": 7, "loop": "always", "speed": 1e300}, {"name": "Run"}],
+            "transitions": [{"from": "Idle", "to": "Run", "hasExitTime": "no", "duration": "short",
+                             "conditions": [{"parameter": "Run", "mode": 3}]},
+                            {"from": "Run", "to": "Idle", "conditions": {"parameter": "Run"}}],
+            "anyState": "Run"}]})"),
+                                                            "wrong.json"));
+    // default, name, weight, ikPass, mask, tag, loop, speed, hasExitTime, duration, mode, conditions,
+    // anyState
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 13u);
+    for (const auto& m : capture.messages()) {
+        if (m.severity == LogSeverity::Error) {
+            EXPECT_EQ(m.text.rfind("wrong.json: ", 0), 0u) << m.text;
+        }
+    }
+    ASSERT_EQ(c->layers.size(), 1u);
+    EXPECT_EQ(c->layers[0].name, "Base Layer");
+    EXPECT_EQ(c->layers[0].states.size(), 2u);
+    EXPECT_FLOAT_EQ(c->layers[0].states[0].speed, 1.0f);
+    EXPECT_EQ(c->layers[0].states[0].transitions.size(), 0u) << "the bad condition leaves its transition out";
+    EXPECT_EQ(c->layers[0].states[1].transitions.size(), 1u)
+        << "a condition list of the wrong kind is no conditions";
+}
+
 }  // namespace
 
 namespace {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/services/Debug.h"
 
 REGISTER_ENUM(AnimatorControllerParameterType, "Float", "Int", "Bool", "Trigger");
@@ -21,21 +20,37 @@ template <class E, size_t N>
 bool ParseName(const json& v, const std::pair<const char*, E> (&names)[N], E& out) {
     if (!v.is_string()) return false;
     for (auto& [name, value] : names)
-        if (v.get<std::string>() == name) return out = value, true;
+        if (v.get_ref<const std::string&>() == name) return out = value, true;
     return false;
 }
 
-float Number(const json& obj, const char* key, float fallback) {
-    const json& v = obj.value(key, json());
-    if (v.is_boolean()) return v.get<bool>() ? 1.0f : 0.0f;
-    if (!v.is_number()) return fallback;
-    float f = v.get<float>();
-    return std::isfinite(f) ? f : fallback;
-}
-
+// Reads a controller file; every problem is one error through `reader`, and the part it is in
+// (a parameter, a state, a transition) is left out or keeps its default.
 struct Reader {
     RuntimeAnimatorController& c;
-    const std::string& label;
+    ContentReader& reader;
+
+    // The list member `key`, or an empty list (after an error when it is not a list).
+    const json& List(const json& node, const char* key, const std::string& where) {
+        static const json kEmpty = json::array();
+        const json* list = ContentReader::Member(node, key);
+        if (!list) return kEmpty;
+        if (list->is_array()) return *list;
+        reader.Error(where, key, "expected a list, not " + ContentReader::Describe(*list));
+        return kEmpty;
+    }
+
+    // A parameter's default: a number, or true/false for bools and triggers.
+    float Default(const json& p, const std::string& where) {
+        const json* v = ContentReader::Member(p, "default");
+        float value = 0.0f;
+        if (!v) return value;
+        if (v->is_boolean()) return v->get<bool>() ? 1.0f : 0.0f;
+        if (!ContentReader::ToFloat(*v, value))
+            reader.Error(where, "default",
+                         "expected a number, true or false, not " + ContentReader::Describe(*v));
+        return value;
+    }
 
     void Parameters(const json& list) {
         static const std::pair<const char*, AnimatorControllerParameterType> types[] = {
@@ -43,15 +58,20 @@ struct Reader {
             {"Int", AnimatorControllerParameterType::Int},
             {"Bool", AnimatorControllerParameterType::Bool},
             {"Trigger", AnimatorControllerParameterType::Trigger}};
-        for (const json& p : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& p = list[i];
+            std::string where = "parameter " + std::to_string(i);
+            std::string name;
             AnimatorControllerParameterType type{};
-            if (!p.is_object() || !p.value("name", json()).is_string() ||
-                !ParseName(p.value("type", json()), types, type)) {
-                Debug::LogError(label +
-                                ": a parameter needs a 'name' and a 'type' (Float, Int, Bool or Trigger)");
+            const json* typeValue = ContentReader::Member(p, "type");
+            const json* nameValue = ContentReader::Member(p, "name");
+            if (!nameValue || !ContentReader::ToText(*nameValue, name) || !typeValue ||
+                !ParseName(*typeValue, types, type)) {
+                reader.Error(where, "",
+                             "a parameter needs a 'name' and a 'type' (Float, Int, Bool or Trigger)");
                 continue;
             }
-            c.AddParameter(p["name"].get<std::string>(), type, Number(p, "default", 0.0f));
+            c.AddParameter(name, type, Default(p, where + " '" + name + "'"));
         }
     }
 
@@ -62,13 +82,17 @@ struct Reader {
             {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
         for (const json& cj : list) {
             RuntimeAnimatorController::Condition cond;
-            std::string param = cj.is_object() ? cj.value("parameter", std::string()) : std::string();
+            std::string param;
+            reader.Read(cj, "parameter", param, where);
             cond.parameter = c.FindParameter(param);
-            if (cond.parameter < 0 || !ParseName(cj.value("mode", json("If")), modes, cond.mode)) {
-                Debug::LogError(where + ": condition on '" + param + "' names no parameter or a bad mode");
+            const json* mode = ContentReader::Member(cj, "mode");
+            if (cond.parameter < 0 || (mode && !ParseName(*mode, modes, cond.mode))) {
+                reader.Error(where, "conditions",
+                             "a condition on '" + param +
+                                 "' names no parameter or a bad mode; the transition is left out");
                 return false;
             }
-            cond.threshold = Number(cj, "threshold", 0.0f);
+            reader.Read(cj, "threshold", cond.threshold, where);
             t.conditions.push_back(cond);
         }
         return true;
@@ -76,86 +100,105 @@ struct Reader {
 
     bool Transition(const json& tj, int layer, RuntimeAnimatorController::Transition& t,
                     const std::string& where) {
-        t.destination = c.FindState(layer, tj.value("to", std::string()));
+        std::string to;
+        reader.Read(tj, "to", to, where);
+        t.destination = c.FindState(layer, to);
         if (t.destination < 0) {
-            Debug::LogError(where + ": 'to' names no state of the layer");
+            reader.Error(where, "to", "names no state of the layer; the transition is left out");
             return false;
         }
-        t.hasExitTime = tj.value("hasExitTime", false);
-        t.exitTime = Number(tj, "exitTime", t.exitTime);
-        t.duration = std::max(0.0f, Number(tj, "duration", t.duration));
-        t.hasFixedDuration = tj.value("fixedDuration", true);
-        t.offset = Number(tj, "offset", 0.0f);
-        t.canTransitionToSelf = tj.value("canTransitionToSelf", true);
-        if (!Conditions(tj.value("conditions", json::array()), t, where)) return false;
+        reader.Read(tj, "hasExitTime", t.hasExitTime, where);
+        reader.Read(tj, "exitTime", t.exitTime, where);
+        if (reader.Read(tj, "duration", t.duration, where)) t.duration = std::max(0.0f, t.duration);
+        reader.Read(tj, "fixedDuration", t.hasFixedDuration, where);
+        reader.Read(tj, "offset", t.offset, where);
+        reader.Read(tj, "canTransitionToSelf", t.canTransitionToSelf, where);
+        if (!Conditions(List(tj, "conditions", where), t, where)) return false;
         if (t.conditions.empty() && !t.hasExitTime) {
-            Debug::LogWarning(where + ": a transition without conditions needs an exit time; it never fires");
+            Debug::LogWarning(reader.file() + ": " + where +
+                              ": a transition without conditions needs an exit time; it never fires");
         }
         return true;
     }
 
-    void Layer(const json& lj, size_t index) {
-        std::string where = label + ": layer " + std::to_string(index);
-        int layer = c.AddLayer(
-            lj.value("name", index == 0 ? std::string("Base Layer") : "Layer " + std::to_string(index)),
-            Number(lj, "weight", index == 0 ? 1.0f : 0.0f));
-        auto& L = c.layers[layer];
-        L.ikPass = lj.value("ikPass", false);
-        for (const json& m : lj.value("mask", json::array()))
-            if (m.is_string()) L.mask.push_back(m.get<std::string>());
-        for (const json& sj : lj.value("states", json::array())) {
-            if (!sj.is_object() || !sj.value("name", json()).is_string()) {
-                Debug::LogError(where + ": a state needs a 'name'");
-                continue;
-            }
-            AnimationClip* clip = nullptr;
-            if (sj.value("clip", json()).is_string())
-                clip = Resources::Load<AnimationClip>(sj["clip"].get<std::string>());
-            int s = c.AddState(layer, sj["name"].get<std::string>(), clip, Number(sj, "speed", 1.0f));
-            auto& state = L.states[s];
-            state.tag = sj.value("tag", std::string());
-            if (sj.contains("loop")) state.loop = sj.value("loop", false);
-            if (sj.value("speedParameter", json()).is_string()) {
-                state.speedParameter = c.FindParameter(sj["speedParameter"].get<std::string>());
-                if (state.speedParameter < 0)
-                    Debug::LogError(where + ": state '" + state.name + "' speedParameter is unknown");
-            }
+    void State(const json& sj, int layer, const std::string& where) {
+        std::string name;
+        if (!reader.Read(sj, "name", name, where)) {
+            reader.Error(where, "states", "a state needs a 'name'");
+            return;
         }
-        if (lj.value("defaultState", json()).is_string()) {
-            int d = c.FindState(layer, lj["defaultState"].get<std::string>());
+        std::string stateWhere = where + ", state '" + name + "'";
+        AnimationClip* clip = nullptr;
+        std::string clipName;
+        if (reader.Read(sj, "clip", clipName, stateWhere)) clip = Resources::Load<AnimationClip>(clipName);
+        float speed = 1.0f;
+        reader.Read(sj, "speed", speed, stateWhere);
+        int s = c.AddState(layer, name, clip, speed);
+        auto& state = c.layers[layer].states[s];
+        reader.Read(sj, "tag", state.tag, stateWhere);
+        reader.Read(sj, "loop", state.loop, stateWhere);
+        std::string speedParameter;
+        if (reader.Read(sj, "speedParameter", speedParameter, stateWhere)) {
+            state.speedParameter = c.FindParameter(speedParameter);
+            if (state.speedParameter < 0)
+                reader.Error(stateWhere, "speedParameter", "no parameter named '" + speedParameter + "'");
+        }
+    }
+
+    void Layer(const json& lj, size_t index) {
+        std::string where = "layer " + std::to_string(index);
+        std::string name = index == 0 ? std::string("Base Layer") : "Layer " + std::to_string(index);
+        float weight = index == 0 ? 1.0f : 0.0f;
+        reader.Read(lj, "name", name, where);
+        reader.Read(lj, "weight", weight, where);
+        int layer = c.AddLayer(name, weight);
+        auto& L = c.layers[layer];
+        reader.Read(lj, "ikPass", L.ikPass, where);
+        for (const json& m : List(lj, "mask", where)) {
+            if (m.is_string())
+                L.mask.push_back(m.get<std::string>());
+            else
+                reader.Error(where, "mask", "expected a path, not " + ContentReader::Describe(m));
+        }
+        for (const json& sj : List(lj, "states", where)) State(sj, layer, where);
+        std::string defaultState;
+        if (reader.Read(lj, "defaultState", defaultState, where)) {
+            int d = c.FindState(layer, defaultState);
             if (d < 0)
-                Debug::LogError(where + ": 'defaultState' names no state");
+                reader.Error(where, "defaultState", "no state named '" + defaultState + "'");
             else
                 L.defaultState = d;
         }
-        const json& transitions = lj.value("transitions", json::array());
+        const json& transitions = List(lj, "transitions", where);
         for (size_t i = 0; i < transitions.size(); ++i) {
             const json& tj = transitions[i];
             std::string tw = where + ", transition " + std::to_string(i);
-            int from = tj.is_object() ? c.FindState(layer, tj.value("from", std::string())) : -1;
+            std::string fromName;
+            reader.Read(tj, "from", fromName, tw);
+            int from = c.FindState(layer, fromName);
             if (from < 0) {
-                Debug::LogError(tw + ": 'from' names no state of the layer");
+                reader.Error(tw, "from", "names no state of the layer; the transition is left out");
                 continue;
             }
             RuntimeAnimatorController::Transition t;
-            if (Transition(tj, layer, t, tw)) L.states[from].transitions.push_back(std::move(t));
+            if (Transition(tj, layer, t, tw))
+                c.layers[layer].states[from].transitions.push_back(std::move(t));
         }
-        const json& any = lj.value("anyState", json::array());
+        const json& any = List(lj, "anyState", where);
         for (size_t i = 0; i < any.size(); ++i) {
             RuntimeAnimatorController::Transition t;
-            if (any[i].is_object() &&
-                Transition(any[i], layer, t, where + ", any-state transition " + std::to_string(i)))
-                L.anyStateTransitions.push_back(std::move(t));
+            if (Transition(any[i], layer, t, where + ", any-state transition " + std::to_string(i)))
+                c.layers[layer].anyStateTransitions.push_back(std::move(t));
         }
     }
 };
 
 std::unique_ptr<Object> LoadControllerAsset(const std::string& name) {
     std::string path = Resources::ContentPath("animators/" + name + ".json");
-    if (!std::filesystem::exists(path)) return nullptr;
-    json doc = SceneLoader::ReadJsonFile(path);
-    if (doc.is_null()) return nullptr;
-    auto controller = RuntimeAnimatorController::FromJson(doc, path);
+    if (!ContentReader::IsFile(path)) return nullptr;
+    auto doc = ContentReader(path).ReadFile();
+    if (!doc) return nullptr;
+    auto controller = RuntimeAnimatorController::FromJson(*doc, path);
     controller->SetName(name);
     return controller;
 }
@@ -233,15 +276,22 @@ std::vector<AnimationClip*> RuntimeAnimatorController::animationClips() const {
 std::unique_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(const json& doc,
                                                                                const std::string& label) {
     auto c = std::make_unique<RuntimeAnimatorController>();
+    ContentReader reader(label);
     if (!doc.is_object()) {
-        Debug::LogError(label + ": an animator file holds an object with 'parameters' and 'layers'");
+        reader.Error("an animator file holds an object with 'parameters' and 'layers', not " +
+                     ContentReader::Describe(doc));
         return c;
     }
-    Reader reader{*c, label};
-    reader.Parameters(doc.value("parameters", json::array()));
-    const json& layers = doc.value("layers", json::array());
-    for (size_t i = 0; i < layers.size(); ++i)
-        if (layers[i].is_object()) reader.Layer(layers[i], i);
-    if (c->layers.empty()) Debug::LogError(label + ": no layers");
+    Reader read{*c, reader};
+    read.Parameters(read.List(doc, "parameters", {}));
+    const json& layers = read.List(doc, "layers", {});
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].is_object())
+            read.Layer(layers[i], i);
+        else
+            reader.Error("layer " + std::to_string(i), "",
+                         "expected an object, not " + ContentReader::Describe(layers[i]));
+    }
+    if (c->layers.empty()) reader.Error("no layers");
     return c;
 }

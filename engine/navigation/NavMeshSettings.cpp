@@ -1,8 +1,10 @@
 #include "engine/navigation/NavMeshSettings.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "engine/scene/ContentReader.h"
 #include "engine/services/Debug.h"
 
 namespace {
@@ -10,18 +12,20 @@ namespace {
 void ReadFloat(const nlohmann::json& section, const char* key, float& value) {
     auto it = section.find(key);
     if (it == section.end()) return;
-    if (!it->is_number()) {
+    if (!ContentReader::ToFloat(*it, value)) {
         Debug::LogWarning(std::string("Navigation settings: '") + key + "' is not a number; keeping " +
                           std::to_string(value));
-        return;
     }
-    value = it->get<float>();
 }
 
 void ReadInt(const nlohmann::json& section, const char* key, int& value) {
     float f = static_cast<float>(value);
     ReadFloat(section, key, f);
-    if (std::isfinite(f)) value = static_cast<int>(std::lround(f));
+    // Past int's range the value is refused; Validate() then reports it like any other.
+    if (std::fabs(f) < static_cast<float>(std::numeric_limits<int>::max()))
+        value = static_cast<int>(std::lround(f));
+    else
+        value = -1;
 }
 
 void Check(float& value, float lowest, float fallback, const char* key) {

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/LogCapture.h"
 #include "engine/services/Screen.h"
 
 namespace {
@@ -118,6 +120,31 @@ TEST_F(CameraTest, FrustumCullsBoxesOutsideTheView) {
     EXPECT_FALSE(cam->IsVisible(Bounds({0, 0, -10}, Vector3::one)));
     EXPECT_FALSE(cam->IsVisible(Bounds({0, 0, 2000}, Vector3::one)));
     EXPECT_FALSE(cam->IsVisible(Bounds({100, 0, 10}, Vector3::one)));
+}
+
+}  // namespace
+
+namespace {
+
+// The camera fields that used to throw out of the scene reader (and abort a game whose scene had them).
+TEST(CameraFile, MalformedViewportMaskAndColourAreErrorsAndKeepTheirDefaults) {
+    Engine engine;
+    LogCapture capture;
+    auto roots = SceneLoader::LoadSceneJson(nlohmann::json::parse(R"({"objects": [{"name": "Eye",
+        "components": [{"type": "Camera", "fields": {"rect": {"x": "oops"}, "cullingMask": [true],
+                        "backgroundColor": "#gg0000", "fieldOfView": 40}}]}]})"),
+                                            "eye.json");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* camera = roots[0]->GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 3u);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "eye.json: object 'Eye', Camera.rect: "));
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "eye.json: object 'Eye', Camera.cullingMask: "));
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "eye.json: object 'Eye', Camera.backgroundColor: "));
+    EXPECT_EQ(camera->rect, Rect(0, 0, 1, 1));
+    EXPECT_EQ(camera->cullingMask.value, -1);
+    EXPECT_EQ(camera->backgroundColor, Color(0.19f, 0.30f, 0.47f, 0.0f));
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f) << "the camera's other fields still load";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/FieldJson.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Debug.h"
 
@@ -16,49 +18,94 @@ bool IsWhiteByDefault(std::string_view name) {
     return name == "_Color" || name == "_TintColor";
 }
 
-Vector4 ReadVector(const nlohmann::json& j, Vector4 fallback) {
-    if (!j.is_array()) return fallback;
-    float v[4] = {fallback.x, fallback.y, fallback.z, fallback.w};
-    for (size_t i = 0; i < 4 && i < j.size(); ++i)
-        if (j[i].is_number()) v[i] = j[i].get<float>();
-    return {v[0], v[1], v[2], v[3]};
+// Reads one value as a reflected field of type T would read it, so colours and vectors are
+// written the same way in materials as in scenes.
+template <class T>
+bool ReadValue(ContentReader& reader, const nlohmann::json& v, T& out, std::string_view field) {
+    std::string error;
+    if (ReadFieldValue(*reflection::CodecOf<T>(), &out, v, nullptr, error)) return true;
+    reader.Error({}, field, error);
+    return false;
 }
 
-void ReadMaterial(Material& m, const nlohmann::json& j, const std::string& file) {
-    if (j.contains("shader") && j["shader"].is_string()) {
-        if (Shader* s = Shader::Find(j["shader"].get<std::string>())) m.SetShader(s);
+// Each named entry of the object member `key` handed to `read(name, value, field)`.
+template <class Read>
+void ForEachNamed(ContentReader& reader, const nlohmann::json& j, const char* key, Read read) {
+    const nlohmann::json* table = ContentReader::Member(j, key);
+    if (!table) return;
+    if (!table->is_object()) {
+        reader.Error({}, key, "expected an object of name: value, not " + ContentReader::Describe(*table));
+        return;
     }
-    if (j.contains("color")) m.SetColor(Color(ReadVector(j["color"], Vector4::one)));
-    if (j.contains("mainTexture") && j["mainTexture"].is_string())
-        m.SetMainTexture(Resources::Load<Texture2D>(j["mainTexture"].get<std::string>()));
-    if (j.contains("mainTextureOffset")) {
-        Vector4 v = ReadVector(j["mainTextureOffset"], Vector4::zero);
-        m.SetMainTextureOffset({v.x, v.y});
+    for (auto& [name, value] : table->items()) read(name, value, std::string(key) + "." + name);
+}
+
+void ReadMaterial(Material& m, const nlohmann::json& j, ContentReader& reader) {
+    std::string shader;
+    if (reader.Read(j, "shader", shader, {})) {
+        if (Shader* s = Shader::Find(shader))
+            m.SetShader(s);
+        else
+            reader.Error({}, "shader",
+                         "no shader named '" + shader + "'; " +
+                             (m.shader() ? m.shader()->name() : std::string("no shader")) + " stays");
     }
-    if (j.contains("mainTextureScale")) {
-        Vector4 v = ReadVector(j["mainTextureScale"], Vector4::one);
-        m.SetMainTextureScale({v.x, v.y});
+    if (const auto* v = ContentReader::Member(j, "color")) {
+        Color color = m.color();
+        if (ReadValue(reader, *v, color, "color")) m.SetColor(color);
     }
-    if (j.contains("renderQueue") && j["renderQueue"].is_number_integer())
-        m.SetRenderQueue(j["renderQueue"].get<int>());
-    if (auto it = j.find("floats"); it != j.end() && it->is_object()) {
-        for (auto& [k, v] : it->items()) {
-            if (v.is_number())
-                m.SetFloat(k, v.get<float>());
+    std::string texture;
+    if (reader.Read(j, "mainTexture", texture, {})) m.SetMainTexture(Resources::Load<Texture2D>(texture));
+    if (const auto* v = ContentReader::Member(j, "mainTextureOffset")) {
+        Vector2 offset = m.mainTextureOffset();
+        if (ReadValue(reader, *v, offset, "mainTextureOffset")) m.SetMainTextureOffset(offset);
+    }
+    if (const auto* v = ContentReader::Member(j, "mainTextureScale")) {
+        Vector2 scale = m.mainTextureScale();
+        if (ReadValue(reader, *v, scale, "mainTextureScale")) m.SetMainTextureScale(scale);
+    }
+    int queue = 0;
+    if (reader.Read(j, "renderQueue", queue, {})) m.SetRenderQueue(queue);
+    ForEachNamed(reader, j, "floats",
+                 [&](const std::string& name, const nlohmann::json& v, const std::string& field) {
+                     float f = 0;
+                     if (ContentReader::ToFloat(v, f))
+                         m.SetFloat(name, f);
+                     else
+                         reader.Error({}, field, "expected a number, not " + ContentReader::Describe(v));
+                 });
+    ForEachNamed(reader, j, "colors",
+                 [&](const std::string& name, const nlohmann::json& v, const std::string& field) {
+                     Color c = Color::white;
+                     if (ReadValue(reader, v, c, field)) m.SetColor(name, c);
+                 });
+    ForEachNamed(reader, j, "vectors",
+                 [&](const std::string& name, const nlohmann::json& v, const std::string& field) {
+                     Vector4 vector;
+                     if (ReadValue(reader, v, vector, field)) m.SetVector(name, vector);
+                 });
+    ForEachNamed(reader, j, "textures",
+                 [&](const std::string& name, const nlohmann::json& v, const std::string& field) {
+                     std::string textureName;
+                     if (ContentReader::ToText(v, textureName))
+                         m.SetTexture(name, Resources::Load<Texture2D>(textureName));
+                     else
+                         reader.Error({}, field,
+                                      "expected a texture name, not " + ContentReader::Describe(v));
+                 });
+    if (const auto* keywords = ContentReader::Member(j, "keywords")) {
+        if (!keywords->is_array()) {
+            reader.Error({}, "keywords",
+                         "expected a list of names, not " + ContentReader::Describe(*keywords));
+            return;
+        }
+        for (const auto& k : *keywords) {
+            if (k.is_string())
+                m.EnableKeyword(k.get<std::string>());
             else
-                Debug::LogWarning(file + ": float '" + k + "' is not a number");
+                reader.Error({}, "keywords", "expected a name, not " + ContentReader::Describe(k));
         }
     }
-    if (auto it = j.find("colors"); it != j.end() && it->is_object())
-        for (auto& [k, v] : it->items()) m.SetColor(k, Color(ReadVector(v, Vector4::one)));
-    if (auto it = j.find("vectors"); it != j.end() && it->is_object())
-        for (auto& [k, v] : it->items()) m.SetVector(k, ReadVector(v, Vector4::zero));
-    if (auto it = j.find("textures"); it != j.end() && it->is_object())
-        for (auto& [k, v] : it->items())
-            if (v.is_string()) m.SetTexture(k, Resources::Load<Texture2D>(v.get<std::string>()));
-    if (auto it = j.find("keywords"); it != j.end() && it->is_array())
-        for (auto& k : *it)
-            if (k.is_string()) m.EnableKeyword(k.get<std::string>());
 }
 
 std::unique_ptr<Object> LoadMaterialAsset(const std::string& name) {
@@ -193,19 +240,23 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 }
 
 std::unique_ptr<Material> Material::LoadFromFile(const std::string& path, const std::string& name) {
-    std::ifstream file(path);
-    if (!file) {
-        Debug::LogWarning("Material '" + name + "': cannot open " + path);
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(file, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning("Material '" + name + "': " + path + " is not a JSON object");
+    ContentReader reader(path);
+    auto doc = reader.ReadFile();
+    if (!doc) return nullptr;
+    return FromJson(*doc, name, path);
+}
+
+std::unique_ptr<Material> Material::FromJson(const nlohmann::json& doc, const std::string& name,
+                                             const std::string& label) {
+    ContentReader reader(label);
+    if (!doc.is_object()) {
+        reader.Error("a material file holds an object with 'shader' and 'color', not " +
+                     ContentReader::Describe(doc));
         return nullptr;
     }
     auto m = std::make_unique<Material>();
     m->SetName(name);
-    ReadMaterial(*m, j, path);
+    ReadMaterial(*m, doc, reader);
     return m;
 }
 

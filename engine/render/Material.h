@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -66,6 +68,10 @@ class Material : public Object {
 
     // Loads content/materials/NAME.json (see Material.cpp); null with a warning when broken.
     static std::unique_ptr<Material> LoadFromFile(const std::string& path, const std::string& name);
+    // Builds a material from its file form; problems are errors naming `label`. Null when `doc`
+    // is not an object.
+    static std::unique_ptr<Material> FromJson(const nlohmann::json& doc, const std::string& name,
+                                              const std::string& label);
     // The shared magenta material that stands in for missing ones.
     static Material* placeholder();
     // The shared white lit material new primitives start with.

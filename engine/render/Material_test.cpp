@@ -95,10 +95,12 @@ TEST(Material, LoadsFromContentAndWarnsOnBrokenFiles) {
     EXPECT_EQ(glass->GetFloat("_Shine"), 2.0f);
     EXPECT_EQ(glass->mainTextureScale(), Vector2(2, 3));
     EXPECT_EQ(glass->renderQueue(), 3000);
-    int before = capture.Count(LogSeverity::Warning);
-    EXPECT_EQ(before, 1) << "the bad float";
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 1u) << "the bad float";
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "Glass.json: floats._Bad: expected a number"));
+    EXPECT_FALSE(glass->HasProperty("_Bad"));
     EXPECT_EQ(Resources::Load<Material>("Broken"), nullptr);
-    EXPECT_GE(capture.Count(LogSeverity::Warning), 2);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "Broken.json: not valid JSON"));
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u) << "the placeholder's one warning";
     EXPECT_NE(Material::placeholder(), nullptr);
     EXPECT_EQ(Material::placeholder()->color(), Color::magenta);
     std::filesystem::remove_all(dir);

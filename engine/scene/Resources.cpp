@@ -1,6 +1,8 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -14,7 +16,10 @@ namespace {
 struct Cache {
     std::map<std::pair<const TypeInfo*, std::string>, Ref<Object>, std::less<>> assets;
     std::map<std::string, Ref<Object>, std::less<>> registered;
-    std::map<std::pair<const TypeInfo*, std::string>, bool, std::less<>> missingReported;
+    // Asked for and not found: each is warned about once and not looked for again.
+    std::set<std::pair<const TypeInfo*, std::string>, std::less<>> missing;
+    // Being loaded now: a prefab that contains itself would otherwise load forever.
+    std::set<std::pair<const TypeInfo*, std::string>, std::less<>> loading;
     std::vector<std::pair<std::shared_ptr<ResourceRequest>, std::pair<const TypeInfo*, std::string>>> pending;
 };
 const RunSlot<Cache> runCache;
@@ -27,6 +32,41 @@ Cache& cache() {
 std::vector<std::pair<const TypeInfo*, Resources::Loader>>& loaders() {
     static std::vector<std::pair<const TypeInfo*, Resources::Loader>> all;
     return all;
+}
+
+// Far longer than any real name, far shorter than the system's limit on a file name.
+constexpr size_t kLongestAssetName = 128;
+
+// Asset names become paths inside content/: plain names, or folders below it, nothing that
+// climbs out ("..", an absolute path, a backslash) or hides a control character.
+bool IsAssetName(std::string_view name) {
+    if (name.empty() || name.size() > kLongestAssetName || name.front() == '/' || name.back() == '/')
+        return false;
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return c == '\\' || static_cast<unsigned char>(c) < ' '; }))
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = std::min(name.find('/', start), name.size());
+        std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+Object* LoadFromContent(const std::string& name, const TypeInfo& type) {
+    if (&type == &TypeRegistry::Of<GameObject>())
+        return SceneLoader::LoadPrefabFile(Resources::ContentPath("prefabs/" + name + ".json"), name);
+    for (auto& [loaderType, loader] : loaders()) {
+        if (!type.IsA(*loaderType) && loaderType != &type) continue;
+        if (auto asset = loader(name)) {
+            Object* loaded = asset.get();
+            World::current().AdoptAsset(std::move(asset));
+            return loaded;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -49,7 +89,8 @@ void Resources::Clear() {
     auto& c = cache();
     c.assets.clear();
     c.registered.clear();
-    c.missingReported.clear();
+    c.missing.clear();
+    c.loading.clear();
     c.pending.clear();
 }
 
@@ -64,27 +105,22 @@ Object* Resources::Load(std::string_view nameView, const TypeInfo& type) {
     if (auto it = c.assets.find(key); it != c.assets.end()) {
         if (Object* o = it->second.get()) return o;
     }
-    Object* loaded = nullptr;
-    if (&type == &TypeRegistry::Of<GameObject>()) {
-        loaded = SceneLoader::LoadPrefabFile(ContentPath("prefabs/" + name + ".json"), name);
-    } else {
-        for (auto& [loaderType, loader] : loaders()) {
-            if (!type.IsA(*loaderType) && loaderType != &type) continue;
-            if (auto asset = loader(name)) {
-                loaded = asset.get();
-                World::current().AdoptAsset(std::move(asset));
-                break;
-            }
-        }
+    if (c.missing.count(key)) return nullptr;
+    if (!c.loading.insert(key).second) {
+        Debug::LogError("Resource '" + name + "' (" + type.name +
+                        ") contains itself; the inner copy is left out");
+        return nullptr;
     }
+    Object* loaded = IsAssetName(name) ? LoadFromContent(name, type) : nullptr;
+    c.loading.erase(key);
     if (loaded) {
         c.assets[key] = Ref<Object>(loaded);
         return loaded;
     }
-    if (!c.missingReported[key]) {
-        c.missingReported[key] = true;
-        Debug::LogWarning("Resource not found: '" + name + "' (" + type.name + ")");
-    }
+    c.missing.insert(key);
+    Debug::LogWarning("Resource not found: '" + name + "' (" + type.name + ")" +
+                      (IsAssetName(name) ? "" : ": not an asset name inside the content folder") +
+                      "; a placeholder stands in where it is used");
     return nullptr;
 }
 

@@ -266,3 +266,57 @@ TEST(EnumValues, KeyCodesByNameKeepTheirCodes) {
     EXPECT_EQ(static_cast<int>(roots[0]->GetComponent<WithKey>()->key), 101);
 }
 }  // namespace
+
+namespace {
+TEST(SceneStructure, EntriesOfTheWrongKindAreErrorsAndTheRestLoads) {
+    Engine engine;
+    LogCapture capture;
+    // Each object carries one entry of the wrong kind; none may stop the file.
+    auto roots = SceneLoader::LoadSceneJson(json::parse(R"({"objects": [
+        {"name": 5},
+        {"name": "Tagged", "tag": 3, "layer": 4294967300},
+        {"name": "Switched", "active": "yes", "components": [{"type": "Sample", "enabled": 1}]},
+        {"name": "Parent", "children": {"name": "not a list"}},
+        {"prefab": 12, "overrides": [{"path": 3, "type": 4}]},
+        {"name": "Fielded", "components": [{"type": "Sample", "fields": [1, 2]}]}],
+      "generators": [{"name": 1}, "x", {"name": "none", "params": 3}]})"),
+                                            "kinds.json");
+    ASSERT_EQ(roots.size(), 6u);
+    EXPECT_EQ(roots[0]->name(), "GameObject");
+    EXPECT_EQ(roots[1]->layer(), 0) << "a layer past 31 is not wrapped into range";
+    EXPECT_TRUE(roots[2]->activeSelf());
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 0u);
+    // name, tag, layer, enabled, active, children, prefab, fields, override path and type, three generators
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 13u);
+    for (const auto& m : capture.messages()) {
+        EXPECT_EQ(m.text.rfind("kinds.json: ", 0), 0u) << m.text;
+    }
+}
+
+TEST(SceneStructure, ChildrenNestedPastTheLimitAreLeftOutWithOneError) {
+    Engine engine;
+    json node = {{"name", "Leaf"}};
+    for (int i = 0; i < 5000; ++i) {
+        json children = json::array();
+        children.push_back(std::move(node));
+        node = json::object();
+        node["name"] = "Level";
+        node["children"] = std::move(children);
+    }
+    LogCapture capture;
+    auto roots = SceneLoader::LoadSceneJson({{"objects", json::array({node})}}, "deep.json");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "nested deeper than"));
+}
+
+TEST(SceneStructure, ADamagedFileListsFiftyProblemsThenCountsTheRest) {
+    Engine engine;
+    json objects = json::array();
+    for (int i = 0; i < 80; ++i) objects.push_back({{"name", "Crate"}, {"tag", i}});
+    LogCapture capture;
+    SceneLoader::LoadSceneJson({{"objects", objects}}, "damaged.json");
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 51u);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "damaged.json: 30 more problems not listed"));
+}
+}  // namespace

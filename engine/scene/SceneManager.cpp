@@ -1,10 +1,12 @@
 #include "engine/scene/SceneManager.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Debug.h"
@@ -28,12 +30,41 @@ State& state() {
     return *runState;
 }
 
+// Far longer than any real name, far shorter than the system's limit on a file name.
+constexpr size_t kLongestSceneName = 128;
+
+// A scene is named, never given as a path: the name must not reach outside content/scenes.
+bool IsSceneName(std::string_view name) {
+    return !name.empty() && name.size() <= kLongestSceneName &&
+           name.find_first_of("/\\.") == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+bool CheckSceneName(std::string_view name) {
+    if (IsSceneName(name)) return true;
+    Debug::LogError("Scene name '" + std::string(name) +
+                    "' refused: a scene is named as in build.json, without '/', '\\' or '.'");
+    return false;
+}
+
 std::string ScenePath(std::string_view name) {
     return Resources::ContentPath("scenes/" + std::string(name) + ".json");
 }
 
 bool SceneExists(std::string_view name) {
-    return state().codeScenes.count(std::string(name)) || std::filesystem::exists(ScenePath(name));
+    return state().codeScenes.count(std::string(name)) || ContentReader::IsFile(ScenePath(name));
+}
+
+// The scene file as JSON, or nullopt after one error saying why it is not loaded.
+std::optional<json> ReadSceneFile(std::string_view name, const std::string& path) {
+    std::string error;
+    std::optional<json> doc = SceneLoader::ReadSceneFile(path, error);
+    if (!doc) {
+        bool running = !state().active.name.empty();
+        Debug::LogError(path + ": " + error + "; scene '" + std::string(name) + "' not loaded" +
+                        (running ? ", the current scene stays" : ""));
+    }
+    return doc;
 }
 
 void Request(std::string name, std::shared_ptr<AsyncOperation> op) {
@@ -49,14 +80,26 @@ void SceneManager::SetBuildScenes(std::vector<std::string> names) {
 }
 
 bool SceneManager::LoadBuildSettings(const std::string& path) {
-    json doc = SceneLoader::ReadJsonFile(path);
-    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        Debug::LogError(path + ": expected {\"scenes\": [\"name\", …]}");
+    ContentReader reader(path);
+    auto doc = reader.ReadFile();
+    if (!doc) return false;
+    const json* scenes = ContentReader::Member(*doc, "scenes");
+    if (!scenes || !scenes->is_array()) {
+        reader.Error("expected {\"scenes\": [\"name\", …]}");
         return false;
     }
+    // A bad entry keeps its place (as a name that never loads) so the build indices stay.
     std::vector<std::string> names;
-    for (const json& n : doc["scenes"])
-        if (n.is_string()) names.push_back(n.get<std::string>());
+    for (size_t i = 0; i < scenes->size(); ++i) {
+        std::string name;
+        if (!ContentReader::ToText((*scenes)[i], name) || !IsSceneName(name)) {
+            reader.Error(
+                "scene " + std::to_string(i), "",
+                ContentReader::Describe((*scenes)[i]) + " is not a scene name (no '/', '\\' or '.')");
+            name.clear();
+        }
+        names.push_back(std::move(name));
+    }
     SetBuildScenes(std::move(names));
     return true;
 }
@@ -78,6 +121,7 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
+    if (!CheckSceneName(name)) return;
     if (!SceneExists(name)) {
         Debug::LogError("Scene '" + std::string(name) +
                         "' couldn't be loaded: it is not in the build or the content folder");
@@ -97,6 +141,10 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
+    if (!CheckSceneName(name)) {
+        op->isDone = true;
+        return op;
+    }
     if (!SceneExists(name)) {
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded");
         op->isDone = true;
@@ -121,9 +169,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 bool SceneManager::LoadSceneNow(std::string_view nameView) {
     auto& s = state();
     std::string name(nameView);
+    if (!CheckSceneName(name)) return false;
     if (!SceneExists(name)) {
         Debug::LogError("Scene '" + name + "' does not exist");
         return false;
+    }
+    // Read before the current scene is finished: a scene that cannot be read is not loaded.
+    auto code = s.codeScenes.find(name);
+    std::optional<json> doc;
+    if (code == s.codeScenes.end()) {
+        doc = ReadSceneFile(name, ScenePath(name));
+        if (!doc) return false;
     }
     Engine* engine = Engine::current();
     World& world = World::current();
@@ -137,20 +193,16 @@ bool SceneManager::LoadSceneNow(std::string_view nameView) {
     if (engine) {
         engine->time().timeSinceLevelLoad = 0.0;
     }
-    auto code = s.codeScenes.find(name);
-    json doc;
-    if (code == s.codeScenes.end()) {
+    if (doc) {
         next.path = ScenePath(name);
-        doc = SceneLoader::ReadJsonFile(next.path);
-        if (doc.is_object() && doc.contains("settings") && doc["settings"].is_object())
-            next.settingsFile = std::make_shared<const json>(doc["settings"]);
+        if (doc->contains("settings") && (*doc)["settings"].is_object())
+            next.settingsFile = std::make_shared<const json>((*doc)["settings"]);
     }
     world.SetActiveScene(next);
-    if (code != s.codeScenes.end()) {
+    if (doc)
+        SceneLoader::LoadSceneJson(*doc, next.path);
+    else
         code->second();
-    } else if (doc.is_object()) {
-        SceneLoader::LoadSceneJson(doc, next.path);
-    }
     if (engine) engine->NotifySceneLoaded(world.activeScene());
     return true;
 }

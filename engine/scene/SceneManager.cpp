@@ -60,7 +60,7 @@ std::optional<json> ReadSceneFile(std::string_view name, const std::string& path
     std::string error;
     std::optional<json> doc = SceneLoader::ReadSceneFile(path, error);
     if (!doc) {
-        bool running = !state().active.name.empty();
+        bool running = !World::current().activeScene().name.empty();
         Debug::LogError(path + ": " + error + "; scene '" + std::string(name) + "' not loaded" +
                         (running ? ", the current scene stays" : ""));
     }

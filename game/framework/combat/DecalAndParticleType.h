@@ -2,7 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 
-// Which decal and particle a surface shows when hit.
+class Collider;
+class Transform;
+
+// Which decal and particle a surface shows when hit. Labelling the root of a model labels every collider
+// below it that has no label of its own.
 class DecalAndParticleType : public ::Behaviour {
   public:
     enum class DecalType { noDecal, weapon };
@@ -10,4 +14,11 @@ class DecalAndParticleType : public ::Behaviour {
 
     ::DecalAndParticleType::DecalType decalType = ::DecalAndParticleType::DecalType::noDecal;
     ::DecalAndParticleType::ParticleType particleType = ::DecalAndParticleType::ParticleType::noParticle;
+
+    void Start() override;
+
+    // The label on the collider's object; unlabelled surfaces take a bullet hole and sparks.
+    static DecalType GetDecalType(const Collider* c);
+    static ParticleType GetParticleType(const Collider* c);
+    static void PropagateToAllOfOurChildrens(Transform* root, DecalType decal, ParticleType particle);
 };

@@ -38,4 +38,22 @@ class GenericWeapon : public ::GenericWeaponBase {
     Ref<::Transform> WeaponFlash;
     float flashTime = 0.0f;
     Ref<::SoundPool> shootSoundPool;
+
+    // Voices of each weapon's shot ring: fast fire cuts a shot's sound off only at the 25th overlap.
+    static constexpr int kShootSoundVoices = 24;
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+    // A shot's sound and muzzle flash; called once per trigger pull.
+    void NewShoot(::MainCharacter* character);
+    ::Transform* LaunchZone() const;
+    void Reload();
+    void ReloadOne();
+    bool GetWeNeedAmmo() const;
+    void DecreaseActualWeaponActualBullets(const std::string& zone);
+
+  private:
+    void SetFlashVisible(bool visible);
 };

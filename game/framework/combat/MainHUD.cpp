@@ -18,3 +18,8 @@ REGISTER_COMPONENT(MainHUD, Behaviour) {
            MisisionSpecificInformationText, MissionDescriptionTextTimer, MissionMinimalInformationTextTimer,
            MisisionSpecificInformationTextTimer, scoreHUDExists, ScoreText);
 }
+
+void MainHUD::ShowBasicMessage(const std::string& text, float time) {
+    if (BasicMessage) BasicMessage->text = text;
+    basicMessageCounter = time;
+}

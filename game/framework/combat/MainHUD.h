@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -48,4 +50,7 @@ class MainHUD : public ::Behaviour {
     float MisisionSpecificInformationTextTimer = 0.0f;
     bool scoreHUDExists = false;
     Ref<::Text> ScoreText;
+
+    // The first line shows `text`, blinking, for `time` seconds; the blink phase runs on.
+    void ShowBasicMessage(const std::string& text, float time);
 };

@@ -3,7 +3,9 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 
-// Head bob of the first-person controller.
+class Camera;
+
+// Head bob of the first-person controller: the camera sways along Bobcurve as the steps go.
 struct ZORCurveControlled {
     float HorizontalBobRange = 0.33f;
     float VerticalBobRange = 0.33f;
@@ -15,4 +17,8 @@ struct ZORCurveControlled {
     float m_BobBaseInterval = 0.0f;
     Vector3 m_OriginalCameraPosition;
     float m_Time = 0.0f;
+
+    void Setup(::Camera* camera, float bobBaseInterval);
+    // The camera's local position for this moment of the bob at `speed`; advances the cycle.
+    Vector3 DoHeadBob(float speed);
 };

@@ -60,4 +60,35 @@ class ZORFirstPersonController : public ::Behaviour {
     bool m_Jumping = false;
     Ref<::AudioSource> m_AudioSource;
     Vector2 movementVector;
+
+    // The impulse a touched body takes, as a share of the controller's velocity.
+    static constexpr float kPushShare = 0.1f;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    bool IsGrounded() const;
+    bool IsJumping() const { return m_Jump; }
+    Vector2 LastMovementVector() const { return movementVector; }
+    ::ZORMouseLook& GetMouseLook() { return m_MouseLook; }
+    // The look starts again from the body's and the camera's current rotations (after a character switch).
+    void RestartRotations();
+
+  private:
+    void RotateView();
+    void GetInput(float& speed);
+    Vector3 DesiredMove();
+    void ProgressStepCycle(float speed);
+    void UpdateCameraPosition(float speed);
+    // The speed the steps and the bob follow: the body's speed plus the chosen pace.
+    float StepSpeed(float speed) const;
+    void PlayLandingSound();
+    void PlayJumpSound();
+    void PlayFootStepAudio();
+    void PushTouchedBodies();
+    KeyCode JumpKey() const;
+    KeyCode RunKey() const;
+
+    bool started_ = false;
 };

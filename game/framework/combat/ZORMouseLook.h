@@ -3,7 +3,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-// Mouse and stick look of the first-person controller.
+class Transform;
+
+// Mouse, drag and gyroscope look of the first-person controller: yaw turns the body, pitch the camera.
 struct ZORMouseLook {
     bool clampVerticalRotation = true;
     float MinimumX = -90.0f;
@@ -14,4 +16,15 @@ struct ZORMouseLook {
     Quaternion m_CharacterTargetRot = Quaternion::identity;
     Quaternion m_CameraTargetRot = Quaternion::identity;
     Vector3 lastEulerAngles;
+
+    // The camera's local Euler angles after the last look step.
+    Vector3 CameraRotation() const { return lastEulerAngles; }
+
+    void Init(Transform* character, Transform* camera);
+    void LookRotation(Transform* character, Transform* camera, float XSensitivity, float YSensitivity,
+                      bool enableGyroscopeToMoveCamera, bool enableManualJoystickToMoveCamera);
+    void SetCursorLock(bool value);
+
+    // Limits the pitch of `q` (a rotation about x) to MinimumX … MaximumX degrees.
+    Quaternion ClampRotationAroundXAxis(Quaternion q) const;
 };

@@ -43,18 +43,7 @@ class Gauge : public Behaviour {
 
 REGISTER_ENUM(Lens, "Wide", "Normal", "Zoom");
 REGISTER_COMPONENT(Gauge, Behaviour) {
-    type.Field("range", &Gauge::range)
-        .Field("armed", &Gauge::armed)
-        .Field("label", &Gauge::label)
-        .Field("offset", &Gauge::offset)
-        .Field("tint", &Gauge::tint)
-        .Field("view", &Gauge::view)
-        .Field("mask", &Gauge::mask)
-        .Field("lens", &Gauge::lens)
-        .Field("target", &Gauge::target)
-        .Field("weights", &Gauge::weights)
-        .Field("falloff", &Gauge::falloff)
-        .Field("count", &Gauge::count);
+    FIELDS(range, armed, label, offset, tint, view, mask, lens, target, weights, falloff, count);
 }
 
 namespace {

@@ -213,5 +213,5 @@ class Signpost : public Behaviour {
 }  // namespace
 
 REGISTER_COMPONENT(Signpost, Behaviour) {
-    type.Field("points", &Signpost::points);
+    FIELDS(points);
 }

@@ -12,4 +12,18 @@ class CarStats : public ::Behaviour {
     Ref<::CarController> carController;
     float lastDistanceToTargetSaved = 999999.0f;
     float wrongWayCounter = 0.0f;
+
+    // Distance from the car to its target; 0 without either.
+    float GetDistanceToNextTarget() const;
+    // The car is farther from its target than when the target was last set.
+    bool GetWrongWay() const;
+    bool GetWrongWayMoreThanXSeconds(float seconds) const;
+    void ResetLastDistanceToTargetSaved(bool minusOne);
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    // How much farther than the saved distance counts as driving away from the target.
+    static constexpr float kWrongWayMargin = 0.0f;
 };

@@ -24,6 +24,7 @@ class CarStats : public ::Behaviour {
     void Update() override;
 
   private:
-    // How much farther than the saved distance counts as driving away from the target.
-    static constexpr float kWrongWayMargin = 0.0f;
+    // How much farther than the saved distance counts as driving away from the target; more than the
+    // unit a pass of another waypoint takes off the saved distance.
+    static constexpr float kWrongWayMargin = 2.0f;
 };

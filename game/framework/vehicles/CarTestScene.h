@@ -9,9 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/framework/vehicles/CarAIControl.h"
 #include "game/framework/vehicles/CarController.h"
+#include "game/framework/vehicles/WayPoint.h"
+#include "game/framework/vehicles/WayPointDetector.h"
 #include "game/framework/vehicles/WheelEffects.h"
 
 namespace cartest {
@@ -65,6 +68,21 @@ inline CarController* BuildCar(const CarOptions& options = {}) {
     // Load ran at creation; the body takes the new centre of mass at once.
     body->SetCenterOfMass(controller->CentreOfMassOffset);
     return controller;
+}
+
+// A waypoint with a trigger child that detects cars.
+inline WayPoint* BuildWayPoint(int index, const Vector3& position, float triggerRadius = 5.0f) {
+    GameObject* object = GameObject::Create("WayPoint" + std::to_string(index));
+    object->transform()->SetPosition(position);
+    auto* wayPoint = object->AddComponent<WayPoint>();
+    wayPoint->index = index;
+    GameObject* detector = GameObject::Create("Detector");
+    detector->transform()->SetParent(object->transform(), false);
+    auto* trigger = detector->AddComponent<SphereCollider>();
+    trigger->radius = triggerRadius;
+    trigger->isTrigger = true;
+    detector->AddComponent<WayPointDetector>();
+    return wayPoint;
 }
 
 inline float ForwardSpeed(const CarController* car) {

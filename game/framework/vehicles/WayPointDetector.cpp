@@ -18,7 +18,8 @@ void WayPointDetector::Start() {
 }
 
 void WayPointDetector::OnTriggerEnter(::Collider& other) {
-    if (!wayPoint) return;
+    // Only a car's solid body: its triggers (the camera adapter) would count the same pass again.
+    if (!wayPoint || other.isTrigger) return;
     if (::CarController* car = car::BasicFunctions::GetParentCarController(other.transform()))
         wayPoint->NewObjectDetected(car->gameObject());
 }

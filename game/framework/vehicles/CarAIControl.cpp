@@ -107,6 +107,12 @@ void CarAIControl::Awake() {
     if (!agent) agent = goForAgent->AddComponent<::NavMeshAgent>();
 }
 
+// A driver added before its car finds it here.
+void CarAIControl::Start() {
+    if (!carController) carController = GetComponent<::CarController>();
+    if (!Rigidbody) Rigidbody = GetComponent<::Rigidbody>();
+}
+
 void CarAIControl::Update() {
     ApplyDifficulty();
 }

@@ -72,6 +72,7 @@ class CarAIControl : public ::Behaviour {
     void HitObstacle(::Transform* obstacle, const std::string& /*side*/) { HandleObstacle(obstacle, -1.0f); }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
 

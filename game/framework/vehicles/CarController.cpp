@@ -292,6 +292,7 @@ void CarController::Load() {
 void CarController::FindTarget() {
     ::CarManager* manager = CarManager::Singleton.get();
     if (!manager || manager->wayPointList.empty() || Target) return;
+    if (!carAIControl) carAIControl = GetComponent<::CarAIControl>();
     if (carAIControl) carAIControl->CautiousSpeedFactor = 0.5f;
     if (::WayPoint* wayPoint = manager->GetActualWayPointTargetByCarController(this))
         Target = wayPoint->transform();

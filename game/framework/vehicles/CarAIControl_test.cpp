@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/LogCapture.h"
 #include "game/framework/vehicles/CarManager.h"
 #include "game/framework/vehicles/CarStats.h"
 #include "game/framework/vehicles/CarTestScene.h"
@@ -250,6 +252,32 @@ TEST_F(Driver, ItFollowsARingOfWaypointsLapAfterLap) {
     }
     EXPECT_GE(stats->numWayPointsPassed, 2 * ringSize) << "two laps in two minutes";
     EXPECT_LT(farthest, 15.0f) << "it kept to the ring";
+}
+
+}  // namespace
+
+namespace {
+
+// The race scene: the player's car at the start, three drivers lapping the ring around it.
+TEST(RaceScene, TheDriversLapTheCircuitWhileThePlayersCarWaitsAtTheStart) {
+    Engine engine{EngineOptions{.simulatedFps = 50.0f}};
+    LogCapture log;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("vehicletest"));
+    engine.Step(50 * 45);
+    ASSERT_TRUE(CarManager::Singleton);
+    const int ringSize = static_cast<int>(CarManager::Singleton->wayPointList.size());
+    EXPECT_EQ(ringSize, 40);
+    for (const char* name : {"AICar0", "AICar1", "AICar2"}) {
+        GameObject* car = GameObject::Find(name);
+        ASSERT_NE(car, nullptr) << name;
+        EXPECT_GE(car->GetComponent<CarStats>()->numWayPointsPassed, ringSize) << name << " did a lap";
+        EXPECT_FALSE(car->GetComponent<CarController>()->GetDestroyed()) << name;
+    }
+    GameObject* player = GameObject::Find("PlayerCar");
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT(player->GetComponent<Rigidbody>()->velocity().magnitude(), 1.0f);
+    EXPECT_EQ(log.Count(LogSeverity::Error), 0u);
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 0u);
 }
 
 }  // namespace

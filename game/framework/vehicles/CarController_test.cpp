@@ -4,13 +4,19 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/services/Input.h"
 #include "engine/services/LogCapture.h"
+#include "game/framework/foundation/ZORCrossPlatformInputManager.h"
+#include "game/framework/vehicles/CarManager.h"
 #include "game/framework/vehicles/CarTestScene.h"
+#include "game/framework/vehicles/GameConfiguration.h"
+#include "game/framework/vehicles/InGameHudManager.h"
+#include "game/framework/vehicles/SimpleBoostManager.h"
 
 namespace {
 
@@ -310,6 +316,66 @@ TEST_F(FrameworkCar, WarnsOnceAboutAMissingHeadsUpManager) {
     EXPECT_EQ(count, 1);
 }
 
+// ---- the player's inputs ----
+
+struct InputCase {
+    std::string name;
+    bool mobileControls;
+    int inputIndex;
+    std::vector<std::string> buttonsHeld;
+    float horizontal, vertical, tilt;
+    bool alternateAxis;
+    bool automaticAcceleration;
+    float managerSensitivity;  // 0: no car manager
+    float expectedH, expectedV;
+};
+
+class PlayerInput : public FrameworkCar, public ::testing::WithParamInterface<InputCase> {
+  protected:
+    void TearDown() override {
+        for (const char* name : {"Left", "Right", "Accel", "Brake"})
+            ZORCrossPlatformInputManager::UnRegisterZORVirtualButton(name);
+        GameConfiguration::SELECTED_INPUT_INDEX = 0;
+        FrameworkCar::TearDown();
+    }
+};
+
+TEST_P(PlayerInput, SteeringAndThrottleComeFromTheChosenControls) {
+    const InputCase& c = GetParam();
+    Car();
+    car->directionalInputSentitity = 0.8f;
+    car->alternateAxis = c.alternateAxis;
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<InGameHudManager>()->mobileControls = c.mobileControls;
+    if (c.managerSensitivity > 0.0f) {
+        auto* manager = managers->AddComponent<CarManager>();
+        manager->inputDirectionalSensitivity = c.managerSensitivity;
+        manager->automaticAcceleration = c.automaticAcceleration;
+    }
+    GameConfiguration::SELECTED_INPUT_INDEX = c.inputIndex;
+    for (const std::string& button : c.buttonsHeld) ZORCrossPlatformInputManager::SetButtonDown(button);
+    Input::SetScriptedAxis("Horizontal", c.horizontal);
+    Input::SetScriptedAxis("Vertical", c.vertical);
+    Input::SetScriptedAcceleration({c.tilt, 0, 0});
+    engine.Step(2);
+    EXPECT_NEAR(car->h, c.expectedH, 1e-5f);
+    EXPECT_NEAR(car->v, c.expectedV, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PlayerInput,
+    ::testing::Values(
+        InputCase{
+            "AxesScaledByTheManagersSensitivity", false, 0, {}, 1, 1, 0, false, false, 0.5f, 0.5f, 0.5f},
+        InputCase{"LeftButton", true, 0, {"Left"}, 1, 1, 0, false, false, 0, -0.8f, 0},
+        InputCase{"RightButtonAndAccel", true, 0, {"Right", "Accel"}, 0, 0, 0, false, false, 0, 0.8f, 1},
+        InputCase{"BrakeButtonReverses", true, 0, {"Brake"}, 0, 0, 0, false, false, 0, 0, -1},
+        InputCase{"AccelWinsOverBrake", true, 0, {"Accel", "Brake"}, 0, 0, 0, false, false, 0, 0, 1},
+        InputCase{"Tilt", true, 1, {"Left"}, 0, 0, 0.3f, false, false, 0, 0.3f, 0},
+        InputCase{"AlternateAxisSwaps", false, 0, {}, 0.2f, 0.7f, 0, true, false, 0, 0.7f, 0.2f},
+        InputCase{"AutomaticAcceleration", false, 0, {}, 0, 0, 0, false, true, 1, 0, 1}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
 // ---- launch and boost ----
 
 TEST_F(FrameworkCar, TheFirstThrottleLaunchesTheCarOnce) {
@@ -335,6 +401,38 @@ TEST_F(FrameworkCar, ABoostHoldsItsSpeedForItsTime) {
     car->Rigidbody->SetVelocity(Vector3::zero);
     engine.Step(5);
     EXPECT_LT(cartest::ForwardSpeed(car), 1.0f) << "the boost no longer holds the speed";
+}
+
+TEST_F(FrameworkCar, TheBoostKeyBoostsEveryCarThatMayBoost) {
+    Car();
+    car->boostAllowed = true;
+    car->boostTime = 1.0f;
+    cartest::CarOptions other;
+    other.position = {10, 0.9f, 0};
+    CarController* grounded = cartest::BuildCar(other);
+    GameObject::Create("Boost")->AddComponent<SimpleBoostManager>();
+    Input::SetScriptedKey(KeyCode::B, true);
+    engine.Step(1);
+    EXPECT_GT(car->actualBoostTime, 0.9f);
+    EXPECT_LE(grounded->actualBoostTime, 0.0f);
+}
+
+TEST_F(FrameworkCar, HittingAnotherCarEndsTheBoost) {
+    Car();
+    cartest::CarOptions other;
+    other.position = {0, 0.9f, 12};
+    other.name = "Obstacle";
+    cartest::BuildCar(other);
+    engine.Step(5);
+    car->boostAllowed = true;
+    car->boostTime = 5.0f;
+    car->boostForce = 15.0f;
+    car->EnableBoost();
+    LogCapture log;
+    engine.Step(75);
+    EXPECT_TRUE(log.Contains("Disable boost for Car"));
+    EXPECT_LE(car->actualBoostTime, 0.0f);
+    EXPECT_LT(cartest::ForwardSpeed(car), 5.0f);
 }
 
 }  // namespace

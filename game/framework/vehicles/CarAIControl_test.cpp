@@ -16,6 +16,9 @@
 #include "game/framework/vehicles/CarStats.h"
 #include "game/framework/vehicles/CarTestScene.h"
 #include "game/framework/vehicles/GameConfiguration.h"
+#include "game/framework/vehicles/InvissibleObjectForAI.h"
+#include "game/framework/vehicles/SpecificAIWall.h"
+#include "game/framework/vehicles/WayPoint.h"
 
 namespace {
 
@@ -223,6 +226,59 @@ TEST_F(Driver, HandlingAnObstacleShiftsTheTargetAwayFromItsSide) {
     Transform* behind = Marker("Wreck", {0, 0.5f, -10});
     driver->AvoidObstacle(behind);
     EXPECT_FLOAT_EQ(driver->AvoidOtherCarSlowdown, 1.0f);
+}
+
+// ---- probing the road ----
+
+struct ObstacleCase {
+    std::string name;
+    bool invisibleToTheDriver;
+    bool wayPoint;
+    bool avoided;
+};
+
+class OpenRoadObstacle : public Driver, public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(OpenRoadObstacle, AnObstacleAheadIsAvoidedUnlessItIsMarkedForTheDriver) {
+    const ObstacleCase& c = GetParam();
+    GameObject* rock = GameObject::Create("Rock");
+    rock->transform()->SetPosition({2, 1, 15});
+    rock->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    if (c.invisibleToTheDriver) rock->AddComponent<InvissibleObjectForAI>();
+    if (c.wayPoint) rock->AddComponent<WayPoint>();
+    CarController* car = DrivenCar();
+    CarAIControl* driver = car->carAIControl.get();
+    driver->closedCircuitsAI = false;
+    engine.Step(1);
+    car->SetTarget(Marker("Goal", {0, 0.5f, 200}));
+    engine.Step(1);
+    EXPECT_GT(driver->timeBetweenFrontalDecisions, 0.1f) << "the probe saw it";
+    if (c.avoided) {
+        EXPECT_GT(driver->AvoidOtherCarTime, Time::time());
+        EXPECT_LT(driver->AvoidPathOffset, 0.0f) << "passes it on the left";
+    } else {
+        EXPECT_FLOAT_EQ(driver->AvoidOtherCarTime, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, OpenRoadObstacle,
+                         ::testing::Values(ObstacleCase{"PlainRock", false, false, true},
+                                           ObstacleCase{"InvisibleToTheDriver", true, false, false},
+                                           ObstacleCase{"AWayPoint", false, true, false}),
+                         [](const ::testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
+
+TEST_F(Driver, OnACircuitAWallBesideShiftsTheAvoidOffsetButOpensNoAvoidWindow) {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({3.5f, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {0.5f, 2, 30};
+    wall->AddComponent<SpecificAIWall>();
+    CarController* car = DrivenCar();
+    CarAIControl* driver = car->carAIControl.get();
+    engine.Step(1);
+    car->SetTarget(Marker("Goal", {0, 0.5f, 200}));
+    engine.Step(1);
+    EXPECT_LT(driver->AvoidPathOffset, 0.0f) << "away from the wall on the right";
+    EXPECT_FLOAT_EQ(driver->AvoidOtherCarTime, 0.0f);
 }
 
 // ---- a lap ----

@@ -376,6 +376,21 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"AutomaticAcceleration", false, 0, {}, 0, 0, 0, false, true, 1, 0, 1}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
 
+TEST_F(FrameworkCar, InTwoDimensionsTheCarKeepsToItsPlaneAndDoesNotSteer) {
+    Car();
+    car->lockedTo2D = true;
+    car->manual2DRotationAllowedIn = true;
+    Input::SetScriptedAxis("Horizontal", 1.0f);
+    engine.Step(1);
+    EXPECT_EQ(static_cast<int>(car->Rigidbody->constraints), 98);
+    EXPECT_FLOAT_EQ(car->CurrentSteerAngle(), 0.0f);
+    // Airborne, the steering input spins the car about its x axis instead.
+    car->transform()->SetPosition({0, 30, 0});
+    car->Rigidbody->SetAngularVelocity(Vector3::zero);
+    engine.Step(2);
+    EXPECT_GT(car->Rigidbody->angularVelocity().x, 0.0f);
+}
+
 // ---- launch and boost ----
 
 TEST_F(FrameworkCar, TheFirstThrottleLaunchesTheCarOnce) {

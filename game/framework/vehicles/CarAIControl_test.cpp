@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -79,6 +81,11 @@ struct SteerCase {
     float expectedSign;  // of the steer angle; 0 for none
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const SteerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Steering : public Driver, public ::testing::WithParamInterface<SteerCase> {};
 
 TEST_P(Steering, TowardsTheTargetsSide) {
@@ -149,6 +156,11 @@ struct DifficultyCase {
     float speedMultiplier;   // before the speed limiter
     bool fearless;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Difficulty : public Driver, public ::testing::WithParamInterface<DifficultyCase> {};
 
@@ -236,6 +248,11 @@ struct ObstacleCase {
     bool wayPoint;
     bool avoided;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpenRoadObstacle : public Driver, public ::testing::WithParamInterface<ObstacleCase> {};
 

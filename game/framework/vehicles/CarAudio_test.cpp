@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -79,6 +81,11 @@ struct MixCase {
     float accel;
     float lowAccel, lowDecel, highAccel, highDecel;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const MixCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FourChannelMix : public EngineSound, public ::testing::WithParamInterface<MixCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,6 +63,11 @@ struct CapCase {
     bool easySettings;
     float expectedCap;  // in the unit
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const CapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpeedCap : public FrameworkCar, public ::testing::WithParamInterface<CapCase> {};
 
@@ -329,6 +336,11 @@ struct InputCase {
     float managerSensitivity;  // 0: no car manager
     float expectedH, expectedV;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerInput : public FrameworkCar, public ::testing::WithParamInterface<InputCase> {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -87,6 +89,11 @@ struct HitCase {
     float expectedDamage;
     bool destroyed;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PartHits : public CarParts, public ::testing::WithParamInterface<HitCase> {};
 

@@ -125,50 +125,23 @@ void CarAIControl::FixedUpdate() {
         car->Move(0.0f, 0.0f, 0.0f, 1.0f);
         return;
     }
-    const float dt = Time::deltaTime();
-    Vector3 targetPosition = target->position();
-    const Vector3 targetForward = target->forward();
-    const Vector3 targetRight = target->right();
     if (counterToGoBackBecauseWeWasFreezed > 0.0f) {
         // The handbrake value clamps to 0: the car just reverses.
         car->Move(0.0f, -1.0f, -1.0f, -1.0f);
         RestartAgentGuidance();
-        counterToGoBackBecauseWeWasFreezed -= dt;
+        counterToGoBackBecauseWeWasFreezed -= Time::deltaTime();
         return;
     }
+    Vector3 targetPosition = target->position();
     if (!GuideByAgent(targetPosition)) AdvancedStep();
 
-    ::Transform* own = transform();
-    Vector3 heading = own->forward();
-    if (Rigidbody && Rigidbody->velocity().magnitude() > kHeadingFromVelocityShare * car->MaxSpeed())
-        heading = Rigidbody->velocity();
-
     float desiredSpeed = BrakeCondition == BrakeConditionType::TargetDirectionDifference
-                             ? DesiredSpeed(targetForward, heading)
-                             : DesiredSpeed(targetPosition, heading);
-    Vector3 offsetTarget;
-    if (Time::time() < AvoidOtherCarTime) {
-        desiredSpeed *= AvoidOtherCarSlowdown;
-        offsetTarget = targetPosition + targetRight * AvoidPathOffset;
-    } else {
-        const float wander =
-            2.0f * Mathf::PerlinNoise(Time::time() * LateralWanderSpeed, RandomPerlin) - 1.0f;
-        offsetTarget = targetPosition + targetRight * wander * LateralWanderDistance;
-    }
-
-    const float sensitivity = desiredSpeed < car->CurrentSpeed() ? BrakeSensitivity : AccelSensitivity;
-    const float accelWander =
-        (1.0f - AccelWanderAmount) +
-        Mathf::PerlinNoise(Time::time() * AccelWanderSpeed, RandomPerlin) * AccelWanderAmount;
-    const float accel =
-        Mathf::Clamp((desiredSpeed - car->CurrentSpeed()) * sensitivity, -1.0f, 1.0f) * accelWander;
-
-    const Vector3 local = own->InverseTransformPoint(offsetTarget);
-    const float angle = specialTargetAngleFix ? std::atan(local.x) : std::atan2(local.x, local.z);
-    const float steer = Mathf::Clamp(angle * Mathf::Rad2Deg * SteerSensitivity, -1.0f, 1.0f) *
-                        Mathf::Sign(car->CurrentSpeed());
-
-    car->Move(steer, accel, accel, 0.0f);
+                             ? DesiredSpeed(target->forward(), Heading())
+                             : DesiredSpeed(targetPosition, Heading());
+    const Vector3 offsetTarget = OffsetTarget(targetPosition, target->right(), desiredSpeed);
+    const float accel = ThrottleFor(desiredSpeed);
+    const Vector3 local = transform()->InverseTransformPoint(offsetTarget);
+    car->Move(SteeringTowards(local), accel, accel, 0.0f);
     if (StopWhenTargetReached && local.magnitude() < ReachTargetThreshold) Driving = false;
 }
 
@@ -330,6 +303,39 @@ void CarAIControl::OpenRoadFrontalProbe() {
     const bool ignored = Carries<::InvissibleObjectForAI>(hit) || Carries<::WayPoint>(hit) ||
                          Carries<::WayPointDetector>(hit) || other;
     if (!ignored) HandleObstacle(hit.collider->transform(), 1.0f);
+}
+
+Vector3 CarAIControl::Heading() const {
+    const float maxSpeed = carController->MaxSpeed();
+    if (Rigidbody && Rigidbody->velocity().magnitude() > kHeadingFromVelocityShare * maxSpeed)
+        return Rigidbody->velocity();
+    return transform()->forward();
+}
+
+Vector3 CarAIControl::OffsetTarget(const Vector3& targetPosition, const Vector3& targetRight,
+                                   float& desiredSpeed) const {
+    if (Time::time() < AvoidOtherCarTime) {
+        desiredSpeed *= AvoidOtherCarSlowdown;
+        return targetPosition + targetRight * AvoidPathOffset;
+    }
+    const float wander = 2.0f * Mathf::PerlinNoise(Time::time() * LateralWanderSpeed, RandomPerlin) - 1.0f;
+    return targetPosition + targetRight * wander * LateralWanderDistance;
+}
+
+float CarAIControl::ThrottleFor(float desiredSpeed) const {
+    const float speed = carController->CurrentSpeed();
+    const float sensitivity = desiredSpeed < speed ? BrakeSensitivity : AccelSensitivity;
+    const float wander =
+        (1.0f - AccelWanderAmount) +
+        Mathf::PerlinNoise(Time::time() * AccelWanderSpeed, RandomPerlin) * AccelWanderAmount;
+    return Mathf::Clamp((desiredSpeed - speed) * sensitivity, -1.0f, 1.0f) * wander;
+}
+
+float CarAIControl::SteeringTowards(const Vector3& local) const {
+    // With the fix only the sideways offset counts, not how far ahead the target lies.
+    const float angle = specialTargetAngleFix ? std::atan(local.x) : std::atan2(local.x, local.z);
+    return Mathf::Clamp(angle * Mathf::Rad2Deg * SteerSensitivity, -1.0f, 1.0f) *
+           Mathf::Sign(carController->CurrentSpeed());
 }
 
 float CarAIControl::DesiredSpeed(const Vector3& targetPositionOrForward, const Vector3& heading) const {

@@ -89,6 +89,13 @@ class CarAIControl : public ::Behaviour {
     void OpenRoadFrontalProbe();
     void HandleWall(const ::RaycastHit& hit);
     bool CapsuleProbe(const Vector3& toward, float sweep, ::RaycastHit& hit) const;
+    // The velocity once the car moves, else its nose.
+    Vector3 Heading() const;
+    // The target shifted by the avoid offset (slowing the car) or by the wander.
+    Vector3 OffsetTarget(const Vector3& targetPosition, const Vector3& targetRight,
+                         float& desiredSpeed) const;
+    float ThrottleFor(float desiredSpeed) const;
+    float SteeringTowards(const Vector3& localTarget) const;
     float DesiredSpeed(const Vector3& targetPosition, const Vector3& heading) const;
     float AvoidSlowdownFor(const Vector3& obstaclePosition) const;
     float AvoidOffsetFor(const Vector3& obstaclePosition, float distance, float action) const;

@@ -10,4 +10,7 @@ class BallCannon : public ::Behaviour {
   public:
     Ref<::Transform> Base;
     Ref<::Transform> BallThrowingZone;
+
+    void Start() override;
+    void Update() override;
 };

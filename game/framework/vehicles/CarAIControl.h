@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +11,7 @@ class GameObject;
 class NavMeshAgent;
 class Rigidbody;
 class Transform;
+struct RaycastHit;
 
 // The framework car's driver.
 class CarAIControl : public ::Behaviour {
@@ -61,4 +64,39 @@ class CarAIControl : public ::Behaviour {
     float AvoidOtherCarSlowdown = 0.0f;
     float AvoidPathOffset = 0.0f;
     Ref<::Rigidbody> Rigidbody;
+
+    ::CarController* GetCarController() const;
+    // action +1 passes the obstacle on its far side, -1 steers into it.
+    void HandleObstacle(::Transform* obstacle, float action);
+    void AvoidObstacle(::Transform* obstacle) { HandleObstacle(obstacle, 1.0f); }
+    void HitObstacle(::Transform* obstacle, const std::string& /*side*/) { HandleObstacle(obstacle, -1.0f); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+  private:
+    void ApplyDifficulty();
+    bool GuideByAgent(Vector3& targetPosition);
+    void RestartAgentGuidance();
+    void AdvancedStep();
+    void CheckIfStuck();
+    void SideProbes();
+    void HandleSideHit(const ::RaycastHit& hit);
+    void FrontalProbes();
+    void CircuitFrontalProbes();
+    void OpenRoadFrontalProbe();
+    void HandleWall(const ::RaycastHit& hit);
+    bool CapsuleProbe(const Vector3& toward, float sweep, ::RaycastHit& hit) const;
+    // The velocity once the car moves, else its nose.
+    Vector3 Heading() const;
+    // The target shifted by the avoid offset (slowing the car) or by the wander.
+    Vector3 OffsetTarget(const Vector3& targetPosition, const Vector3& targetRight,
+                         float& desiredSpeed) const;
+    float ThrottleFor(float desiredSpeed) const;
+    float SteeringTowards(const Vector3& localTarget) const;
+    float DesiredSpeed(const Vector3& targetPosition, const Vector3& heading) const;
+    float AvoidSlowdownFor(const Vector3& obstaclePosition) const;
+    float AvoidOffsetFor(const Vector3& obstaclePosition, float distance, float action) const;
 };

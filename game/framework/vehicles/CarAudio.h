@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 class AudioClip;
 class AudioSource;
@@ -30,4 +31,16 @@ class CarAudio : public ::Behaviour {
     Ref<::AudioSource> m_HighDecel;
     bool m_StartedSound = false;
     Ref<::CarController> m_CarController;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void StartSound();
+    // Only the sources this component made: other sounds on the car are not its to remove.
+    void StopSound();
+    ::AudioSource* SetUpEngineAudioSource(::AudioClip* clip);
+    void MixFourChannels(float pitch);
+    void ApplyDoppler();
+    Vector3 ListenerPosition() const;
 };

@@ -11,6 +11,8 @@
 
 class CarAIControl;
 class GameObject;
+class WayPoint;
+struct Collision;
 class Rigidbody;
 class Transform;
 class WheelCollider;
@@ -94,4 +96,56 @@ class CarController : public ::GenericVehicleController {
     Vector3 lastRestorePosition;
     Vector3 lastRestoreDirection;
     Ref<::Transform> Driver;
+
+    void AwakeExtended() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnCollisionEnter(const ::Collision& collision) override;
+
+    // One drive step: steering -1..1, accel 0..1, footbrake -1..0 (as a negative throttle), handbrake 0..1.
+    void Move(float steering, float accel, float footbrake, float handbrake);
+    void SetTarget(::Transform* target);
+    ::Transform* GetActualTarget() const;
+    // Miles per hour, whatever SpeedType says.
+    float CurrentSpeed() const;
+    float MaxSpeed() const { return SpecialSpeedMultiplier * TopSpeed; }
+    float CurrentSteerAngle() const { return SteerAngle; }
+    int GetActualWayPointIndex() const { return actualWayPointIndex; }
+    void ReloadCarInLastCheckPoint();
+    void RestoreCar();
+    void DestroyCar();
+    bool GetDestroyed() const;
+    bool GetAllWheelsInTheAir() const;
+    void ForceHit(float h);
+    float GetDamageLevel() const;
+    void EnableBoost();
+    void SetSceneTimeType(bool day);
+    void HideDriver();
+    void SetPartsEnabled(bool enable);
+    void ChangeWayPoint(::WayPoint* wayPoint);
+
+  private:
+    void Load();
+    void FindTarget();
+    void PlayerInputStep();
+    void ReadPlayerInput(float& steering, float& throttle) const;
+    void FirstAcceleration(float throttle);
+    void BoostStep();
+    void UpdateWheelMeshes();
+    void SteerHelperStep();
+    void ApplyDrive(float accel, float footbrake);
+    void SetMotorActualTorque(::WheelCollider* wheel, float torque) const;
+    void CapSpeed();
+    float MetersPerSecondToUnit() const;
+    float SpeedRatio() const;
+    void GearChanging();
+    void CalculateGearFactor();
+    void CalculateRevs();
+    void AddDownForce();
+    void CheckForWheelSpin();
+    void TractionControlStep();
+    void AdjustTorque(float forwardSlip);
+    bool AnySkidSoundPlaying() const;
+    bool WheelsReady() const;
+    void CreateFakeWheels();
 };

@@ -17,4 +17,7 @@ class GameConfiguration : public ::Behaviour {
     static inline bool DISABLE_FILTERS = false;
 
     std::vector<Vector3> mousePositionList;
+
+    void Start() override;
+    void Update() override;
 };

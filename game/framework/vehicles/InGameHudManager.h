@@ -12,4 +12,7 @@ class InGameHudManager : public ::Behaviour {
 
     virtual bool GetStartingIndicatorsOut() { return true; }
     virtual float GetDirectionalSensitibitySliderValue() { return 1.0f; }
+    bool MobileControls() const { return mobileControls; }
+
+    void Start() override { Singleton = this; }
 };

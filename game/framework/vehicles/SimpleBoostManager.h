@@ -7,4 +7,6 @@
 class SimpleBoostManager : public ::Behaviour {
   public:
     KeyCode boostKeyCode = ::KeyCode::B;
+
+    void Update() override;
 };

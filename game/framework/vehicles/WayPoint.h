@@ -4,6 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+class CarController;
+class GameObject;
+
 // One waypoint of a circuit.
 class WayPoint : public ::Behaviour {
   public:
@@ -13,4 +16,12 @@ class WayPoint : public ::Behaviour {
     bool showAnyway = false;
     Ref<::WayPoint> nextWayPoint;
     Vector3 realDirection;
+
+    Vector3 GetRealDirection() const { return realDirection; }
+    void SetNextWayPoint(::WayPoint* next);
+    // Circuit progress for whatever entered the waypoint's trigger.
+    void NewObjectDetected(::GameObject* object);
+    void NewControlledCarDetected(::CarController* car);
+
+    void Update() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 class AudioSource;
+class GameObject;
 class ParticleSystem;
 class WheelCollider;
 
@@ -16,4 +17,10 @@ class WheelEffects : public ::Behaviour {
     float counterBeforeContain = 2.0f;
     bool haveToLoad = true;
     bool PlayingAudio = false;
+
+    // Once: a copy of the smoke template under the wheel, and the wheel's own collider and sound.
+    void LoadWheelEffects(::GameObject* smokeTemplate);
+    void EmitTyreSmoke();
+    void PlayAudio();
+    void StopAudio();
 };

@@ -7,6 +7,7 @@ class CarController;
 class Skidmark;
 class Transform;
 class WheelCollider;
+struct WheelHit;
 
 // Lays skid marks for one wheel.
 class WheelSkidmark : public ::Behaviour {
@@ -19,4 +20,10 @@ class WheelSkidmark : public ::Behaviour {
     Ref<::WheelCollider> wheel_col;
     Ref<::CarController> parentCarController;
     Ref<::Transform> SkidMarkCreator;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+  private:
+    bool SlipsEnoughForAMark(const ::WheelHit& hit) const;
 };

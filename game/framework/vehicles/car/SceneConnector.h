@@ -8,6 +8,11 @@ namespace car {
 class SceneConnector : public ::Behaviour {
   public:
     int actualLevel = 1;
+
+    void LoadLevel(int index);
+
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace car

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
@@ -74,6 +78,41 @@ TEST(EngineTest, ClockFieldsAdvance) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-4f);
     EXPECT_EQ(Time::frameCount(), 50);
     EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f, 1e-4f);
+}
+
+// A windowed run in a test binary without the platform module: no window opens,
+// but Run() takes its windowed path.
+EngineOptions WindowedRun(bool fixedStep) {
+    return EngineOptions{.headless = false, .simulatedFps = 64.0f, .fixedStep = fixedStep};
+}
+
+// Takes real time in every Update, so a clock that follows the wall would show it.
+class SlowFrames : public Behaviour {
+  public:
+    std::vector<float> deltas;
+    void Update() override {
+        deltas.push_back(Time::deltaTime());
+        std::this_thread::sleep_for(kFrameWork);
+    }
+    static constexpr std::chrono::milliseconds kFrameWork{5};
+};
+
+TEST(EngineRunTest, FixedStepInAWindowAdvancesTheClockByTheStep) {
+    Engine engine(WindowedRun(true));
+    auto* slow = GameObject::Create("slow")->AddComponent<SlowFrames>();
+    engine.Run(8);
+    EXPECT_EQ(Time::timeAsDouble(), 8.0 / 64.0);
+    EXPECT_EQ(slow->deltas, std::vector<float>(8, 1.0f / 64.0f));
+}
+
+TEST(EngineRunTest, WithoutFixedStepAWindowFollowsTheWallClock) {
+    Engine engine(WindowedRun(false));
+    auto* slow = GameObject::Create("slow")->AddComponent<SlowFrames>();
+    engine.Run(4);
+    ASSERT_EQ(slow->deltas.size(), 4u);
+    const float work = std::chrono::duration<float>(SlowFrames::kFrameWork).count();
+    for (size_t i = 1; i < slow->deltas.size(); ++i)
+        EXPECT_GE(slow->deltas[i], work) << "frame " << i << " lasted as long as its Update";
 }
 
 }  // namespace

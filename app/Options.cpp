@@ -18,7 +18,7 @@ constexpr double kMaxFrames = 100'000'000;
 // Below one frame a second nothing moves; above a thousand a frame is shorter than the timers it drives.
 constexpr double kMinFixedFps = 1;
 constexpr double kMaxFixedFps = 1000;
-// The smallest window the menus still fit in, the largest an 8K screen shows.
+// Below 320 × 240 too little of the game shows to play it; 7680 × 4320 is an 8K screen.
 constexpr double kMinWidth = 320, kMaxWidth = 7680;
 constexpr double kMinHeight = 240, kMaxHeight = 4320;
 constexpr double kMinSeed = INT_MIN, kMaxSeed = INT_MAX;

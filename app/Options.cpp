@@ -23,6 +23,9 @@ constexpr double kMinWidth = 320, kMaxWidth = 7680;
 constexpr double kMinHeight = 240, kMaxHeight = 4320;
 constexpr double kMinSeed = INT_MIN, kMaxSeed = INT_MAX;
 
+// Where the explanations start in the usage.
+constexpr size_t kHelpColumn = 20;
+
 enum class ValueKind { None, Text, Whole, Decimal };
 
 struct OptionSpec {
@@ -128,8 +131,8 @@ std::string NumberText(double value) {
 }
 
 std::string RangeText(const OptionSpec& spec) {
-    return (spec.kind == ValueKind::Whole ? "a whole number from " : "a number from ") +
-           NumberText(spec.min) + " to " + NumberText(spec.max);
+    std::string text = spec.kind == ValueKind::Whole ? "a whole number from " : "a number from ";
+    return text.append(NumberText(spec.min)).append(" to ").append(NumberText(spec.max));
 }
 
 // The whole text must be the number: "1e9" is not a whole number, "12abc" is no number.
@@ -208,9 +211,10 @@ std::string OptionsUsage() {
     std::ostringstream out;
     out << "usage: deadcity [options]\n";
     for (const OptionSpec& spec : Specs()) {
-        std::string head = std::string(spec.name);
-        if (!spec.valueName.empty()) head += " " + std::string(spec.valueName);
-        out << "  " << head << std::string(head.size() < 20 ? 20 - head.size() : 1, ' ') << spec.help;
+        std::string head(spec.name);
+        if (!spec.valueName.empty()) head.append(" ").append(spec.valueName);
+        out << "  " << head << std::string(head.size() < kHelpColumn ? kHelpColumn - head.size() : 1, ' ')
+            << spec.help;
         if (spec.kind == ValueKind::Whole || spec.kind == ValueKind::Decimal)
             out << "; " << spec.valueName << " is " << RangeText(spec);
         out << "\n";

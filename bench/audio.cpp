@@ -49,8 +49,7 @@ void BM_Mix64SourcesOneSecond(benchmark::State& state) {
     std::vector<float> out(static_cast<size_t>(block) * 2);
     auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        for (int done = 0; done < rate; done += block)
-            mixer->Render(std::min(block, rate - done), out.data());
+        for (int done = 0; done < rate; done += block) mixer->Mix(std::min(block, rate - done), out.data());
         benchmark::DoNotOptimize(out.data());
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

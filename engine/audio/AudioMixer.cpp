@@ -83,7 +83,7 @@ void AudioMixer::Compact() {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
 }
 
-void AudioMixer::Render(int frames, float* stereoOut) {
+void AudioMixer::Mix(int frames, float* stereoOut) {
     if (frames <= 0) return;
     Compact();
     if (stereoOut) std::fill(stereoOut, stereoOut + static_cast<size_t>(frames) * 2, 0.0f);
@@ -125,7 +125,7 @@ void AudioMixer::AdvanceSimulated() {
     int64_t target = static_cast<int64_t>(std::floor(simulatedSeconds_ * sampleRate_ + 1e-6));
     while (clock_ < target) {
         int n = static_cast<int>(std::min<int64_t>(kBlockFrames, target - clock_));
-        Render(n, scratch_.data());
+        Mix(n, scratch_.data());
     }
 }
 
@@ -137,7 +137,7 @@ void AudioMixer::FeedDevice() {
     int64_t wanted = static_cast<int64_t>((kDeviceLeadSeconds + frame) * sampleRate_);
     while (queued < wanted) {
         int n = static_cast<int>(std::min<int64_t>(kBlockFrames, wanted - queued));
-        Render(n, scratch_.data());
+        Mix(n, scratch_.data());
         for (int i = 0; i < n * 2; ++i) scratch_[i] = std::clamp(scratch_[i], -1.0f, 1.0f);
         SDL_QueueAudio(device_, scratch_.data(), static_cast<Uint32>(n * bytesPerFrame));
         queued += n;

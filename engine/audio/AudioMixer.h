@@ -30,7 +30,7 @@ class AudioMixer : public EngineModule {
 
     // Mixes the next `frames` frames into `stereoOut` (2 floats per frame, may be null) and advances the
     // clock.
-    void Render(int frames, float* stereoOut);
+    void Mix(int frames, float* stereoOut);
     void FrameEnd() override;
 
     // Sources and listeners announce themselves while enabled.

@@ -44,9 +44,9 @@ class MixerTest : public ::testing::Test {
         source->clip = clip;
         return source;
     }
-    std::vector<float> Render(int frames) {
+    std::vector<float> Mix(int frames) {
         std::vector<float> out(static_cast<size_t>(frames) * 2);
-        mixer->Render(frames, out.data());
+        mixer->Mix(frames, out.data());
         return out;
     }
 };
@@ -59,13 +59,13 @@ TEST_F(MixerTest, ScheduledStartLandsOnTheExactSampleAtEveryPitch) {
         AudioClip* clip = RampClip(4000);
         AudioSource* source = MakeSource(clip);
         source->pitch = pitch;
-        Render(333);  // the clock is somewhere inside a block
+        Mix(333);  // the clock is somewhere inside a block
         int64_t startSample = mixer->sampleClock() + 1234;
         source->PlayScheduled(static_cast<double>(startSample) / rate);
         EXPECT_TRUE(source->isPlaying());
         EXPECT_EQ(source->scheduledStartSample(), startSample);
         int64_t blockStart = mixer->sampleClock();
-        std::vector<float> out = Render(2048);
+        std::vector<float> out = Mix(2048);
         int offset = static_cast<int>(startSample - blockStart);
         EXPECT_EQ(out[2 * (offset - 1)], 0.0f);
         for (int k = 0; k < 200; ++k) {
@@ -119,15 +119,15 @@ TEST_F(MixerTest, OneShotsOverlapAndDoNotCountAsPlaying) {
     AudioSource* source = MakeSource(nullptr);
     AudioClip* clip = ConstantClip(1000, 0.25f);
     source->PlayOneShot(clip, 1.0f);
-    Render(300);
+    Mix(300);
     source->PlayOneShot(clip, 2.0f);
     EXPECT_EQ(source->playingOneShots(), 2);
     EXPECT_FALSE(source->isPlaying());
-    std::vector<float> out = Render(900);
+    std::vector<float> out = Mix(900);
     EXPECT_NEAR(out[0], 0.25f + 0.5f, 1e-6f);  // both sound together
     EXPECT_NEAR(out[2 * 800], 0.5f, 1e-6f);    // the first one has ended
     EXPECT_EQ(source->playingOneShots(), 1);
-    Render(400);
+    Mix(400);
     EXPECT_EQ(source->playingOneShots(), 0);
 }
 
@@ -136,10 +136,10 @@ TEST_F(MixerTest, PlayCutsOffTheCurrentSoundButNotOneShots) {
     AudioSource* source = MakeSource(clip);
     source->Play();
     source->PlayOneShot(clip);
-    Render(600);
+    Mix(600);
     source->Play();
     EXPECT_EQ(source->timeSamples(), 0);
-    std::vector<float> out = Render(500);
+    std::vector<float> out = Mix(500);
     EXPECT_NEAR(out[2 * 450], 0.25f, 1e-6f);  // one-shot ended at 400, the restarted clip still plays
     EXPECT_TRUE(source->isPlaying());
 }
@@ -152,11 +152,11 @@ TEST_F(MixerTest, ThreeDimensionalSoundIsAttenuatedAndPanned) {
     source->maxDistance = 19.0f;
     source->transform()->SetPosition({10, 0, 0});  // to the listener's right
     source->Play();
-    std::vector<float> out = Render(10);
+    std::vector<float> out = Mix(10);
     EXPECT_NEAR(out[0], 0.0f, 1e-6f);
     EXPECT_NEAR(out[1], 0.5f, 1e-6f);
     source->spatialBlend = 0.0f;
-    out = Render(10);
+    out = Mix(10);
     EXPECT_NEAR(out[0], 1.0f, 1e-6f);
     EXPECT_NEAR(out[1], 1.0f, 1e-6f);
 }
@@ -170,11 +170,11 @@ TEST_F(MixerTest, FollowsTheOneEnabledListenerAndIsSilentWithoutOne) {
     far->transform()->SetPosition({0, 0, 6});
     far->AddComponent<AudioListener>();
     source->Play();
-    EXPECT_NEAR(Render(1)[0], 0.5f, 1e-6f);  // the newest listener is 6 m away
+    EXPECT_NEAR(Mix(1)[0], 0.5f, 1e-6f);  // the newest listener is 6 m away
     far->SetActive(false);
-    EXPECT_NEAR(Render(1)[0], 1.0f, 1e-6f);
+    EXPECT_NEAR(Mix(1)[0], 1.0f, 1e-6f);
     listenerObject->SetActive(false);
-    EXPECT_EQ(Render(1)[0], 0.0f);
+    EXPECT_EQ(Mix(1)[0], 0.0f);
     EXPECT_TRUE(source->isPlaying());
 }
 
@@ -182,13 +182,13 @@ TEST_F(MixerTest, ListenerVolumeAndPause) {
     AudioSource* source = MakeSource(ConstantClip(1000, 1.0f));
     source->Play();
     AudioListener::SetVolume(0.5f);
-    EXPECT_NEAR(Render(10)[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(Mix(10)[0], 0.5f, 1e-6f);
     AudioListener::SetPause(true);
     int before = source->timeSamples();
-    EXPECT_EQ(Render(10)[0], 0.0f);
+    EXPECT_EQ(Mix(10)[0], 0.0f);
     EXPECT_EQ(source->timeSamples(), before);
     AudioListener::SetPause(false);
-    Render(10);
+    Mix(10);
     EXPECT_EQ(source->timeSamples(), before + 10);
 }
 
@@ -201,7 +201,7 @@ TEST_F(MixerTest, VoicesBeyondTheLimitAdvanceSilently) {
         sources.back()->volume = 0.25f * (i + 1);
         sources.back()->Play();
     }
-    std::vector<float> out = Render(10);
+    std::vector<float> out = Mix(10);
     EXPECT_EQ(mixer->lastRealVoices(), 2);
     EXPECT_NEAR(out[0], 0.1f * (0.75f + 1.0f), 1e-6f);  // the two loudest
     for (AudioSource* s : sources) EXPECT_EQ(s->timeSamples(), 10);

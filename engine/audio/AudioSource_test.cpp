@@ -168,7 +168,7 @@ TEST_F(SourceTest, MuteSilencesButKeepsTime) {
     source->mute = true;
     source->Play();
     std::vector<float> out(20);
-    mixer->Render(10, out.data());
+    mixer->Mix(10, out.data());
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_EQ(source->timeSamples(), 10);
 }

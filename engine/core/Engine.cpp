@@ -154,9 +154,16 @@ void Engine::Run(int maxFrames) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        Frame(dt);
-        int target = Application::targetFrameRate();
-        if (target > 0) {
+        // A fixed step makes a windowed run repeat frame for frame; it still plays at
+        // its own speed when the machine keeps up.
+        if (options_.fixedStep) {
+            Step(1);
+        } else {
+            Frame(dt);
+        }
+        double target = Application::targetFrameRate();
+        if (!(target > 0.0) && options_.fixedStep) target = options_.simulatedFps;
+        if (target > 0.0) {
             auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(1.0 / target));
             std::this_thread::sleep_until(frameEnd);

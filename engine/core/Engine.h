@@ -11,7 +11,9 @@
 
 struct EngineOptions {
     bool headless = true;
-    float simulatedFps = 60.0f;  // frame length of Step() and of headless runs
+    float simulatedFps = 60.0f;  // frame length of Step(), of headless runs and of fixed-step runs
+    // Run() advances the clock by 1/simulatedFps per frame in a window too, so runs repeat.
+    bool fixedStep = false;
     int seed = 0;
     std::string contentDir{};  // empty: $DEADCITY_CONTENT or ./content
     int windowWidth = 1280;
@@ -35,7 +37,8 @@ class Engine {
     void Step(int frames = 1);
     // Runs one frame that took `realDelta` seconds.
     void Frame(double realDelta);
-    // Runs until Application::Quit (or `maxFrames` frames when > 0), on real or simulated time.
+    // Runs until Application::Quit (or `maxFrames` frames when > 0). Headless or with
+    // `fixedStep`, every frame lasts 1/simulatedFps; otherwise frames follow the wall clock.
     void Run(int maxFrames = 0);
 
     World& world() { return world_; }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -192,6 +194,41 @@ TEST(EngineTest, OneFrameRunsItsPhasesInOrder) {
         "module AfterDestroys",
     };
     EXPECT_EQ(g_frame, expected);
+}
+
+// A windowed run in a test binary without the platform module: no window opens,
+// but Run() takes its windowed path.
+EngineOptions WindowedRun(bool fixedStep) {
+    return EngineOptions{.headless = false, .simulatedFps = 64.0f, .fixedStep = fixedStep};
+}
+
+// Takes real time in every Update, so a clock that follows the wall would show it.
+class SlowFrames : public Behaviour {
+  public:
+    std::vector<float> deltas;
+    void Update() override {
+        deltas.push_back(Time::deltaTime());
+        std::this_thread::sleep_for(kFrameWork);
+    }
+    static constexpr std::chrono::milliseconds kFrameWork{5};
+};
+
+TEST(EngineRunTest, FixedStepInAWindowAdvancesTheClockByTheStep) {
+    Engine engine(WindowedRun(true));
+    auto* slow = GameObject::Create("slow")->AddComponent<SlowFrames>();
+    engine.Run(8);
+    EXPECT_EQ(Time::timeAsDouble(), 8.0 / 64.0);
+    EXPECT_EQ(slow->deltas, std::vector<float>(8, 1.0f / 64.0f));
+}
+
+TEST(EngineRunTest, WithoutFixedStepAWindowFollowsTheWallClock) {
+    Engine engine(WindowedRun(false));
+    auto* slow = GameObject::Create("slow")->AddComponent<SlowFrames>();
+    engine.Run(4);
+    ASSERT_EQ(slow->deltas.size(), 4u);
+    const float work = std::chrono::duration<float>(SlowFrames::kFrameWork).count();
+    for (size_t i = 1; i < slow->deltas.size(); ++i)
+        EXPECT_GE(slow->deltas[i], work) << "frame " << i << " lasted as long as its Update";
 }
 
 }  // namespace

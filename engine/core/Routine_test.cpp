@@ -22,6 +22,11 @@ class Host : public Behaviour {
         co_await WaitForSeconds(seconds);
         g_log.push_back(tag + ":end");
     }
+    Routine WaitRealtime(std::string tag, float seconds) {
+        g_log.push_back(tag + ":begin");
+        co_await WaitForSecondsRealtime(seconds);
+        g_log.push_back(tag + ":end");
+    }
     Routine Loop() {
         for (;;) {
             ++ticks;
@@ -106,6 +111,66 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
                          ::testing::Values(ScaleCase{1.0f, 18, true}, ScaleCase{1.0f, 17, false},
                                            ScaleCase{0.35f, 49, false}, ScaleCase{0.35f, 51, true},
                                            ScaleCase{0.0f, 500, false}));
+
+// Scaled and realtime waits started in one frame, in the order listed.
+struct MixedWaitCase {
+    const char* name;
+    float timeScale;
+    struct Wait {
+        const char* tag;
+        float seconds;
+        bool realtime;
+    };
+    std::vector<Wait> waits;
+    std::vector<std::string> ends;  // expected order of the ends
+};
+
+void PrintTo(const MixedWaitCase& c, std::ostream* os) {
+    *os << c.name << " (time scale " << c.timeScale << ")";
+}
+
+class RoutineMixedWaitTest : public ::testing::TestWithParam<MixedWaitCase> {};
+
+TEST_P(RoutineMixedWaitTest, WaitsEndingTogetherResumeInStartOrder) {
+    g_log.clear();
+    // 64 frames a second: every time below is a whole number of exact binary frames.
+    Engine engine{EngineOptions{.simulatedFps = 64.0f}};
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    Time::SetTimeScale(GetParam().timeScale);
+    for (const auto& wait : GetParam().waits) {
+        host->StartRoutine(wait.realtime ? host->WaitRealtime(wait.tag, wait.seconds)
+                                         : host->Wait(wait.tag, wait.seconds));
+    }
+    engine.Step(64);
+    std::vector<std::string> ends;
+    for (const std::string& entry : g_log)
+        if (entry.ends_with(":end")) ends.push_back(entry.substr(0, entry.find(':')));
+    EXPECT_EQ(ends, GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RoutineMixedWaitTest,
+    ::testing::Values(
+        // Both end at 0.5 s: the one started first goes first, whichever its kind.
+        MixedWaitCase{"ScaledThenRealtime", 1.0f, {{"s", 0.5f, false}, {"r", 0.5f, true}}, {"s", "r"}},
+        MixedWaitCase{"RealtimeThenScaled", 1.0f, {{"r", 0.5f, true}, {"s", 0.5f, false}}, {"r", "s"}},
+        // At half speed 0.25 s of game time end with 0.5 s of real time.
+        MixedWaitCase{
+            "HalfSpeedRealtimeThenScaled", 0.5f, {{"r", 0.5f, true}, {"s", 0.25f, false}}, {"r", "s"}},
+        // Both end within the frame that closes at 33/64 s; the realtime wait ended first.
+        MixedWaitCase{
+            "EarlierEndInOneFrameFirst", 1.0f, {{"s", 0.51f, false}, {"r", 0.505f, true}}, {"r", "s"}},
+        // Three of each kind interleaved, all at 0.5 s.
+        MixedWaitCase{"Interleaved",
+                      1.0f,
+                      {{"r1", 0.5f, true},
+                       {"s1", 0.5f, false},
+                       {"r2", 0.5f, true},
+                       {"s2", 0.5f, false},
+                       {"s3", 0.5f, false},
+                       {"r3", 0.5f, true}},
+                      {"r1", "s1", "r2", "s2", "s3", "r3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, RealtimeWaitsRunWhenTimeIsFrozen) {
     Time::SetTimeScale(0.0f);

@@ -1,6 +1,9 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -171,12 +174,69 @@ bool Scheduler::WaitRoutine(RoutineState* state, const std::shared_ptr<RoutineSt
     return true;
 }
 
-void Scheduler::RunTimed(TimedQueue& queue, double now, Routine::WaitKind kind) {
+namespace {
+
+bool IsTimed(Routine::WaitKind kind) {
+    return kind == Routine::WaitKind::Seconds || kind == Routine::WaitKind::Realtime;
+}
+
+// How long ago, in real seconds, the earliest wait of `clock` ended; nothing when none has.
+std::optional<double> EarliestEndAgo(const auto& clock) {
+    if (clock.queue->empty()) return std::nullopt;
+    double deadline = clock.queue->begin()->first;
+    if (deadline > clock.now + kDeadlineSlack) return std::nullopt;
+    return (clock.now - deadline) * clock.realSecondsPerSecond;
+}
+
+}  // namespace
+
+// Scaled and realtime deadlines are on different clocks; measured in real seconds
+// before the frame's end they fall on one line, so the waits of both kinds that
+// ended first come out together, in the order they began.
+std::vector<Scheduler::Timed> Scheduler::TakeWaitsEndingFirst(TimedClock (&clocks)[2]) {
+    std::optional<double> ago[2] = {EarliestEndAgo(clocks[0]), EarliestEndAgo(clocks[1])};
+    if (!ago[0] && !ago[1]) return {};
+    constexpr double kNever = std::numeric_limits<double>::lowest();
+    const double earliest = std::max(ago[0].value_or(kNever), ago[1].value_or(kNever));
+    std::vector<Timed> group;
+    int buckets = 0;
+    for (TimedClock& clock : clocks) {
+        for (auto end = EarliestEndAgo(clock); end && *end >= earliest - kDeadlineSlack;
+             end = EarliestEndAgo(clock)) {
+            auto& bucket = clock.queue->begin()->second;
+            if (group.empty()) {
+                group = std::move(bucket);
+            } else {
+                group.insert(group.end(), std::make_move_iterator(bucket.begin()),
+                             std::make_move_iterator(bucket.end()));
+            }
+            clock.queue->erase(clock.queue->begin());
+            ++buckets;
+        }
+    }
+    if (buckets > 1)
+        std::sort(group.begin(), group.end(),
+                  [](const Timed& a, const Timed& b) { return a.order < b.order; });
+    return group;
+}
+
+void Scheduler::Requeue(Timed entry) {
+    RoutineState& state = *entry.state;
+    if (state.order != entry.order) return;
+    if (state.wait == Routine::WaitKind::Seconds) timed_[entry.deadline].push_back(std::move(entry));
+    if (state.wait == Routine::WaitKind::Realtime) realtimeTimed_[entry.deadline].push_back(std::move(entry));
+}
+
+void Scheduler::RunTimed(double time, double realtime) {
+    const double scaledStep = time - time_;
+    const double realStep = realtime - realtime_;
+    TimedClock clocks[2] = {
+        {&timed_, time, scaledStep > 0.0 && realStep > 0.0 ? realStep / scaledStep : 1.0},
+        {&realtimeTimed_, realtime, 1.0},
+    };
     const uint64_t phaseStart = nextOrder_;
     std::vector<Timed> later;
-    while (!queue.empty() && queue.begin()->first <= now + kDeadlineSlack) {
-        std::vector<Timed> due = std::move(queue.begin()->second);
-        queue.erase(queue.begin());
+    for (auto due = TakeWaitsEndingFirst(clocks); !due.empty(); due = TakeWaitsEndingFirst(clocks)) {
         for (auto& entry : due) {
             // Waits begun during this sweep end on a later frame at the earliest.
             if (entry.order >= phaseStart) {
@@ -184,17 +244,15 @@ void Scheduler::RunTimed(TimedQueue& queue, double now, Routine::WaitKind kind) 
                 continue;
             }
             // A routine stopped or restarted since it queued leaves a stale entry.
-            if (entry.state->wait != kind || entry.state->order != entry.order) continue;
+            if (!IsTimed(entry.state->wait) || entry.state->order != entry.order) continue;
             Resume(entry.state);
         }
     }
-    for (auto& entry : later) queue[entry.deadline].push_back(std::move(entry));
+    for (auto& entry : later) Requeue(std::move(entry));
 }
 
 void Scheduler::RunFrame(uint64_t frame, double time, double realtime) {
     frame_ = frame;
-    time_ = time;
-    realtime_ = realtime;
 
     std::vector<Stamped> due;
     due.swap(nextFrame_);
@@ -206,8 +264,9 @@ void Scheduler::RunFrame(uint64_t frame, double time, double realtime) {
         if (entry.state->wait == Routine::WaitKind::NextFrame) Resume(entry.state);
     }
 
-    RunTimed(timed_, time, Routine::WaitKind::Seconds);
-    RunTimed(realtimeTimed_, realtime, Routine::WaitKind::Realtime);
+    RunTimed(time, realtime);
+    time_ = time;
+    realtime_ = realtime;
 
     std::vector<Stamped> polled;
     polled.swap(until_);

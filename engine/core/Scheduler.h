@@ -55,12 +55,20 @@ class Scheduler {
     // wait share a bucket, so a wake-up is an append and a sweep, not a heap operation.
     // Within a bucket, entries stand in the order their waits began.
     using TimedQueue = std::map<double, std::vector<Timed>>;
+    // One clock's queue as seen in the frame being run.
+    struct TimedClock {
+        TimedQueue* queue;
+        double now;
+        double realSecondsPerSecond;  // converts this clock's seconds to real ones
+    };
 
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(const std::shared_ptr<RoutineState>& state);
     void WakeWaiters(RoutineState& state);
     std::shared_ptr<RoutineState> Shared(RoutineState* state) const;
-    void RunTimed(TimedQueue& queue, double now, Routine::WaitKind kind);
+    void RunTimed(double time, double realtime);
+    std::vector<Timed> TakeWaitsEndingFirst(TimedClock (&clocks)[2]);
+    void Requeue(Timed entry);
     void Destroy(RoutineState& state);
 
     uint64_t nextOrder_ = 1;

@@ -184,6 +184,11 @@ struct AvoidanceCase {
     bool mayOverlap;
 };
 
+void PrintTo(const AvoidanceCase& c, std::ostream* os) {
+    *os << c.name << " avoidance"
+        << (c.mayOverlap ? ", agents may pass through each other" : ", agents keep apart");
+}
+
 class NavMeshAgentAvoidance : public NavMeshAgentTest, public ::testing::WithParamInterface<AvoidanceCase> {};
 
 TEST_P(NavMeshAgentAvoidance, HeadOnAgents) {

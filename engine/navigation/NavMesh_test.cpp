@@ -28,6 +28,11 @@ struct SampleCase {
     bool found;
 };
 
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.name << ": from (" << c.source.x << ", " << c.source.y << ", " << c.source.z << ") within "
+        << c.maxDistance << (c.found ? ", found" : ", not found");
+}
+
 class NavMeshSample : public NavMeshTest, public ::testing::WithParamInterface<SampleCase> {};
 
 TEST_P(NavMeshSample, FindsTheNearestPointWithinReach) {

@@ -53,6 +53,10 @@ struct Damage {
     void (*apply)(const fs::path&);
 };
 
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name << " cache file";
+}
+
 class NavigationCacheDamage : public NavigationWorldTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(NavigationCacheDamage, IsRebuiltWithOneWarning) {

@@ -120,18 +120,21 @@ constexpr std::array kLanguageCodes{
     LanguageCode{"iw", SystemLanguage::Hebrew},
 };
 
-// The script or region after "zh" decides; "zh" alone cannot tell.
+// A traditional script or region says so; everything else, "zh" alone included,
+// is the Simplified Chinese that most speakers read.
 SystemLanguage ChineseVariant(std::string_view rest) {
     std::string tag = Lowercase(rest);
     for (char& c : tag)
         if (c == '_') c = '-';
     auto has = [&tag](std::string_view part) {
         std::size_t at = tag.find(part);
-        return at != std::string::npos && (at + part.size() == tag.size() || tag[at + part.size()] == '-');
+        return at != std::string::npos && (at == 0 || tag[at - 1] == '-') &&
+               (at + part.size() == tag.size() || tag[at + part.size()] == '-');
     };
-    if (has("hans") || has("cn") || has("sg")) return SystemLanguage::ChineseSimplified;
-    if (has("hant") || has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;
-    return SystemLanguage::Chinese;
+    if (has("hant")) return SystemLanguage::ChineseTraditional;
+    if (has("hans")) return SystemLanguage::ChineseSimplified;
+    if (has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;
+    return SystemLanguage::ChineseSimplified;
 }
 
 // Returns nullopt for a code we do not know.
@@ -286,8 +289,6 @@ std::string_view Application::LanguageName(SystemLanguage language) {
             return "ChineseSimplified";
         case SystemLanguage::ChineseTraditional:
             return "ChineseTraditional";
-        case SystemLanguage::Chinese:
-            return "Chinese";
         case SystemLanguage::Japanese:
             return "Japanese";
         case SystemLanguage::Korean:

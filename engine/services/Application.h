@@ -13,9 +13,8 @@ enum class SystemLanguage {
     Portuguese,
     Russian,
     ChineseSimplified,
+    // Only a traditional script or region ("zh-Hant", "zh_TW") gives this; bare "zh" is simplified.
     ChineseTraditional,
-    // Chinese with no script or region that tells which one.
-    Chinese,
     Japanese,
     Korean,
     Dutch,

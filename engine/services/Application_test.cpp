@@ -68,13 +68,27 @@ TEST(ApplicationLanguage, ComesFromTheLocaleName) {
     };
     const Case cases[] = {
         {"ru_RU.UTF-8", SystemLanguage::Russian},
+        // Chinese is simplified unless a traditional script or region says otherwise.
+        {"zh", SystemLanguage::ChineseSimplified},
+        {"ZH", SystemLanguage::ChineseSimplified},
+        {"zh.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh-CN", SystemLanguage::ChineseSimplified},
         {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
         {"zh_CN.GB2312", SystemLanguage::ChineseSimplified},
+        {"zh-SG", SystemLanguage::ChineseSimplified},
         {"zh_SG.UTF-8", SystemLanguage::ChineseSimplified},
         {"zh-Hans", SystemLanguage::ChineseSimplified},
+        {"zh_Hans", SystemLanguage::ChineseSimplified},
+        {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+        {"zh-TW", SystemLanguage::ChineseTraditional},
         {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
         {"zh_HK", SystemLanguage::ChineseTraditional},
-        {"zh", SystemLanguage::Chinese},
+        {"zh-HK", SystemLanguage::ChineseTraditional},
+        {"zh_MO.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_Hant", SystemLanguage::ChineseTraditional},
+        {"zh-Hant-CN", SystemLanguage::ChineseTraditional},
+        {"zh_TW.Big5@stroke", SystemLanguage::ChineseTraditional},
         {"C", SystemLanguage::English},
         {"C.UTF-8", SystemLanguage::English},
         {"POSIX", SystemLanguage::English},
@@ -113,7 +127,9 @@ TEST_F(ApplicationTest, LanguageOverridesBeatTheLocale) {
     EnvironmentGuard::Set("LC_ALL", "ru_RU.UTF-8");
     EXPECT_TRUE(Application::SetLanguageCode("fr"));
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::French);
-    EXPECT_TRUE(Application::SetLanguageCode("zh-CN"));
+    EXPECT_TRUE(Application::SetLanguageCode("zh-TW"));
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
+    EXPECT_TRUE(Application::SetLanguageCode("zh"));
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseSimplified);
     {
         LogCapture capture;

@@ -380,10 +380,13 @@ std::string Culture::Format(double value, std::string_view format) {
                 return FixedText(value, precision < 0 ? 2 : precision, false);
             case 'r':
                 return ToString(value);
-            case 'g':
+            case 'g': {
                 if (precision <= 0 || value == 0) return ToString(value);
-                return (value < 0 ? "-" : "") +
-                       LayOut(SignificantDigits(std::fabs(value), precision), precision);
+                // Appended rather than added to a literal, which GCC 12 misreads as an overlapping copy.
+                std::string text(value < 0 ? 1 : 0, '-');
+                text += LayOut(SignificantDigits(std::fabs(value), precision), precision);
+                return text;
+            }
             case 'd':
                 if (value == std::trunc(value) && std::fabs(value) < 9.2e18)
                     return FormatInteger(static_cast<long long>(value), format);

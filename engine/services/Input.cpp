@@ -43,26 +43,20 @@ struct InputState {
 std::vector<InputAxis> DefaultAxes() {
     auto keys = [](const char* name, const char* neg, const char* pos, const char* altNeg, const char* altPos,
                    float gravity, float sensitivity, bool snap) {
-        InputAxis a;
-        a.name = name;
-        a.negativeButton = neg;
-        a.positiveButton = pos;
-        a.altNegativeButton = altNeg;
-        a.altPositiveButton = altPos;
-        a.gravity = gravity;
-        a.sensitivity = sensitivity;
-        a.snap = snap;
-        return a;
+        return InputAxis{.name = name,
+                         .negativeButton = neg,
+                         .positiveButton = pos,
+                         .altNegativeButton = altNeg,
+                         .altPositiveButton = altPos,
+                         .gravity = gravity,
+                         .sensitivity = sensitivity,
+                         .snap = snap};
     };
-    auto mouse = [](const char* name, int axis) {
-        InputAxis a;
-        a.name = name;
+    auto mouse = [&keys](const char* name, int axis) {
+        InputAxis a = keys(name, "", "", "", "", 0.0f, 0.1f, false);
+        a.dead = 0.0f;
         a.type = AxisType::MouseMovement;
         a.axis = axis;
-        a.gravity = 0.0f;
-        a.dead = 0.0f;
-        a.sensitivity = 0.1f;
-        a.snap = false;
         return a;
     };
     return {

@@ -20,8 +20,9 @@ void Warn(std::string_view what, const std::string& path, int error) {
 
 std::string TemporaryPathFor(const fs::path& target) {
     static unsigned counter = 0;
-    fs::path name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
-                    std::to_string(++counter);
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     return (target.parent_path() / name).string();
 }
 

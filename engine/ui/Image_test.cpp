@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,32 @@ struct FillCase {
     int origin;
     bool clockwise;
 };
+
+const char* MethodName(Image::FillMethod method) {
+    switch (method) {
+        case Image::FillMethod::Horizontal:
+            return "Horizontal";
+        case Image::FillMethod::Vertical:
+            return "Vertical";
+        case Image::FillMethod::Radial90:
+            return "Radial90";
+        case Image::FillMethod::Radial180:
+            return "Radial180";
+        case Image::FillMethod::Radial360:
+            return "Radial360";
+    }
+    return "?";
+}
+
+std::string CaseName(const FillCase& c) {
+    return std::string(MethodName(c.method)) + "FromOrigin" + std::to_string(c.origin) +
+           (c.clockwise ? "Clockwise" : "Anticlockwise");
+}
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << MethodName(c.method) << " fill, origin " << c.origin
+        << (c.clockwise ? ", clockwise" : ", anticlockwise");
+}
 
 class ImageFillShape : public ::testing::TestWithParam<FillCase> {};
 
@@ -109,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, ImageFillShape,
                                            FillCase{Image::FillMethod::Radial180, 0, true},
                                            FillCase{Image::FillMethod::Radial180, 3, false},
                                            FillCase{Image::FillMethod::Radial360, 0, true},
-                                           FillCase{Image::FillMethod::Radial360, 2, false}));
+                                           FillCase{Image::FillMethod::Radial360, 2, false}),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(ImageFill, HorizontalFromTheRightKeepsTheRightPart) {
     Engine engine;

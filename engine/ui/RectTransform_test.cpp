@@ -18,6 +18,19 @@ struct LayoutCase {
     Rect expectedInParent;  // x, y of the lower-left corner from the parent's lower-left corner, size
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    auto v = [os](const char* label, Vector2 p) {
+        *os << ", " << label << " (" << p.x << ", " << p.y << ")";
+    };
+    *os << c.name;
+    v("parent", c.parentSize);
+    v("anchors", c.anchorMin);
+    v("to", c.anchorMax);
+    v("pivot", c.pivot);
+    v("position", c.anchoredPosition);
+    v("size delta", c.sizeDelta);
+}
+
 class RectTransformLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RectTransformLayout, PlacesTheRectangleInItsParent) {

@@ -22,6 +22,11 @@ const Color kRed(1, 0, 0, 1);
 const Color kYellow(1, 1, 0, 1);
 const Color kHex(0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1.0f);
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name << ": " << ::testing::PrintToString(std::string(c.input)) << " in " << c.runs.size()
+        << (c.runs.size() == 1 ? " run" : " runs");
+}
+
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, SplitsIntoRuns) {

@@ -45,7 +45,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Application::SetDataPath(contentDir_);
     Application::ResetQuit();
     for (const auto& info : EngineModules::All()) {
-        if (auto module = info.factory(*this)) modules_.push_back(std::move(module));
+        if (auto module = info.factory(*this)) {
+            modules_.push_back(std::move(module));
+            moduleNames_.push_back(info.name);
+        }
     }
 }
 
@@ -115,7 +118,20 @@ const Engine::Phase Engine::kFixedStep[] = {
 
 void Engine::Frame(double realDelta) {
     UpdateClock(realDelta);
-    for (const Phase& phase : kFrame) phase.run(*this);
+    for (const Phase& phase : kFrame) RunPhase(phase);
+}
+
+void Engine::RunPhase(const Phase& phase) {
+    if (!profiling_) {
+        phase.run(*this);
+        return;
+    }
+    const char* outer = currentPhase_;
+    currentPhase_ = phase.name;
+    const auto start = std::chrono::steady_clock::now();
+    phase.run(*this);
+    profile_[phase.name] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    currentPhase_ = outer;
 }
 
 void Engine::RunFixedSteps() {
@@ -129,7 +145,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         t.fixedTime += fdt;
         fixedStep_ = fdt;
-        for (const Phase& phase : kFixedStep) phase.run(*this);
+        for (const Phase& phase : kFixedStep) RunPhase(phase);
         t.inFixedStep = false;
         t.accumulator -= fdt;
         ++steps;

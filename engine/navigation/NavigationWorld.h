@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSettings.h"
 
@@ -56,6 +58,9 @@ class NavigationWorld : public EngineModule {
     const BakeInfo& lastBake() const { return lastBake_; }
     const NavMeshSettings& settings() const { return settings_; }
     void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    // Called with 0..1 while a mesh is baked (not when it comes from the cache), so that a
+    // window can draw a progress bar; every tenth is also logged, for headless runs.
+    void SetBakeProgressListener(std::function<void(float)> listener) { bakeListener_ = std::move(listener); }
     bool cacheEnabled() const { return cacheEnabled_; }
     // Crowd capacity; agents beyond it are refused. Changing it rebuilds the crowd.
     int maxAgents() const { return maxAgents_; }
@@ -85,7 +90,9 @@ class NavigationWorld : public EngineModule {
     bool PlanLeg(NavMeshAgent* agent);
 
   private:
+    static constexpr int kProgressSteps = 10;  // progress lines per bake
     bool Install(const NavMeshData& data);
+    NavMeshBuilder::Progress BakeProgress();
     void CreateCrowd();
     void DestroyCrowd();
     void PlaceWaitingAgents();
@@ -109,4 +116,5 @@ class NavigationWorld : public EngineModule {
     int crowdCount_ = 0;
     bool capacityWarned_ = false;
     bool cacheEnabled_ = true;
+    std::function<void(float)> bakeListener_;
 };

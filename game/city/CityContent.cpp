@@ -27,6 +27,7 @@
 namespace {
 
 constexpr float kCarSpacing = 6.0f;
+constexpr float kCarsBeforeHome = 12.0f;
 constexpr float kCarMass = 1200.0f;
 constexpr float kWheelRadius = 0.38f;
 
@@ -234,9 +235,9 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
 }
 
 void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
-    const CityRect& a = layout_.homeBlock->area;
-    const float z = a.minZ + layout_.params.sidewalkWidth + 12.0f;
-    const float x0 = a.center().x - kCarSpacing * 2.5f;
+    // In a row a few steps in front of the player, facing the house.
+    const float z = homeSpawn().z - kCarsBeforeHome;
+    const float x0 = homeSpawn().x - kCarSpacing * 2.5f;
     GameObject* respawns = CityObjects::Make("Car Respawns", parent);
     for (int i = 0; i < 6; ++i) {
         const Vector3 at(x0 + kCarSpacing * static_cast<float>(i), CityGenerator::kCurbHeight, z);

@@ -51,20 +51,28 @@ GameObject* CityGenerator::Build(std::vector<GameObject*>& roots) {
     roots.push_back(city);
     BuildRoads(city);
     GameObject* blocks = CityObjects::Make("Blocks", city);
-    for (const CityBlock& b : layout_.blocks) BuildBlock(b, blocks);
+    // Every sidewalk in one mesh: one draw for the whole city instead of one per block.
+    CityMeshBatch sidewalks;
+    for (const CityBlock& b : layout_.blocks) BuildBlock(b, blocks, sidewalks);
+    CityObjects::Draw(blocks, sidewalks.Build(), materials_.sidewalk());
     BuildHarbour(city);
     BuildAirport(city);
     return city;
 }
 
 GameObject* CityGenerator::Ground(const std::string& name, GameObject* parent, const CityRect& area,
-                                  float top, Material* material) {
+                                  float top, Material* material, CityMeshBatch* shared) {
     GameObject* go = CityObjects::Make(name, parent, area.center(top - kSlabDepth * 0.5f));
     go->AddComponent<NavMeshWalkable>();
     go->SetTag("Stone");
-    CityObjects::AddBox(go, Vector3::zero, Vector3(area.width(), kSlabDepth, area.depth()));
+    const Vector3 size(area.width(), kSlabDepth, area.depth());
+    CityObjects::AddBox(go, Vector3::zero, size);
+    if (shared) {
+        shared->AddBox(area.center(top - kSlabDepth * 0.5f), size, 4.0f);
+        return go;
+    }
     CityMeshBatch batch;
-    batch.AddBox(Vector3::zero, Vector3(area.width(), kSlabDepth, area.depth()), 4.0f);
+    batch.AddBox(Vector3::zero, size, 4.0f);
     CityObjects::Draw(go, batch.Build(), material);
     return go;
 }
@@ -114,10 +122,10 @@ void CityGenerator::BuildRoads(GameObject* city) {
     CityObjects::Draw(markings, paint.Build(), materials_.marking());
 }
 
-void CityGenerator::BuildBlock(const CityBlock& block, GameObject* parent) {
+void CityGenerator::BuildBlock(const CityBlock& block, GameObject* parent, CityMeshBatch& sidewalks) {
     const std::string name = "Block " + std::to_string(block.i) + "-" + std::to_string(block.j);
     GameObject* go = CityObjects::Make(name, parent);
-    Ground("Sidewalk", go, block.area, kCurbHeight, materials_.sidewalk());
+    Ground("Sidewalk", go, block.area, kCurbHeight, materials_.sidewalk(), &sidewalks);
     switch (block.kind) {
         case CityBlockKind::Buildings:
             BuildBuildings(block, go);

@@ -7,6 +7,7 @@
 #include "game/city/CityLayout.h"
 
 class CityMaterials;
+class CityMeshBatch;
 class Material;
 class GameObject;
 
@@ -31,15 +32,15 @@ class CityGenerator {
 
   private:
     void BuildRoads(GameObject* city);
-    void BuildBlock(const CityBlock& block, GameObject* parent);
+    void BuildBlock(const CityBlock& block, GameObject* parent, CityMeshBatch& sidewalks);
     void BuildBuildings(const CityBlock& block, GameObject* blockObj);
     void BuildPark(const CityBlock& block, GameObject* blockObj);
     void BuildHome(const CityBlock& block, GameObject* blockObj);
     void BuildHarbour(GameObject* city);
     void BuildAirport(GameObject* city);
-    // A walkable slab of `area` whose top is at `top`.
+    // A walkable slab of `area` whose top is at `top`, drawn on its own or added to `shared`.
     GameObject* Ground(const std::string& name, GameObject* parent, const CityRect& area, float top,
-                       Material* material);
+                       Material* material, CityMeshBatch* shared = nullptr);
 
     const CityLayout& layout_;
     CityMaterials& materials_;

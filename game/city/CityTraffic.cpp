@@ -174,7 +174,8 @@ void CityTraffic::BuildLights(GameObject* parent) {
 void CityTraffic::BuildFootpath(GameObject* parent, const CityBlock& block) {
     const float inset = layout_.params.sidewalkWidth * 0.5f;
     const CityRect& a = block.area;
-    const float y = CityGenerator::kCurbHeight + 1.0f;
+    // The trigger boxes float clear of the sidewalk, so the physics never pairs them with the ground.
+    const float y = CityGenerator::kCurbHeight + kFootpathTrigger * 0.5f + 0.2f;
     const float l = a.minX + inset, r = a.maxX - inset, s = a.minZ + inset, n = a.maxZ - inset;
     const float mx = (l + r) * 0.5f, mz = (s + n) * 0.5f;
     const Vector3 ring[8] = {{l, y, s}, {mx, y, s}, {r, y, s}, {r, y, mz},

@@ -5,10 +5,12 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/services/Debug.h"
 #include "game/campaign/Missions.h"
@@ -21,6 +23,7 @@
 #include "game/city/CityPopulation.h"
 #include "game/city/CityTraffic.h"
 #include "game/framework/foundation/DayNightHandler.h"
+#include "game/framework/foundation/NighLight.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/player/FPSPlayer.h"
 
@@ -30,6 +33,9 @@ constexpr float kCarSpacing = 6.0f;
 constexpr float kCarsBeforeHome = 12.0f;
 constexpr float kCarMass = 1200.0f;
 constexpr float kWheelRadius = 0.38f;
+constexpr int kLampsPerSide = 3;
+constexpr float kLampHeight = 5.0f;
+constexpr float kLampRange = 18.0f;
 
 const Color kCarColors[6] = {
     {0.95f, 0.55f, 0.10f, 1},  // buggy: orange
@@ -69,6 +75,7 @@ void CityContent::Build(std::vector<GameObject*>& roots) {
     Targets targets;
     BuildTargets(campaign, targets);
     BuildPlayerCars(campaign, targets);
+    BuildStreetLamps(CityObjects::Make("Street Lamps", campaign));
     CityTraffic(layout_, materials_).Build(roots);
     CityPopulation(layout_, materials_).Build(roots);
     GameObject* sea = nullptr;
@@ -255,6 +262,38 @@ void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
         blast->detonatecar = true;
         blast->respawn = CityObjects::Make(std::string(kCarNames[i]) + " respawn", respawns, at)->transform();
         t.cars.push_back(car);
+    }
+}
+
+void CityContent::BuildStreetLamps(GameObject* parent) {
+    const CityRect& a = layout_.homeBlock->area;
+    const float inset = 0.6f;  // on the sidewalk, by the curb
+    Material* pole = materials_.Solid("CityPole", Color(0.25f, 0.27f, 0.28f, 1));
+    Material* bulb = materials_.Solid("CityBulb", Color(1.0f, 0.9f, 0.6f, 1));
+    std::vector<Vector3> spots;
+    for (int i = 0; i < kLampsPerSide; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / kLampsPerSide;
+        const float x = a.minX + t * a.width(), z = a.minZ + t * a.depth();
+        spots.insert(spots.end(), {Vector3(x, 0, a.minZ + inset), Vector3(x, 0, a.maxZ - inset),
+                                   Vector3(a.minX + inset, 0, z), Vector3(a.maxX - inset, 0, z)});
+    }
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const std::string name = "Lamp " + std::to_string(i + 1);
+        CityObjects::Block(name, parent,
+                           spots[i] + Vector3(0, CityGenerator::kCurbHeight + kLampHeight * 0.5f, 0),
+                           Vector3(0.2f, kLampHeight, 0.2f), pole, true);
+        // The glow stands beside the post in the hierarchy so that it does not take the post's scale.
+        GameObject* glow = CityObjects::Make(
+            name + " Glow", parent, spots[i] + Vector3(0, CityGenerator::kCurbHeight + kLampHeight, 0));
+        glow->transform()->SetLocalScale(Vector3(0.6f, 0.3f, 0.6f));
+        CityObjects::Draw(glow, Mesh::Primitive(PrimitiveType::Sphere), bulb);
+        GameObject* lightObj = CityObjects::Make(name + " Light", glow, Vector3(0, -1.0f, 0));
+        auto* light = lightObj->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->range = kLampRange;
+        light->intensity = 1.6f;
+        light->color = Color(1.0f, 0.85f, 0.55f, 1);
+        glow->AddComponent<NighLight>()->linkedLight = light;
     }
 }
 

@@ -11,7 +11,7 @@ class GameObject;
 // What the campaign and the cars stand on in the generated city: the mission start
 // points (`missionienume`, four groups of five), the mission targets and their trigger
 // volumes, the six player cars parked at home with their respawn points; then the
-// traffic, pedestrians and population (CityTraffic, CityPopulation). Objects that the
+// traffic, pedestrians and population (CityTraffic, CityPopulation), and the night lamps. Objects that the
 // scene file writes by hand (the player, the director, the day/night handler) are
 // found among the roots and linked to what was generated here.
 class CityContent {
@@ -43,6 +43,8 @@ class CityContent {
     GameObject* BuildMissionPoints(GameObject* parent);
     void BuildTargets(GameObject* parent, Targets& t);
     void BuildPlayerCars(GameObject* parent, Targets& t);
+    // Lamps round the home block that the day/night cycle lights at night.
+    void BuildStreetLamps(GameObject* parent);
     GameObject* Vehicle(GameObject* parent, const std::string& name, const Vector3& at, const Color& color,
                         const Vector3& size);
     GameObject* TriggerVolume(GameObject* parent, const std::string& name, const Vector3& at,

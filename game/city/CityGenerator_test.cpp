@@ -20,6 +20,7 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +36,7 @@
 #include "game/city/traffic/TrafficVehiclePath.h"
 #include "game/city/traffic/TrafficVehiclePathPoint.h"
 #include "game/framework/foundation/DayNightHandler.h"
+#include "game/framework/foundation/NighLight.h"
 #include "game/menus/DinosaurCount.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
@@ -154,6 +156,12 @@ TEST_F(CityScene, ThePartsFindTheirObjectsByNameAndLink) {
         EXPECT_EQ((*car)->gameObject()->tag(), "Usable");
     }
     EXPECT_EQ(AllComponents<DayNightHandler>().front()->sea.get(), GameObject::Find("Sea"));
+    // The cycle has lamps to light at night, each with its light.
+    ASSERT_FALSE(DayNightHandler::NighLightList.empty());
+    for (const auto& lamp : DayNightHandler::NighLightList) {
+        if (!lamp) continue;
+        EXPECT_TRUE(lamp->linkedLight);
+    }
 }
 
 TEST_F(CityScene, ThePoolHasEveryIndexThePartsUse) {

@@ -204,6 +204,10 @@ void Engine::SetApplicationFocused(bool focused) {
         if (c) c->OnApplicationFocus(focused);
 }
 
+void Engine::NotifyLoadProgress(float fraction) {
+    for (auto& m : modules_) m->LoadProgress(fraction);
+}
+
 void Engine::NotifySceneLoaded(const Scene& scene) {
     for (auto& m : modules_) m->SceneLoaded(scene);
 }

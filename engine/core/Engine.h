@@ -65,6 +65,7 @@ class Engine {
     void ResetProfile() { profile_.clear(); }
 
     void NotifySceneLoaded(const Scene& scene);
+    void NotifyLoadProgress(float fraction);
     void NotifySceneUnloading(const Scene& scene);
 
   private:

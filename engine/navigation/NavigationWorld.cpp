@@ -160,7 +160,7 @@ NavMeshBuilder::Progress NavigationWorld::BakeProgress() {
             Debug::Log("Baking the navigation mesh: " + std::to_string(tenths * 100 / kProgressSteps) +
                        "% (" + std::to_string(done) + " of " + std::to_string(total) + " tiles)");
         }
-        if (bakeListener_) bakeListener_(static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
+        engine_.NotifyLoadProgress(static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
     };
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,9 +57,6 @@ class NavigationWorld : public EngineModule {
     const BakeInfo& lastBake() const { return lastBake_; }
     const NavMeshSettings& settings() const { return settings_; }
     void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
-    // Called with 0..1 while a mesh is baked (not when it comes from the cache), so that a
-    // window can draw a progress bar; every tenth is also logged, for headless runs.
-    void SetBakeProgressListener(std::function<void(float)> listener) { bakeListener_ = std::move(listener); }
     bool cacheEnabled() const { return cacheEnabled_; }
     // Crowd capacity; agents beyond it are refused. Changing it rebuilds the crowd.
     int maxAgents() const { return maxAgents_; }
@@ -92,6 +88,8 @@ class NavigationWorld : public EngineModule {
   private:
     static constexpr int kProgressSteps = 10;  // progress lines per bake
     bool Install(const NavMeshData& data);
+    // While a mesh is baked (not when it comes from the cache): every tenth is logged, for
+    // headless runs, and every step goes to the engine's load progress, for a window's bar.
     NavMeshBuilder::Progress BakeProgress();
     void CreateCrowd();
     void DestroyCrowd();
@@ -116,5 +114,4 @@ class NavigationWorld : public EngineModule {
     int crowdCount_ = 0;
     bool capacityWarned_ = false;
     bool cacheEnabled_ = true;
-    std::function<void(float)> bakeListener_;
 };

@@ -329,6 +329,15 @@ TEST(CityGenerator, ABadParameterStillBuildsTheCityWithOneError) {
     EXPECT_NE(GameObject::Find("missionienume"), nullptr);
 }
 
+// Records the load progress the engine hands its modules, as a window's bar would get it.
+class ProgressRecorder : public EngineModule {
+  public:
+    explicit ProgressRecorder(Engine&) {}
+    void LoadProgress(float fraction) override { seen.push_back(fraction); }
+    static inline std::vector<float> seen;
+};
+REGISTER_ENGINE_MODULE(ProgressRecorder, 1000);
+
 TEST(CityGenerator, TheFirstBakeReportsProgressAndTheNextLoadUsesTheCache) {
     const fs::path folder = fs::temp_directory_path() / ("city-bake-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -336,12 +345,20 @@ TEST(CityGenerator, TheFirstBakeReportsProgressAndTheNextLoadUsesTheCache) {
         Engine engine;
         Application::SetPersistentDataPath(folder.string());
         LogCapture log;
+        ProgressRecorder::seen.clear();
         SceneLoader::LoadSceneJson(SmallCity(5), "sandbox");
         NavigationWorld* nav = NavigationWorld::current();
         ASSERT_TRUE(nav->BakeFromScene());
         EXPECT_EQ(nav->lastBake().fromCache, !first);
         EXPECT_EQ(log.Contains(LogSeverity::Info, "Baking the navigation mesh: 100%"), first);
         EXPECT_EQ(log.Contains(LogSeverity::Info, "Baking the navigation mesh: 10%"), first);
+        if (first) {
+            ASSERT_FALSE(ProgressRecorder::seen.empty());
+            EXPECT_TRUE(std::is_sorted(ProgressRecorder::seen.begin(), ProgressRecorder::seen.end()));
+            EXPECT_FLOAT_EQ(ProgressRecorder::seen.back(), 1.0f);
+        } else {
+            EXPECT_TRUE(ProgressRecorder::seen.empty());
+        }
     }
     fs::remove_all(folder);
 }

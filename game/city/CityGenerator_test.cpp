@@ -112,7 +112,18 @@ TEST_F(CityScene, HoldsEveryNamedObjectExactlyOnce) {
                            "TRAFFIC_VEHICLES_CONTAINER",
                            "Sea",
                            "NPC Manager",
-                           "Car Camera"};
+                           "Car Camera",
+                           "lifehealthtext",
+                           "aidammo",
+                           "grenadeammotext",
+                           "ammotextcomponent",
+                           "selectweapontext",
+                           "outbreak",
+                           "hackobj",
+                           "textmission",
+                           "textmission2",
+                           "objectives",
+                           "barlife"};
     std::map<std::string, int> counts;
     for (GameObject* go : AllObjects()) ++counts[go->name()];
     for (const char* name : names) EXPECT_EQ(counts[name], 1) << name;
@@ -148,6 +159,9 @@ TEST_F(CityScene, ThePartsFindTheirObjectsByNameAndLink) {
     EXPECT_EQ(missions->vanhostages.get(), GameObject::Find("vanhostages"));
     EXPECT_EQ(missions->vip.get(), GameObject::Find("vip"));
     EXPECT_EQ(missions->airport.get(), GameObject::Find("airport"));
+    ASSERT_TRUE(missions->outbreak);
+    EXPECT_EQ(missions->outbreak->transform()->childCount(), 6);
+    EXPECT_TRUE(missions->textmission && missions->objectives && missions->hacktext);
     for (auto* car : {&missions->buggy, &missions->sedan, &missions->suv, &missions->classic,
                       &missions->hummer, &missions->sport}) {
         ASSERT_TRUE(*car);

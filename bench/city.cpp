@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
@@ -83,6 +85,10 @@ void LoadBenchmark(benchmark::State& state, bool cached) {
             state.counters["from_cache"] = bake.fromCache ? 1 : 0;
             state.counters["nav_tiles"] = bake.tiles;
             state.counters["objects"] = static_cast<double>(engine.world().objects().size());
+            int renderers = 0;
+            for (GameObject* go : engine.world().objects())
+                if (go->activeInHierarchy() && go->GetComponent<MeshRenderer>()) ++renderers;
+            state.counters["mesh_renderers"] = renderers;
         }
         state.ResumeTiming();
     }

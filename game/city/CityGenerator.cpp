@@ -29,7 +29,10 @@ constexpr float kStripeWidth = 0.15f;
 constexpr float kZebraDepth = 3.0f;  // crossing stripes run this far across the road end
 constexpr float kZebraStripe = 0.6f;
 constexpr float kBayWidth = 3.0f;  // one window bay of the facade texture
-constexpr float kAlley = 2.0f;     // walkable gap between neighbouring buildings
+constexpr float kAlley = 2.0f;
+// Facades are drawn a district of this many blocks square at a time, one mesh per style: few
+// draws, yet a district off screen is still culled as a whole.
+constexpr int kDistrictBlocks = 2;  // walkable gap between neighbouring buildings
 constexpr float kParkHillHeight = 2.5f;
 constexpr int kParkResolution = 33;
 constexpr int kTreesPerPark = 10;
@@ -55,6 +58,7 @@ GameObject* CityGenerator::Build(std::vector<GameObject*>& roots) {
     CityMeshBatch sidewalks;
     for (const CityBlock& b : layout_.blocks) BuildBlock(b, blocks, sidewalks);
     CityObjects::Draw(blocks, sidewalks.Build(), materials_.sidewalk());
+    DrawDistricts(blocks);
     BuildHarbour(city);
     BuildAirport(city);
     return city;
@@ -142,7 +146,8 @@ void CityGenerator::BuildBlock(const CityBlock& block, GameObject* parent, CityM
 void CityGenerator::BuildBuildings(const CityBlock& block, GameObject* blockObj) {
     const CityParameters& p = layout_.params;
     GameObject* buildings = CityObjects::Make("Buildings", blockObj);
-    std::vector<CityMeshBatch> styles(CityMaterials::kFacadeStyles);
+    auto& styles = districts_[{block.i / kDistrictBlocks, block.j / kDistrictBlocks}];
+    styles.resize(CityMaterials::kFacadeStyles);
     const float inner = block.area.width() - 2.0f * p.sidewalkWidth;
     const float lot = inner / static_cast<float>(p.lotsPerSide);
     for (int a = 0; a < p.lotsPerSide; ++a)
@@ -163,11 +168,19 @@ void CityGenerator::BuildBuildings(const CityBlock& block, GameObject* blockObj)
             styles[(h >> 8) % CityMaterials::kFacadeStyles].AddFacadeBox(center, size, kBayWidth,
                                                                          p.floorHeight);
         }
-    for (int s = 0; s < CityMaterials::kFacadeStyles; ++s) {
-        if (styles[static_cast<size_t>(s)].empty()) continue;
-        GameObject* facade = CityObjects::Make("Facades " + std::to_string(s), buildings);
-        CityObjects::Draw(facade, styles[static_cast<size_t>(s)].Build(), materials_.facade(s));
-    }
+}
+
+void CityGenerator::DrawDistricts(GameObject* parent) {
+    for (auto& [district, styles] : districts_)
+        for (int s = 0; s < static_cast<int>(styles.size()); ++s) {
+            if (styles[static_cast<size_t>(s)].empty()) continue;
+            GameObject* facade =
+                CityObjects::Make("Facades " + std::to_string(district.first) + "-" +
+                                      std::to_string(district.second) + " " + std::to_string(s),
+                                  parent);
+            CityObjects::Draw(facade, styles[static_cast<size_t>(s)].Build(), materials_.facade(s));
+        }
+    districts_.clear();
 }
 
 void CityGenerator::BuildPark(const CityBlock& block, GameObject* blockObj) {

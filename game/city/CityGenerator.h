@@ -1,13 +1,15 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/city/CityLayout.h"
+#include "game/city/CityMeshBatch.h"
 
 class CityMaterials;
-class CityMeshBatch;
 class Material;
 class GameObject;
 
@@ -34,6 +36,7 @@ class CityGenerator {
     void BuildRoads(GameObject* city);
     void BuildBlock(const CityBlock& block, GameObject* parent, CityMeshBatch& sidewalks);
     void BuildBuildings(const CityBlock& block, GameObject* blockObj);
+    void DrawDistricts(GameObject* parent);
     void BuildPark(const CityBlock& block, GameObject* blockObj);
     void BuildHome(const CityBlock& block, GameObject* blockObj);
     void BuildHarbour(GameObject* city);
@@ -44,4 +47,6 @@ class CityGenerator {
 
     const CityLayout& layout_;
     CityMaterials& materials_;
+    // Facade meshes being gathered, per district (column, row) and style.
+    std::map<std::pair<int, int>, std::vector<CityMeshBatch>> districts_;
 };

@@ -39,13 +39,7 @@ constexpr int kShells = 8;
 constexpr int kNpcCopies = 4;
 
 // What each NPC pool holds: the outbreak bosses first, then the outbreak zombies.
-struct NpcKind {
-    const char* name;
-    Color color;
-    float hitPoints;
-    bool AI::*flag;
-};
-const NpcKind kKinds[] = {
+const CityPopulation::NpcKind kKinds[] = {
     {"Destroyer", {0.45f, 0.10f, 0.55f, 1}, 2000, &AI::tyrant},
     {"Infernal", {0.85f, 0.25f, 0.05f, 1}, 1500, &AI::infernal},
     {"Watcher", {0.20f, 0.20f, 0.70f, 1}, 1200, &AI::watcher},
@@ -59,6 +53,9 @@ const NpcKind kKinds[] = {
     {"Zombie Brute", {0.25f, 0.45f, 0.25f, 1}, 250, &AI::zombienormal},
     {"Zombie Crawler", {0.50f, 0.55f, 0.40f, 1}, 70, &AI::zombie},
 };
+// The police that the wanted level sends, and an ally who follows the player.
+const CityPopulation::NpcKind kPolice = {"Police", {0.10f, 0.16f, 0.45f, 1}, 150, &AI::swat};
+const CityPopulation::NpcKind kAlly = {"Ally", {0.70f, 0.62f, 0.40f, 1}, 200, &AI::followPlayer};
 
 }  // namespace
 
@@ -96,6 +93,17 @@ void CityPopulation::Build(std::vector<GameObject*>& roots) {
     GameObject* spawners = CityObjects::Make("NPC Spawners", nullptr);
     roots.push_back(spawners);
     BuildSpawners(spawners);
+    // The police come from a spawner by the home; the ally's template waits beside it.
+    GameObject* police = Npc(templates, kPolice, 1.0f);
+    Npc(templates, kAlly, 1.0f);
+    const CityRect& home = layout_.homeBlock->area;
+    GameObject* station = CityObjects::Make(
+        "Spawner Police", spawners, Vector3(home.minX + 2.0f, CityGenerator::kCurbHeight, home.minZ + 2.0f));
+    auto* spawner = station->AddComponent<NPCSpawner>();
+    spawner->NPCInstance = police;
+    spawner->swat = true;
+    spawner->copsmg = true;
+    spawner->maxActiveNpcs = 4;
 }
 
 GameObject* CityPopulation::SoundPlayer(GameObject* parent) {
@@ -141,9 +149,10 @@ GameObject* CityPopulation::Arrow(GameObject* parent) {
 }
 
 GameObject* CityPopulation::Npc(GameObject* parent, int pool) {
-    const NpcKind& kind = kKinds[pool - kFirstBossPool];
-    const bool boss = pool < kFirstZombiePool;
-    const float scale = boss ? 1.4f : 1.0f;
+    return Npc(parent, kKinds[pool - kFirstBossPool], pool < kFirstZombiePool ? 1.4f : 1.0f);
+}
+
+GameObject* CityPopulation::Npc(GameObject* parent, const NpcKind& kind, float scale) {
     GameObject* root = CityObjects::Make(kind.name, parent);
     root->SetTag("NPC");
     root->SetLayer(kNpcLayer);

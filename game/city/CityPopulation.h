@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/city/CityLayout.h"
 
+class AI;
 class CityMaterials;
 class GameObject;
 
@@ -19,6 +21,14 @@ class CityPopulation {
     static constexpr int kFirstZombiePool = 26;
     static constexpr int kLastNpcPool = 30;
 
+    // One kind of character template: its look, its hit points and the AI flag that makes it that kind.
+    struct NpcKind {
+        const char* name;
+        Color color;
+        float hitPoints;
+        bool AI::*flag;
+    };
+
     CityPopulation(const CityLayout& layout, CityMaterials& materials)
         : layout_(layout), materials_(materials) {}
     void Build(std::vector<GameObject*>& roots);
@@ -29,6 +39,7 @@ class CityPopulation {
     GameObject* Shell(GameObject* parent, int pool);
     GameObject* Arrow(GameObject* parent);
     GameObject* Npc(GameObject* parent, int pool);
+    GameObject* Npc(GameObject* parent, const NpcKind& kind, float scale);
     void BuildSpawners(GameObject* parent);
 
     const CityLayout& layout_;

@@ -45,7 +45,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Application::SetDataPath(contentDir_);
     Application::ResetQuit();
     for (const auto& info : EngineModules::All()) {
-        if (auto module = info.factory(*this)) modules_.push_back(std::move(module));
+        if (auto module = info.factory(*this)) {
+            modules_.push_back(std::move(module));
+            moduleNames_.push_back(info.name);
+        }
     }
 }
 
@@ -115,7 +118,20 @@ const Engine::Phase Engine::kFixedStep[] = {
 
 void Engine::Frame(double realDelta) {
     UpdateClock(realDelta);
-    for (const Phase& phase : kFrame) phase.run(*this);
+    for (const Phase& phase : kFrame) RunPhase(phase);
+}
+
+void Engine::RunPhase(const Phase& phase) {
+    if (!profiling_) {
+        phase.run(*this);
+        return;
+    }
+    const char* outer = currentPhase_;
+    currentPhase_ = phase.name;
+    const auto start = std::chrono::steady_clock::now();
+    phase.run(*this);
+    profile_[phase.name] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    currentPhase_ = outer;
 }
 
 void Engine::RunFixedSteps() {
@@ -129,7 +145,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         t.fixedTime += fdt;
         fixedStep_ = fdt;
-        for (const Phase& phase : kFixedStep) phase.run(*this);
+        for (const Phase& phase : kFixedStep) RunPhase(phase);
         t.inFixedStep = false;
         t.accumulator -= fdt;
         ++steps;
@@ -193,6 +209,10 @@ void Engine::SetApplicationFocused(bool focused) {
             for (Component* c : go->components()) targets.emplace_back(c);
     for (auto& c : targets)
         if (c) c->OnApplicationFocus(focused);
+}
+
+void Engine::NotifyLoadProgress(float fraction) {
+    for (auto& m : modules_) m->LoadProgress(fraction);
 }
 
 void Engine::NotifySceneLoaded(const Scene& scene) {

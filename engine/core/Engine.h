@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +61,14 @@ class Engine {
     void SetApplicationPaused(bool paused);
     void SetApplicationFocused(bool focused);
 
+    // Profiling for benchmarks: while on, the seconds of every frame phase are added up by
+    // phase name and, inside the phases that call the modules, by "phase/ModuleName".
+    void SetProfiling(bool on) { profiling_ = on; }
+    const std::map<std::string, double>& profile() const { return profile_; }
+    void ResetProfile() { profile_.clear(); }
+
     void NotifySceneLoaded(const Scene& scene);
+    void NotifyLoadProgress(float fraction);
     void NotifySceneUnloading(const Scene& scene);
 
   private:
@@ -72,10 +81,20 @@ class Engine {
     static const Phase kFixedStep[];
 
     void UpdateClock(double realDelta);
+    void RunPhase(const Phase& phase);
     void RunFixedSteps();
     template <class... A>
     void EachModule(void (EngineModule::*hook)(A...), A... args) {
-        for (auto& m : modules_) (m.get()->*hook)(args...);
+        if (!profiling_) {
+            for (auto& m : modules_) (m.get()->*hook)(args...);
+            return;
+        }
+        for (size_t i = 0; i < modules_.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            (modules_[i].get()->*hook)(args...);
+            profile_[std::string(currentPhase_) + "/" + moduleNames_[i]] +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     }
 
     // First member: the services' state outlives the world and the modules that use it.
@@ -88,4 +107,8 @@ class Engine {
     World world_;
     float fixedStep_ = 0.0f;  // length of the fixed step being run
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<std::string> moduleNames_;  // beside modules_, for the profile
+    bool profiling_ = false;
+    const char* currentPhase_ = "";
+    std::map<std::string, double> profile_;
 };

@@ -27,6 +27,8 @@ class EngineModule {
     virtual void SceneLoaded(const Scene& /*scene*/) {}
     virtual void SceneUnloading(const Scene& /*scene*/) {}
     virtual void ApplicationPause(bool /*paused*/) {}
+    // A long load inside a frame (a navigation bake) is this far (0..1); a window may show it.
+    virtual void LoadProgress(float /*fraction*/) {}
 };
 
 using EngineModuleFactory = std::unique_ptr<EngineModule> (*)(Engine&);

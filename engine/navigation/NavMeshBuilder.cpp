@@ -253,8 +253,8 @@ class TileBaker {
 
 }  // namespace
 
-bool NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshSettings& settings,
-                           NavMeshData& out) {
+bool NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshSettings& settings, NavMeshData& out,
+                           const Progress& progress) {
     out = NavMeshData();
     if (!input.hasWalkable()) return false;
     const Grid grid = MakeGrid(input, settings);
@@ -266,6 +266,7 @@ bool NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshSettings
         for (int tx = 0; tx < grid.tilesX; ++tx) {
             int polys = 0;
             auto tile = baker.Bake(tx, tz, buckets[static_cast<size_t>(tz * grid.tilesX + tx)], polys);
+            if (progress) progress(tz * grid.tilesX + tx + 1, grid.tilesX * grid.tilesZ);
             if (tile.empty()) continue;
             out.tiles.push_back(std::move(tile));
             out.polygonCount += polys;

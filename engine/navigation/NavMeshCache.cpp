@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/services/Application.h"
 #include "engine/services/Debug.h"
@@ -149,7 +152,8 @@ bool NavMeshCache::Save(const std::string& path, uint64_t hash, const NavMeshDat
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
+    // A temporary name of this process alone: two games sharing a data folder may bake at once.
+    const std::string temp = path + ".tmp" + std::to_string(getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(w.buf.data()), static_cast<std::streamsize>(w.buf.size()));

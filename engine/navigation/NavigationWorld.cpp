@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -138,7 +139,7 @@ bool NavigationWorld::Bake(const NavMeshBuildInput& input, const NavMeshSettings
                               "' is damaged; baking the mesh again");
     }
     if (!loaded) {
-        if (!NavMeshBuilder::Build(input, settings_, data) || !Install(data)) return false;
+        if (!NavMeshBuilder::Build(input, settings_, data, BakeProgress()) || !Install(data)) return false;
         if (cacheEnabled_) NavMeshCache::Save(lastBake_.cachePath, hash, data);
     }
     lastBake_.hasMesh = true;
@@ -149,6 +150,18 @@ bool NavigationWorld::Bake(const NavMeshBuildInput& input, const NavMeshSettings
     CreateCrowd();
     PlaceWaitingAgents();
     return true;
+}
+
+NavMeshBuilder::Progress NavigationWorld::BakeProgress() {
+    return [this, logged = 0](int done, int total) mutable {
+        const int tenths = done * kProgressSteps / std::max(total, 1);
+        if (tenths > logged) {
+            logged = tenths;
+            Debug::Log("Baking the navigation mesh: " + std::to_string(tenths * 100 / kProgressSteps) +
+                       "% (" + std::to_string(done) + " of " + std::to_string(total) + " tiles)");
+        }
+        engine_.NotifyLoadProgress(static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
+    };
 }
 
 bool NavigationWorld::Install(const NavMeshData& data) {

@@ -8,6 +8,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSettings.h"
 
@@ -85,7 +86,11 @@ class NavigationWorld : public EngineModule {
     bool PlanLeg(NavMeshAgent* agent);
 
   private:
+    static constexpr int kProgressSteps = 10;  // progress lines per bake
     bool Install(const NavMeshData& data);
+    // While a mesh is baked (not when it comes from the cache): every tenth is logged, for
+    // headless runs, and every step goes to the engine's load progress, for a window's bar.
+    NavMeshBuilder::Progress BakeProgress();
     void CreateCrowd();
     void DestroyCrowd();
     void PlaceWaitingAgents();

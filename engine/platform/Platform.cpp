@@ -314,6 +314,32 @@ void Platform::FrameEnd() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Platform::LoadProgress(float fraction) {
+    // A bar of the whole load, redrawn each hundredth so that drawing does not slow the load.
+    constexpr float kRedrawStep = 0.01f;
+    if (!window_ || !context_) return;
+    if (fraction < progressShown_) progressShown_ = -1.0f;  // a new load began
+    if (fraction < progressShown_ + kRedrawStep && fraction < 1.0f) return;
+    progressShown_ = fraction;
+    SDL_PumpEvents();  // keeps the window answering while the load runs
+    const int w = drawableWidth(), h = drawableHeight();
+    const int barX = w / 8, barW = w * 3 / 4, barH = std::max(h / 40, 4), barY = h / 2 - barH / 2;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glClearColor(0.08f, 0.08f, 0.10f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(barX, barY, barW, barH);
+    glClearColor(0.25f, 0.25f, 0.28f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(barX, barY, static_cast<int>(static_cast<float>(barW) * std::clamp(fraction, 0.0f, 1.0f)),
+              barH);
+    glClearColor(0.85f, 0.55f, 0.15f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    SDL_GL_SwapWindow(window_);
+}
+
 bool Platform::WriteScreenshot(const std::string& path) {
     if (!window_ || !context_) {
         Debug::LogWarning("Platform: no window to take a screenshot of: " + path);

@@ -43,6 +43,8 @@ class Platform : public EngineModule {
 
     void FrameStart() override;
     void FrameEnd() override;
+    // Draws a progress bar over the whole window and shows it at once.
+    void LoadProgress(float fraction) override;
 
   private:
     bool OpenWindow();
@@ -54,6 +56,7 @@ class Platform : public EngineModule {
 
     Engine& engine_;
     SDL_Window* window_ = nullptr;
+    float progressShown_ = -1.0f;  // the fraction the load bar last showed
     void* context_ = nullptr;
     bool videoStarted_ = false;
     int drawableWidth_ = 0;

@@ -13,6 +13,7 @@ class Material;
 class Mesh;
 class Object;
 class Shader;
+class Texture;
 
 // One mesh drawn with one material: everything a back end needs, nothing it
 // has to look up in the scene.
@@ -25,6 +26,8 @@ struct DrawItem {
     float distance = 0.0f;  // from the camera to the item's centre; transparent items sort far to near
     Color tint = Color::white;
     const Object* source = nullptr;  // the component it came from (null for Graphics::DrawMesh)
+    bool receiveShadows = true;
+    bool twoSided = false;  // shadow casters drawn with both faces
 };
 
 // A light as the lit shaders read it.
@@ -33,6 +36,34 @@ struct DrawLight {
     Vector4 position;   // xyz, w = the light type
     Vector4 direction;  // xyz = forward, w = range
     Vector4 color;      // rgb = colour × intensity, w = cosine of half the spot angle
+    Texture* cookie = nullptr;
+    // World to cookie space: directional cookies tile over xy (one tile per
+    // cookie size), spot cookies cover the cone after the divide by w.
+    Matrix4x4 worldToCookie;
+};
+
+// The shadow map of the view's shadowed directional light: the casters as the
+// light sees them in an orthographic box fitted round the camera's view up to
+// the quality's shadow distance.
+struct DrawShadow {
+    int lightIndex = -1;  // into DrawList::lights; -1: no shadows in this view
+    Matrix4x4 view;       // world to light space
+    Matrix4x4 projection;
+    int resolution = 0;  // texels per side
+    float strength = 1.0f;
+    bool soft = false;
+    std::vector<DrawItem> casters;
+
+    bool enabled() const { return lightIndex >= 0; }
+};
+
+// The sky drawn behind everything by cameras that clear to it.
+struct DrawSky {
+    Material* material = nullptr;  // null: no sky drawn (the clear colour shows)
+    Shader* shader = nullptr;
+    Color tint = Color::white;
+    Vector3 sunDirection = Vector3(0, 1, 0);  // towards the sun
+    Color sunColor = Color::white;
 };
 
 // The scene-wide values every lit or fogged shader reads.
@@ -55,6 +86,9 @@ struct DrawList {
     Color background;  // the clear colour (the sky's tint with a skybox)
     DrawEnvironment environment;
     std::vector<DrawLight> lights;  // directional first, then nearest first, within the quality budget
+    int cookieLight = -1;           // the one light whose cookie the lit shaders apply (-1: none)
+    DrawShadow shadow;
+    DrawSky sky;
     std::vector<DrawItem> items;
     std::vector<int> visibleRenderers;  // instance ids of the renderers that passed culling
 };

@@ -1,0 +1,89 @@
+#include "engine/render/GLShadowPass.h"
+
+#include "engine/platform/GL.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GLRenderBackend.h"
+#include "engine/render/Shader.h"
+#include "engine/services/Debug.h"
+
+namespace {
+
+constexpr const char* kCasterShader = "Hidden/ShadowCaster";
+// Slope-scaled depth offset of the casters: keeps lit faces from shadowing themselves.
+constexpr float kSlopeBias = 2.0f;
+constexpr float kConstantBias = 4.0f;
+
+// From clip space (-1…1) to the map's texture coordinates and depth (0…1).
+const Matrix4x4 kClipToTexture =
+    Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+
+}  // namespace
+
+GLShadowPass::~GLShadowPass() {
+    ReleaseMap();
+}
+
+void GLShadowPass::ReleaseMap() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (depthTexture_) glDeleteTextures(1, &depthTexture_);
+    framebuffer_ = depthTexture_ = 0;
+    resolution_ = 0;
+}
+
+bool GLShadowPass::EnsureMap(int resolution) {
+    if (failed_) return false;
+    if (depthTexture_ && resolution == resolution_) return true;
+    ReleaseMap();
+    glGenTextures(1, &depthTexture_);
+    glBindTexture(GL_TEXTURE_2D, depthTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Depth textures filter only by nearest texel in GLES 3; the soft mode filters in the shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError("Shadows: the depth framebuffer is incomplete; shadows are off");
+        ReleaseMap();
+        failed_ = true;
+        return false;
+    }
+    resolution_ = resolution;
+    return true;
+}
+
+void GLShadowPass::Execute(GLRenderBackend& gl, const DrawList& list) {
+    const DrawShadow& shadow = list.shadow;
+    if (!shadow.enabled()) return;
+    Shader* caster = Shader::Find(kCasterShader);
+    if (!caster || !caster->glProgram() || !EnsureMap(shadow.resolution)) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, resolution_, resolution_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(caster->glProgram());
+    gl.ApplyState(caster->source());
+    // Both faces cast: open meshes (planes, quads) and thin walls leave no holes.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kSlopeBias, kConstantBias);
+    glUniformMatrix4fv(caster->UniformLocation("u_View"), 1, GL_FALSE, shadow.view.m);
+    glUniformMatrix4fv(caster->UniformLocation("u_Proj"), 1, GL_FALSE, shadow.projection.m);
+    for (const DrawItem& item : shadow.casters) gl.DrawMesh(*item.mesh, *caster, item.model, Color::white);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    gl.BindViewTarget();
+    Matrix4x4 worldToShadow = kClipToTexture * shadow.projection * shadow.view;
+    // The box is 2 / projection(0,0) metres wide over the map's texels.
+    float texelWorld = 2.0f / (shadow.projection(0, 0) * static_cast<float>(resolution_));
+    gl.SetShadowMap(depthTexture_, worldToShadow,
+                    Vector4(static_cast<float>(shadow.lightIndex), shadow.strength, shadow.soft ? 1.0f : 0.0f,
+                            texelWorld));
+}

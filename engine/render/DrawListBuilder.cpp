@@ -255,9 +255,10 @@ DrawList DrawListBuilder::Build(Camera& camera) {
     statics_.DissolveChanged();
     Plane planes[6];
     camera.CalculateFrustumPlanes(planes);
-    AddRenderers(list, planes);
+    std::vector<Renderer*> renderers = Renderer::allRenderers();
+    AddRenderers(list, renderers, planes);
     AddStaticBatches(list, planes);
-    AddShadows(list, camera);
+    AddShadows(list, renderers, camera);
     AddQueued(list);
     AddTerrains(list, planes);
     AddParticles(list);
@@ -289,9 +290,10 @@ void DrawListBuilder::Add(DrawList& list, Mesh* mesh, const Matrix4x4& model, Ma
                           Vector3::Distance(centre, list.eye), tint, source, receiveShadows});
 }
 
-void DrawListBuilder::AddRenderers(DrawList& list, const Plane planes[6]) {
+void DrawListBuilder::AddRenderers(DrawList& list, const std::vector<Renderer*>& renderers,
+                                   const Plane planes[6]) {
     int mask = list.camera->cullingMask;
-    for (Renderer* r : Renderer::allRenderers()) {
+    for (Renderer* r : renderers) {
         if (r->inStaticBatch() || r->shadowsOnly() || !Drawable(*r, mask)) continue;
         Mesh* mesh = r->renderMesh();
         if (!mesh || mesh->triangles().empty()) continue;
@@ -322,7 +324,8 @@ void DrawListBuilder::AddStaticBatches(DrawList& list, const Plane planes[6]) {
     }
 }
 
-void DrawListBuilder::AddShadows(DrawList& list, const Camera& camera) {
+void DrawListBuilder::AddShadows(DrawList& list, const std::vector<Renderer*>& renderers,
+                                 const Camera& camera) {
     int index = ShadowLight(list.lights);
     float distance = std::min(QualitySettings::shadowDistance(), camera.farClipPlane);
     if (index < 0 || !(distance > 0.0f)) return;
@@ -333,16 +336,17 @@ void DrawListBuilder::AddShadows(DrawList& list, const Camera& camera) {
     shadow.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
     shadow.soft = light.shadows == LightShadows::Soft;
     FitShadowBox(shadow, camera, light.transform()->forward(), distance);
-    AddShadowCasters(shadow, light);
+    AddShadowCasters(shadow, renderers, light);
 }
 
 // Casters by the light's layer mask, culled to the light's box; transparent
 // materials cast nothing.
-void DrawListBuilder::AddShadowCasters(DrawShadow& shadow, const Light& light) {
+void DrawListBuilder::AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers,
+                                       const Light& light) {
     Plane planes[6];
     Camera::CalculateFrustumPlanes(shadow.projection * shadow.view, planes);
     int mask = light.cullingMask;
-    for (Renderer* r : Renderer::allRenderers()) {
+    for (Renderer* r : renderers) {
         if (r->inStaticBatch() || !r->castShadows() || !Drawable(*r, mask)) continue;
         Mesh* mesh = r->renderMesh();
         Material* material = r->sharedMaterial();

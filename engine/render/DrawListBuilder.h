@@ -15,6 +15,7 @@ class Camera;
 class Light;
 class Material;
 class Mesh;
+class Renderer;
 class World;
 
 // Turns the scene into per-camera draw lists: culls renderers, static
@@ -48,10 +49,10 @@ class DrawListBuilder {
         int layer;
     };
 
-    void AddRenderers(DrawList& list, const Plane planes[6]);
+    void AddRenderers(DrawList& list, const std::vector<Renderer*>& renderers, const Plane planes[6]);
     void AddStaticBatches(DrawList& list, const Plane planes[6]);
-    void AddShadows(DrawList& list, const Camera& camera);
-    void AddShadowCasters(DrawShadow& shadow, const Light& light);
+    void AddShadows(DrawList& list, const std::vector<Renderer*>& renderers, const Camera& camera);
+    void AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers, const Light& light);
     void AddQueued(DrawList& list);
     void AddTerrains(DrawList& list, const Plane planes[6]);
     void AddParticles(DrawList& list);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -275,6 +276,10 @@ struct CastCase {
     bool casts;
 };
 
+void PrintTo(const CastCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawListShadowCasting : public DrawListShadowFixture, public ::testing::TestWithParam<CastCase> {};
 
 TEST_P(DrawListShadowCasting, EachRendererGoesWhereItsFlagsSay) {
@@ -316,6 +321,10 @@ struct ShadowLightCase {
     bool enabled;
     bool soft;
 };
+
+void PrintTo(const ShadowLightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DrawListShadowLight : public DrawListShadowFixture, public ::testing::TestWithParam<ShadowLightCase> {};
 

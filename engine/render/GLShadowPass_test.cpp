@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -59,6 +60,10 @@ struct ShadowCase {
     bool shadowSeen;
     bool boxSeen;
 };
+
+void PrintTo(const ShadowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShadowScreenshot : public ::testing::TestWithParam<ShadowCase> {};
 

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -74,7 +75,8 @@ bool StaticBatcher::StillMatches(const Member& m) {
     Renderer* r = m.renderer.get();
     if (!r || !r->isStatic || !r->isActiveAndEnabled() || r->lodHidden()) return false;
     if (r->sharedMaterials.size() != 1 || r->sharedMaterials[0].get() != m.material) return false;
-    Mesh* mesh = r->renderMesh();
+    MeshFilter* filter = m.filter.get();
+    Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
     if (mesh != m.mesh || !mesh || mesh->version() != m.meshVersion) return false;
     return r->shadowCastingMode == m.casting && r->receiveShadows == m.receiveShadows &&
            r->gameObject()->layer() == m.layer;
@@ -87,6 +89,7 @@ void StaticBatcher::Build() {
     for (Renderer* r : Renderer::allRenderers()) {
         if (!Batchable(*r) || lod.count(r)) continue;
         Member m{r,
+                 r->GetComponent<MeshFilter>(),
                  r->sharedMaterials[0].get(),
                  r->renderMesh(),
                  r->renderMesh()->version(),

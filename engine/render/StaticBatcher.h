@@ -9,6 +9,7 @@
 
 class Material;
 class Mesh;
+class MeshFilter;
 class World;
 
 // Merges static mesh renderers that share a material, layer and shadow flags
@@ -22,12 +23,14 @@ class World;
 class StaticBatcher {
   public:
     // Ground cells, metres a side: a batch is culled as a whole.
-    static constexpr float kCellSize = 32.0f;
+    static constexpr float kCellSize = 64.0f;
     // Above this a cell's batch is split; keeps one upload and one draw reasonable.
     static constexpr int kMaxBatchVertices = 65536;
 
     struct Member {
         Ref<Renderer> renderer;
+        // Checked each frame through the filter: looking the component up again costs too much in a city.
+        Ref<MeshFilter> filter;
         Material* material = nullptr;
         Mesh* mesh = nullptr;
         uint64_t meshVersion = 0;

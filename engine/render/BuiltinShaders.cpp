@@ -47,35 +47,46 @@ uniform int u_LightCount;
 uniform vec4 u_LightPos[8];    // xyz position, w type (0 spot, 1 directional, 2 point)
 uniform vec4 u_LightDir[8];    // xyz forward, w range
 uniform vec4 u_LightColor[8];  // rgb colour * intensity, w cosine of the half cone
-uniform sampler2D u_ShadowMap;
-uniform mat4 u_ShadowMatrix;   // world to the map's coordinates and depth (0..1)
-uniform vec4 u_ShadowParams;   // index of the shadowed light (-1 none), strength, soft (0/1), world size of a texel
+// Map 0 is the sun's, map 1 a spot light's.
+uniform sampler2D u_ShadowMap0;
+uniform sampler2D u_ShadowMap1;
+uniform mat4 u_ShadowMatrix0;  // world to the map's coordinates and depth (0..1)
+uniform mat4 u_ShadowMatrix1;
+// Index of the shadowed light (-1 none), strength, soft (0/1), world size of a
+// texel (for a spot: at one metre from the light).
+uniform vec4 u_ShadowParams0;
+uniform vec4 u_ShadowParams1;
 uniform float u_ReceiveShadows;
 uniform sampler2D u_Cookie;
 uniform mat4 u_CookieMatrix;   // world to cookie space
 uniform float u_CookieLight;   // index of the light with the cookie, -1 none
 
-float ShadowTest(vec2 uv, float depth) {
-    return depth <= texture(u_ShadowMap, uv).r ? 1.0 : 0.0;
+float ShadowTest(sampler2D map, vec2 uv, float depth) {
+    return depth <= texture(map, uv).r ? 1.0 : 0.0;
 }
 
-// 1 lit, 0 fully shadowed; the point is pushed along its normal by a texel or
-// so, which keeps lit faces from shadowing themselves.
-float Shadow(vec3 p, vec3 n) {
-    vec4 s = u_ShadowMatrix * vec4(p + n * (u_ShadowParams.w * 1.5), 1.0);
+// 1 lit, 0 fully shadowed; the point is pushed along its normal by `offset`
+// (a texel or so), which keeps lit faces from shadowing themselves.
+float Shadow(sampler2D map, mat4 toMap, vec4 params, vec3 p, vec3 offset, float bias) {
+    vec4 s = toMap * vec4(p + offset, 1.0);
+    if (s.w <= 0.0) return 1.0;
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float depth = c.z - 0.0005;
+    float depth = c.z - bias;
     float lit = 0.0;
-    if (u_ShadowParams.z > 0.5) {
-        vec2 texel = 1.0 / vec2(textureSize(u_ShadowMap, 0));
+    if (params.z > 0.5) {
+        vec2 texel = 1.0 / vec2(textureSize(map, 0));
         for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y) lit += ShadowTest(c.xy + vec2(float(x), float(y)) * texel, depth);
+            for (int y = -1; y <= 1; ++y) lit += ShadowTest(map, c.xy + vec2(float(x), float(y)) * texel, depth);
         lit /= 9.0;
     } else {
-        lit = ShadowTest(c.xy, depth);
+        lit = ShadowTest(map, c.xy, depth);
     }
-    return mix(1.0, lit, u_ShadowParams.y);
+    return mix(1.0, lit, params.y);
+}
+
+bool Shadowed(float light, vec4 params) {
+    return u_ReceiveShadows > 0.5 && abs(light - params.x) < 0.5;
 }
 
 // Spot cookies cover the cone; directional ones tile across the light's xy.
@@ -97,11 +108,12 @@ vec3 Lighting(vec3 n, vec3 p) {
         if (i >= u_LightCount) break;
         vec3 l;
         float atten = 1.0;
+        float dist = 1.0;
         if (u_LightPos[i].w > 0.5 && u_LightPos[i].w < 1.5) {
             l = -u_LightDir[i].xyz;
         } else {
             vec3 d = u_LightPos[i].xyz - p;
-            float dist = length(d);
+            dist = length(d);
             l = d / max(dist, 1e-4);
             float k = clamp(1.0 - dist / u_LightDir[i].w, 0.0, 1.0);
             atten = k * k;
@@ -113,8 +125,12 @@ vec3 Lighting(vec3 n, vec3 p) {
         float diffuse = max(dot(n, l), 0.0) * atten;
         if (diffuse <= 0.0) continue;
         vec3 mask = vec3(1.0);
-        if (abs(float(i) - u_ShadowParams.x) < 0.5 && u_ReceiveShadows > 0.5) mask *= Shadow(p, n);
-        if (abs(float(i) - u_CookieLight) < 0.5) mask *= Cookie(i, p);
+        float light = float(i);
+        if (Shadowed(light, u_ShadowParams0))
+            mask *= Shadow(u_ShadowMap0, u_ShadowMatrix0, u_ShadowParams0, p, n * (u_ShadowParams0.w * 1.5), 0.0005);
+        if (Shadowed(light, u_ShadowParams1))
+            mask *= Shadow(u_ShadowMap1, u_ShadowMatrix1, u_ShadowParams1, p, n * (u_ShadowParams1.w * 1.5 * dist), 0.0);
+        if (abs(light - u_CookieLight) < 0.5) mask *= Cookie(i, p);
         sum += u_LightColor[i].rgb * diffuse * mask;
     }
     return sum;

@@ -42,14 +42,15 @@ struct DrawLight {
     Matrix4x4 worldToCookie;
 };
 
-// The shadow map of the view's shadowed directional light: the casters as the
-// light sees them in an orthographic box fitted round the camera's view up to
-// the quality's shadow distance.
+// A shadow map of the view: the casters as one light sees them. The sun's is
+// an orthographic box fitted round the camera's view up to the quality's
+// shadow distance; a spot light's is its cone.
 struct DrawShadow {
-    int lightIndex = -1;  // into DrawList::lights; -1: no shadows in this view
+    int lightIndex = -1;  // into DrawList::lights; -1: no such shadows in this view
     Matrix4x4 view;       // world to light space
     Matrix4x4 projection;
-    int resolution = 0;  // texels per side
+    bool perspective = false;  // a spot light's cone
+    int resolution = 0;        // texels per side
     float strength = 1.0f;
     bool soft = false;
     std::vector<DrawItem> casters;
@@ -87,7 +88,8 @@ struct DrawList {
     DrawEnvironment environment;
     std::vector<DrawLight> lights;  // directional first, then nearest first, within the quality budget
     int cookieLight = -1;           // the one light whose cookie the lit shaders apply (-1: none)
-    DrawShadow shadow;
+    DrawShadow shadow;              // the sun's
+    DrawShadow spotShadow;          // the nearest spot light's that asks for shadows
     DrawSky sky;
     std::vector<DrawItem> items;
     std::vector<int> visibleRenderers;  // instance ids of the renderers that passed culling

@@ -33,6 +33,8 @@ const Color kDefaultSky(0.47f, 0.57f, 0.70f, 1.0f);
 // Casters up to this far beyond the shadow box on the sun's side still throw
 // shadows into it (a tower just outside the view).
 constexpr float kCasterReach = 100.0f;
+constexpr float kSpotShadowNear = 0.05f;
+constexpr int kMinSpotShadowResolution = 64;
 
 bool InLayerMask(int mask, const GameObject& go) {
     return (mask & (1 << (go.layer() & 31))) != 0;
@@ -187,6 +189,15 @@ int ShadowLight(const std::vector<DrawLight>& lights) {
     return first;
 }
 
+// The nearest spot light that asks for shadows (lights come nearest first).
+int SpotShadowLight(const std::vector<DrawLight>& lights) {
+    for (size_t i = 0; i < lights.size(); ++i) {
+        const Light* l = lights[i].source;
+        if (l->type == LightType::Spot && l->shadows != LightShadows::None) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // The camera's view up to `distance`: its eight corners.
 std::vector<Vector3> ViewCorners(const Camera& camera, float distance) {
     const Transform& t = *camera.transform();
@@ -259,6 +270,7 @@ DrawList DrawListBuilder::Build(Camera& camera) {
     AddRenderers(list, renderers, planes);
     AddStaticBatches(list, planes);
     AddShadows(list, renderers, camera);
+    AddSpotShadow(list, renderers);
     AddQueued(list);
     AddTerrains(list, planes);
     AddParticles(list);
@@ -336,6 +348,28 @@ void DrawListBuilder::AddShadows(DrawList& list, const std::vector<Renderer*>& r
     shadow.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
     shadow.soft = light.shadows == LightShadows::Soft;
     FitShadowBox(shadow, camera, light.transform()->forward(), distance);
+    AddShadowCasters(shadow, renderers, light);
+}
+
+// A spot light's map covers its cone; it is drawn while the light's reach
+// comes within the shadow distance of the camera, at half the sun's resolution.
+void DrawListBuilder::AddSpotShadow(DrawList& list, const std::vector<Renderer*>& renderers) {
+    int index = SpotShadowLight(list.lights);
+    if (index < 0) return;
+    const Light& light = *list.lights[index].source;
+    float reach = Vector3::Distance(light.transform()->position(), list.eye) - light.range;
+    if (!(QualitySettings::shadowDistance() > 0.0f) || reach > QualitySettings::shadowDistance()) return;
+    DrawShadow& shadow = list.spotShadow;
+    shadow.lightIndex = index;
+    shadow.perspective = true;
+    shadow.resolution = std::max(QualitySettings::shadowResolution() / 2, kMinSpotShadowResolution);
+    shadow.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+    shadow.soft = light.shadows == LightShadows::Soft;
+    shadow.view =
+        Matrix4x4::TRS(light.transform()->position(), light.transform()->rotation(), Vector3::one).inverse();
+    shadow.projection =
+        Matrix4x4::Perspective(std::clamp(light.spotAngle, 1.0f, 179.0f), 1.0f, kSpotShadowNear,
+                               std::max(light.range, kSpotShadowNear * 2.0f));
     AddShadowCasters(shadow, renderers, light);
 }
 

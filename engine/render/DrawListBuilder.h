@@ -52,6 +52,7 @@ class DrawListBuilder {
     void AddRenderers(DrawList& list, const std::vector<Renderer*>& renderers, const Plane planes[6]);
     void AddStaticBatches(DrawList& list, const Plane planes[6]);
     void AddShadows(DrawList& list, const std::vector<Renderer*>& renderers, const Camera& camera);
+    void AddSpotShadow(DrawList& list, const std::vector<Renderer*>& renderers);
     void AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers, const Light& light);
     void AddQueued(DrawList& list);
     void AddTerrains(DrawList& list, const Plane planes[6]);

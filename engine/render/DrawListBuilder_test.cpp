@@ -401,6 +401,38 @@ TEST_F(DrawListShadowTest, CastersFollowTheLightsLayerMask) {
     EXPECT_TRUE(Casts(builder.Build(*camera), box));
 }
 
+// A spot light's map covers its cone: what stands in the cone casts, what
+// stands beside it does not; and the light must come within the shadow distance.
+TEST_F(DrawListShadowTest, TheNearestShadowedSpotLightGetsAMapOverItsCone) {
+    sun->shadows = LightShadows::None;
+    GameObject* go = GameObject::Create("Street lamp");
+    go->transform()->SetPosition({0, 6, 10});
+    go->transform()->SetEulerAngles({90, 0, 0});
+    auto* lamp = go->AddComponent<Light>();
+    lamp->type = LightType::Spot;
+    lamp->spotAngle = 60.0f;
+    lamp->range = 10.0f;
+    lamp->shadows = LightShadows::Soft;
+    MeshRenderer* under = Cube("Under", {0, 1, 10});
+    MeshRenderer* beside = Cube("Beside", {8, 1, 10});
+    DrawList list = builder.Build(*camera);
+    EXPECT_FALSE(list.shadow.enabled());
+    ASSERT_TRUE(list.spotShadow.enabled());
+    EXPECT_EQ(list.lights[list.spotShadow.lightIndex].source, lamp);
+    EXPECT_TRUE(list.spotShadow.perspective);
+    EXPECT_TRUE(list.spotShadow.soft);
+    auto casts = [&](const Renderer* r) {
+        return std::any_of(list.spotShadow.casters.begin(), list.spotShadow.casters.end(),
+                           [&](const DrawItem& i) { return i.source == r; });
+    };
+    EXPECT_TRUE(casts(under));
+    EXPECT_FALSE(casts(beside));
+
+    go->transform()->SetPosition({0, 6, 90});
+    EXPECT_FALSE(builder.Build(*camera).spotShadow.enabled())
+        << "its reach starts beyond the shadow distance";
+}
+
 // ---- sky ----
 
 TEST_F(DrawListTest, CamerasClearingToTheSkyDrawTheScenesSkyWithItsCurrentTint) {

@@ -27,10 +27,10 @@ constexpr const char* kVersionLine = "#version 330 core\n";
 constexpr const char* kPrelude = "precision highp float;\n";
 // Position, normal, UV, colour.
 constexpr int kFloatsPerVertex = 12;
-// Materials use units 0…5; the view's cookie and shadow map sit above them.
-constexpr int kMaterialTextureUnits = 6;
+// Materials use units 0…4; the view's shadow maps and cookie sit above them.
+constexpr int kMaterialTextureUnits = 5;
+constexpr int kShadowUnits[] = {7, 5};
 constexpr int kCookieUnit = 6;
-constexpr int kShadowUnit = 7;
 constexpr int kMaxLights = 8;
 // GL copies of destroyed meshes are looked for this often (frames).
 constexpr int kPruneInterval = 120;
@@ -89,7 +89,8 @@ struct GLRenderBackend::GpuMesh {
 };
 
 GLRenderBackend::GLRenderBackend() {
-    passes_.push_back(std::make_unique<GLShadowPass>());
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::shadow, kSunShadowSlot));
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::spotShadow, kSpotShadowSlot));
     passes_.push_back(std::make_unique<GLClearPass>());
     passes_.push_back(std::make_unique<GLSkyPass>());
     passes_.push_back(std::make_unique<GLDrawItemsPass>());
@@ -132,7 +133,7 @@ void GLRenderBackend::ClearScreen() {
 
 void GLRenderBackend::DrawView(const DrawList& list, const ViewTarget& target) {
     view_ = target;
-    shadowMap_ = {};
+    for (ShadowMap& m : shadowMaps_) m = {};
     BindViewTarget();
     for (auto& pass : passes_) pass->Execute(*this, list);
     glDisable(GL_SCISSOR_TEST);
@@ -148,8 +149,9 @@ void GLRenderBackend::BindViewTarget() {
     glScissor(x, y, w, h);
 }
 
-void GLRenderBackend::SetShadowMap(unsigned texture, const Matrix4x4& worldToShadow, const Vector4& params) {
-    shadowMap_ = {texture, worldToShadow, params};
+void GLRenderBackend::SetShadowMap(int slot, unsigned texture, const Matrix4x4& worldToShadow,
+                                   const Vector4& params) {
+    if (slot >= 0 && slot < kShadowSlots) shadowMaps_[slot] = {texture, worldToShadow, params};
 }
 
 void GLRenderBackend::Blit(Texture& source, RenderTexture* dest, Shader& shader, Material* material) {
@@ -311,13 +313,18 @@ void GLRenderBackend::ApplyFrameUniforms(Shader& shader, const DrawList& list) {
 // Units above the materials' always hold a texture, so the samplers stay valid
 // when the view has no shadow map or cookie.
 void GLRenderBackend::ApplyShadowAndCookie(Shader& shader, const DrawList& list) {
-    const ShadowMap& s = shadowMap_;
-    glUniformMatrix4fv(shader.UniformLocation("u_ShadowMatrix"), 1, GL_FALSE, s.worldToShadow.m);
-    glUniform4f(shader.UniformLocation("u_ShadowParams"), s.texture ? s.params.x : -1.0f, s.params.y,
-                s.params.z, s.params.w);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : Texture2D::whiteTexture()->glTexture());
-    glUniform1i(shader.UniformLocation("u_ShadowMap"), kShadowUnit);
+    static const char* const kNames[kShadowSlots][3] = {
+        {"u_ShadowMatrix0", "u_ShadowParams0", "u_ShadowMap0"},
+        {"u_ShadowMatrix1", "u_ShadowParams1", "u_ShadowMap1"}};
+    for (int slot = 0; slot < kShadowSlots; ++slot) {
+        const ShadowMap& s = shadowMaps_[slot];
+        glUniformMatrix4fv(shader.UniformLocation(kNames[slot][0]), 1, GL_FALSE, s.worldToShadow.m);
+        glUniform4f(shader.UniformLocation(kNames[slot][1]), s.texture ? s.params.x : -1.0f, s.params.y,
+                    s.params.z, s.params.w);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnits[slot]);
+        glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : Texture2D::whiteTexture()->glTexture());
+        glUniform1i(shader.UniformLocation(kNames[slot][2]), kShadowUnits[slot]);
+    }
     const DrawLight* cookie = list.cookieLight >= 0 ? &list.lights[list.cookieLight] : nullptr;
     glUniform1f(shader.UniformLocation("u_CookieLight"),
                 cookie ? static_cast<float>(list.cookieLight) : -1.0f);

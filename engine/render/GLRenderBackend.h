@@ -42,8 +42,12 @@ class GLRenderBackend : public RenderBackend {
     // ---- for the passes ----
     // Binds the view's target, viewport and scissor again (after a pass drew elsewhere).
     void BindViewTarget();
-    // The shadow map the lit shaders read for this view (texture 0: none).
-    void SetShadowMap(unsigned texture, const Matrix4x4& worldToShadow, const Vector4& params);
+    // Map slots the lit shaders read: the sun's and one spot light's.
+    static constexpr int kSunShadowSlot = 0;
+    static constexpr int kSpotShadowSlot = 1;
+    static constexpr int kShadowSlots = 2;
+    // A shadow map the lit shaders read for this view (texture 0: none).
+    void SetShadowMap(int slot, unsigned texture, const Matrix4x4& worldToShadow, const Vector4& params);
     void ApplyState(const ShaderSource& source);
     void ApplyFrameUniforms(Shader& shader, const DrawList& list);
     void ApplyMaterial(Shader& shader, Material& material);
@@ -69,7 +73,7 @@ class GLRenderBackend : public RenderBackend {
 
     std::vector<std::unique_ptr<GLRenderPass>> passes_;
     ViewTarget view_;
-    ShadowMap shadowMap_;
+    ShadowMap shadowMaps_[kShadowSlots];
     std::unordered_map<int, std::unique_ptr<GpuMesh>> meshes_;
     unsigned emptyVao_ = 0;
     int frame_ = 0;

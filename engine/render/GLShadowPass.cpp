@@ -60,7 +60,7 @@ bool GLShadowPass::EnsureMap(int resolution) {
 }
 
 void GLShadowPass::Execute(GLRenderBackend& gl, const DrawList& list) {
-    const DrawShadow& shadow = list.shadow;
+    const DrawShadow& shadow = list.*shadow_;
     if (!shadow.enabled()) return;
     Shader* caster = Shader::Find(kCasterShader);
     if (!caster || !caster->glProgram() || !EnsureMap(shadow.resolution)) return;
@@ -81,9 +81,10 @@ void GLShadowPass::Execute(GLRenderBackend& gl, const DrawList& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl.BindViewTarget();
     Matrix4x4 worldToShadow = kClipToTexture * shadow.projection * shadow.view;
-    // The box is 2 / projection(0,0) metres wide over the map's texels.
+    // The box is 2 / projection(0,0) metres wide over the map's texels; a
+    // cone is that wide one metre from the light.
     float texelWorld = 2.0f / (shadow.projection(0, 0) * static_cast<float>(resolution_));
-    gl.SetShadowMap(depthTexture_, worldToShadow,
+    gl.SetShadowMap(slot_, depthTexture_, worldToShadow,
                     Vector4(static_cast<float>(shadow.lightIndex), shadow.strength, shadow.soft ? 1.0f : 0.0f,
                             texelWorld));
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/GLRenderPass.h"
 
-// Draws the view's shadow casters, as the shadowed directional light sees
-// them, into a depth map the lit shaders then read; the map is remade when
-// the quality's resolution changes. A view without shadows draws nothing here.
+// Draws one of the view's shadow maps (the sun's or a spot light's): its
+// casters, as the light sees them, into a depth map the lit shaders then read
+// from map slot `slot`; the map is remade when the quality's resolution
+// changes. A view without those shadows draws nothing here.
 class GLShadowPass : public GLRenderPass {
   public:
-    GLShadowPass() = default;
+    GLShadowPass(DrawShadow DrawList::*shadow, int slot) : shadow_(shadow), slot_(slot) {}
     GLShadowPass(const GLShadowPass&) = delete;
     GLShadowPass& operator=(const GLShadowPass&) = delete;
     ~GLShadowPass() override;
@@ -18,6 +20,8 @@ class GLShadowPass : public GLRenderPass {
     bool EnsureMap(int resolution);
     void ReleaseMap();
 
+    DrawShadow DrawList::*shadow_;
+    int slot_;
     unsigned depthTexture_ = 0;
     unsigned framebuffer_ = 0;
     int resolution_ = 0;

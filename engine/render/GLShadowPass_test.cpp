@@ -120,4 +120,42 @@ INSTANTIATE_TEST_SUITE_P(
         ShadowCase{"GroundReceivesNone", LightShadows::Hard, ShadowCastingMode::On, false, false, true}),
     [](const ::testing::TestParamInfo<ShadowCase>& info) { return std::string(info.param.name); });
 
+// A lamp to one side of a box, shining down past it: the ground beyond the
+// box darkens while the box casts and lights up again when it stops.
+TEST(SpotShadowScreenshot, ABoxShadowsTheGroundUnderASpotLight) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw into a window";
+    Engine engine(EngineOptions{.headless = false, .windowWidth = 320, .windowHeight = 240});
+    if (Platform::isHeadless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened on this display";
+    LogCapture log;
+    RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 12, 0});
+    camGo->transform()->SetEulerAngles({90, 0, 0});
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    GameObject* lampGo = GameObject::Create("Lamp");
+    lampGo->transform()->SetPosition({-3, 5, 0});
+    lampGo->transform()->LookAt({1, 0, 0});
+    auto* lamp = lampGo->AddComponent<Light>();
+    lamp->type = LightType::Spot;
+    lamp->spotAngle = 90.0f;
+    lamp->range = 15.0f;
+    lamp->intensity = 2.0f;
+    lamp->shadows = LightShadows::Hard;
+    GameObject::CreatePrimitive(PrimitiveType::Plane);
+    GameObject* box = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    box->transform()->SetPosition({0, 1, 0});
+    box->transform()->SetLocalScale({1, 2, 1});
+    engine.Step(2);
+    Vector3 beyond = camera->WorldToScreenPoint({1.5f, 0, 0});
+    Image cast = Capture(engine, "deadcity-spot-shadow.png");
+    box->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+    Image open = Capture(engine, "deadcity-spot-open.png");
+    ASSERT_FALSE(cast.rgb.empty());
+    ASSERT_FALSE(open.rgb.empty());
+    EXPECT_EQ(log.Count(LogSeverity::Error), 0);
+    EXPECT_LT(cast.At(beyond), open.At(beyond) / 2)
+        << "shadowed " << cast.At(beyond) << ", open " << open.At(beyond);
+}
+
 }  // namespace

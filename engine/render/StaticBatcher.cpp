@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/services/Debug.h"
 
 namespace {
 
@@ -71,15 +72,19 @@ bool StaticBatcher::Batchable(Renderer& r) {
     return mesh && !mesh->triangles().empty();
 }
 
-bool StaticBatcher::StillMatches(const Member& m) {
+StaticBatcher::Change StaticBatcher::ChangeOf(const Member& m) {
     Renderer* r = m.renderer.get();
-    if (!r || !r->isStatic || !r->isActiveAndEnabled() || r->lodHidden()) return false;
-    if (r->sharedMaterials.size() != 1 || r->sharedMaterials[0].get() != m.material) return false;
+    if (!r || !r->isStatic || !r->isActiveAndEnabled() || r->lodHidden()) return Change::Other;
+    if (r->sharedMaterials.size() != 1 || r->sharedMaterials[0].get() != m.material) return Change::Other;
     MeshFilter* filter = m.filter.get();
     Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
-    if (mesh != m.mesh || !mesh || mesh->version() != m.meshVersion) return false;
-    return r->shadowCastingMode == m.casting && r->receiveShadows == m.receiveShadows &&
-           r->gameObject()->layer() == m.layer;
+    if (mesh != m.mesh || !mesh || mesh->version() != m.meshVersion) return Change::Other;
+    if (r->shadowCastingMode != m.casting || r->receiveShadows != m.receiveShadows ||
+        r->gameObject()->layer() != m.layer)
+        return Change::Other;
+    const Matrix4x4& now = r->transform()->localToWorldMatrix();
+    return std::equal(std::begin(now.m), std::end(now.m), std::begin(m.model.m)) ? Change::None
+                                                                                 : Change::Moved;
 }
 
 void StaticBatcher::Build() {
@@ -95,7 +100,8 @@ void StaticBatcher::Build() {
                  r->renderMesh()->version(),
                  r->shadowCastingMode,
                  r->receiveShadows,
-                 r->gameObject()->layer()};
+                 r->gameObject()->layer(),
+                 r->transform()->localToWorldMatrix()};
         Vector3 centre = r->bounds().center();
         groups[{m.material, m.layer, m.casting, m.receiveShadows, Cell(centre.x), Cell(centre.z)}].push_back(
             std::move(m));
@@ -149,12 +155,20 @@ void StaticBatcher::CombineStatic() {
 }
 
 void StaticBatcher::DissolveChanged() {
-    auto changed = [](const Batch& b) {
-        return std::any_of(b.members.begin(), b.members.end(),
-                           [](const Member& m) { return !StillMatches(m); });
-    };
-    for (Batch& b : batches_)
-        if (changed(b)) Dissolve(b);
+    for (Batch& b : batches_) {
+        bool changed = false;
+        for (const Member& m : b.members) {
+            Change c = ChangeOf(m);
+            if (c == Change::Moved)
+                Debug::LogWarning("Renderer '" + m.renderer->gameObject()->name() +
+                                  "' is marked static but moved; its static batch is split up");
+            if (c != Change::None) {
+                changed = true;
+                break;
+            }
+        }
+        if (changed) Dissolve(b);
+    }
     std::erase_if(batches_, [](const Batch& b) { return b.members.empty(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Renderer.h"
 
 class Material;
@@ -18,8 +19,8 @@ class World;
 // renderer keeps its own material and transform in the batch (its vertices are
 // moved into the world once); while batched it is drawn only through the batch.
 // When a member stops matching what was merged (switched off, destroyed,
-// another material, mesh or shadow flag) its batch is dissolved and every
-// member draws on its own again.
+// another material, mesh or shadow flag, or moved against its promise, which
+// is logged) its batch is dissolved and every member draws on its own again.
 class StaticBatcher {
   public:
     // Ground cells, metres a side: a batch is culled as a whole.
@@ -37,6 +38,7 @@ class StaticBatcher {
         ShadowCastingMode casting = ShadowCastingMode::On;
         bool receiveShadows = true;
         int layer = 0;
+        Matrix4x4 model;  // where it was merged
     };
 
     struct Batch {
@@ -65,7 +67,8 @@ class StaticBatcher {
 
   private:
     static bool Batchable(Renderer& r);
-    static bool StillMatches(const Member& m);
+    enum class Change { None, Moved, Other };
+    static Change ChangeOf(const Member& m);
     void Merge(std::vector<Member> members);
     void Dissolve(Batch& batch);
 

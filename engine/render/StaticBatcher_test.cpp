@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/services/LogCapture.h"
 
 namespace {
 
@@ -159,6 +160,29 @@ TEST_F(StaticBatchTest, AChangedMemberDissolvesItsBatch) {
     list = builder.Build(*camera);
     EXPECT_TRUE(batcher.batches().empty());
     EXPECT_EQ(ItemsWith(list, brick), 1);
+}
+
+// A static box moved by game code would stay drawn where it was merged: its
+// batch splits up, with a warning naming it, and it draws where it now is.
+TEST_F(StaticBatchTest, AStaticRendererThatMovesSplitsItsBatchWithAWarning) {
+    MeshRenderer* door = Box({0, 0, 10}, brick);
+    door->gameObject()->SetName("Door");
+    Box({2, 0, 10}, brick);
+    batcher.Build();
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    LogCapture log;
+    builder.Build(*camera);
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 0) << "standing still is no change";
+    door->transform()->SetPosition({0, 0, 20});
+    DrawList list = builder.Build(*camera);
+    EXPECT_TRUE(batcher.batches().empty());
+    ASSERT_EQ(log.Count(LogSeverity::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogSeverity::Warning, "Door"));
+    bool drawnWhereItIs = std::any_of(list.items.begin(), list.items.end(), [&](const DrawItem& i) {
+        return i.source == door &&
+               Vector3::Distance(i.model.MultiplyPoint3x4(Vector3::zero), {0, 0, 20}) < 1e-4f;
+    });
+    EXPECT_TRUE(drawnWhereItIs);
 }
 
 TEST_F(StaticBatchTest, ABatchIsCulledAsAWholeAndStillCastsShadows) {

@@ -47,15 +47,18 @@ uniform int u_LightCount;
 uniform vec4 u_LightPos[8];    // xyz position, w type (0 spot, 1 directional, 2 point)
 uniform vec4 u_LightDir[8];    // xyz forward, w range
 uniform vec4 u_LightColor[8];  // rgb colour * intensity, w cosine of the half cone
-// Map 0 is the sun's, map 1 a spot light's.
+// Map 0 is the sun's, map 1 a spot light's, map 2 a point light's six faces.
 uniform sampler2D u_ShadowMap0;
 uniform sampler2D u_ShadowMap1;
+uniform sampler2D u_ShadowMap2;
 uniform mat4 u_ShadowMatrix0;  // world to the map's coordinates and depth (0..1)
 uniform mat4 u_ShadowMatrix1;
+uniform mat4 u_ShadowMatrix2[6];  // per face: +X, -X, +Y, -Y, +Z, -Z
 // Index of the shadowed light (-1 none), strength, soft (0/1), world size of a
 // texel (for a spot: at one metre from the light).
 uniform vec4 u_ShadowParams0;
 uniform vec4 u_ShadowParams1;
+uniform vec4 u_ShadowParams2;
 uniform float u_ReceiveShadows;
 uniform sampler2D u_Cookie;
 uniform mat4 u_CookieMatrix;   // world to cookie space
@@ -83,6 +86,14 @@ float Shadow(sampler2D map, mat4 toMap, vec4 params, vec3 p, vec3 offset, float 
         lit = ShadowTest(map, c.xy, depth);
     }
     return mix(1.0, lit, params.y);
+}
+
+// The cube face a direction from a point light falls on.
+int CubeFace(vec3 d) {
+    vec3 a = abs(d);
+    if (a.x >= a.y && a.x >= a.z) return d.x > 0.0 ? 0 : 1;
+    if (a.y >= a.z) return d.y > 0.0 ? 2 : 3;
+    return d.z > 0.0 ? 4 : 5;
 }
 
 bool Shadowed(float light, vec4 params) {
@@ -130,6 +141,11 @@ vec3 Lighting(vec3 n, vec3 p) {
             mask *= Shadow(u_ShadowMap0, u_ShadowMatrix0, u_ShadowParams0, p, n * (u_ShadowParams0.w * 1.5), 0.0005);
         if (Shadowed(light, u_ShadowParams1))
             mask *= Shadow(u_ShadowMap1, u_ShadowMatrix1, u_ShadowParams1, p, n * (u_ShadowParams1.w * 1.5 * dist), 0.0);
+        if (Shadowed(light, u_ShadowParams2)) {
+            vec3 offset = n * (u_ShadowParams2.w * 1.5 * dist);
+            int face = CubeFace(p + offset - u_LightPos[i].xyz);
+            mask *= Shadow(u_ShadowMap2, u_ShadowMatrix2[face], u_ShadowParams2, p, offset, 0.0);
+        }
         if (abs(light - u_CookieLight) < 0.5) mask *= Cookie(i, p);
         sum += u_LightColor[i].rgb * diffuse * mask;
     }

@@ -44,13 +44,15 @@ struct DrawLight {
 
 // A shadow map of the view: the casters as one light sees them. The sun's is
 // an orthographic box fitted round the camera's view up to the quality's
-// shadow distance; a spot light's is its cone.
+// shadow distance; a spot light's is its cone; a point light's is six 90°
+// cube faces side by side in one map (3 across, 2 up).
 struct DrawShadow {
     int lightIndex = -1;  // into DrawList::lights; -1: no such shadows in this view
     Matrix4x4 view;       // world to light space
     Matrix4x4 projection;
-    bool perspective = false;  // a spot light's cone
-    int resolution = 0;        // texels per side
+    bool perspective = false;          // a spot or point light's
+    std::vector<Matrix4x4> faceViews;  // a point light's faces: +X, -X, +Y, -Y, +Z, -Z (`view` is the first)
+    int resolution = 0;                // texels per side
     float strength = 1.0f;
     bool soft = false;
     std::vector<DrawItem> casters;
@@ -90,6 +92,7 @@ struct DrawList {
     int cookieLight = -1;           // the one light whose cookie the lit shaders apply (-1: none)
     DrawShadow shadow;              // the sun's
     DrawShadow spotShadow;          // the nearest spot light's that asks for shadows
+    DrawShadow pointShadow;         // the nearest point light's that asks for shadows
     DrawSky sky;
     std::vector<DrawItem> items;
     std::vector<int> visibleRenderers;  // instance ids of the renderers that passed culling

@@ -33,8 +33,8 @@ const Color kDefaultSky(0.47f, 0.57f, 0.70f, 1.0f);
 // Casters up to this far beyond the shadow box on the sun's side still throw
 // shadows into it (a tower just outside the view).
 constexpr float kCasterReach = 100.0f;
-constexpr float kSpotShadowNear = 0.05f;
-constexpr int kMinSpotShadowResolution = 64;
+constexpr float kLocalShadowNear = 0.05f;
+constexpr int kMinLocalShadowResolution = 64;
 
 bool InLayerMask(int mask, const GameObject& go) {
     return (mask & (1 << (go.layer() & 31))) != 0;
@@ -189,13 +189,40 @@ int ShadowLight(const std::vector<DrawLight>& lights) {
     return first;
 }
 
-// The nearest spot light that asks for shadows (lights come nearest first).
-int SpotShadowLight(const std::vector<DrawLight>& lights) {
+// The nearest light of `type` that asks for shadows (lights come nearest first)
+// and whose reach comes within the shadow distance of the eye.
+int LocalShadowLight(const std::vector<DrawLight>& lights, LightType type, const Vector3& eye) {
+    float distance = QualitySettings::shadowDistance();
+    if (!(distance > 0.0f)) return -1;
     for (size_t i = 0; i < lights.size(); ++i) {
         const Light* l = lights[i].source;
-        if (l->type == LightType::Spot && l->shadows != LightShadows::None) return static_cast<int>(i);
+        if (l->type != type || l->shadows == LightShadows::None) continue;
+        if (Vector3::Distance(l->transform()->position(), eye) - l->range > distance) continue;
+        return static_cast<int>(i);
     }
     return -1;
+}
+
+void SetShadowLook(DrawShadow& shadow, int lightIndex, const Light& light, int resolution) {
+    shadow.lightIndex = lightIndex;
+    shadow.resolution = resolution;
+    shadow.strength =
+        std::isfinite(light.shadowStrength) ? std::clamp(light.shadowStrength, 0.0f, 1.0f) : 1.0f;
+    shadow.soft = light.shadows == LightShadows::Soft;
+}
+
+float SafeRange(const Light& light) {
+    return std::isfinite(light.range) ? std::max(light.range, kLocalShadowNear * 2.0f)
+                                      : kLocalShadowNear * 2.0f;
+}
+
+// The inward planes of the box `half` out from `centre` on each axis.
+void BoxPlanes(const Vector3& centre, float half, Plane planes[6]) {
+    const Vector3 axes[] = {Vector3::right, Vector3::up, Vector3::forward};
+    for (int i = 0; i < 3; ++i) {
+        planes[i * 2] = Plane(axes[i], centre - axes[i] * half);
+        planes[i * 2 + 1] = Plane(-axes[i], centre + axes[i] * half);
+    }
 }
 
 // The camera's view up to `distance`: its eight corners.
@@ -271,6 +298,7 @@ DrawList DrawListBuilder::Build(Camera& camera) {
     AddStaticBatches(list, planes);
     AddShadows(list, renderers, camera);
     AddSpotShadow(list, renderers);
+    AddPointShadow(list, renderers);
     AddQueued(list);
     AddTerrains(list, planes);
     AddParticles(list);
@@ -343,42 +371,60 @@ void DrawListBuilder::AddShadows(DrawList& list, const std::vector<Renderer*>& r
     if (index < 0 || !(distance > 0.0f)) return;
     const Light& light = *list.lights[index].source;
     DrawShadow& shadow = list.shadow;
-    shadow.lightIndex = index;
-    shadow.resolution = QualitySettings::shadowResolution();
-    shadow.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
-    shadow.soft = light.shadows == LightShadows::Soft;
+    SetShadowLook(shadow, index, light, QualitySettings::shadowResolution());
     FitShadowBox(shadow, camera, light.transform()->forward(), distance);
-    AddShadowCasters(shadow, renderers, light);
+    Plane planes[6];
+    Camera::CalculateFrustumPlanes(shadow.projection * shadow.view, planes);
+    AddShadowCasters(shadow, renderers, light, planes);
 }
 
-// A spot light's map covers its cone; it is drawn while the light's reach
-// comes within the shadow distance of the camera, at half the sun's resolution.
+// A spot light's map covers its cone, at half the sun's resolution.
 void DrawListBuilder::AddSpotShadow(DrawList& list, const std::vector<Renderer*>& renderers) {
-    int index = SpotShadowLight(list.lights);
+    int index = LocalShadowLight(list.lights, LightType::Spot, list.eye);
     if (index < 0) return;
     const Light& light = *list.lights[index].source;
-    float reach = Vector3::Distance(light.transform()->position(), list.eye) - light.range;
-    if (!(QualitySettings::shadowDistance() > 0.0f) || reach > QualitySettings::shadowDistance()) return;
     DrawShadow& shadow = list.spotShadow;
-    shadow.lightIndex = index;
+    SetShadowLook(shadow, index, light,
+                  std::max(QualitySettings::shadowResolution() / 2, kMinLocalShadowResolution));
     shadow.perspective = true;
-    shadow.resolution = std::max(QualitySettings::shadowResolution() / 2, kMinSpotShadowResolution);
-    shadow.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
-    shadow.soft = light.shadows == LightShadows::Soft;
     shadow.view =
         Matrix4x4::TRS(light.transform()->position(), light.transform()->rotation(), Vector3::one).inverse();
-    shadow.projection =
-        Matrix4x4::Perspective(std::clamp(light.spotAngle, 1.0f, 179.0f), 1.0f, kSpotShadowNear,
-                               std::max(light.range, kSpotShadowNear * 2.0f));
-    AddShadowCasters(shadow, renderers, light);
+    shadow.projection = Matrix4x4::Perspective(std::clamp(light.spotAngle, 1.0f, 179.0f), 1.0f,
+                                               kLocalShadowNear, SafeRange(light));
+    Plane planes[6];
+    Camera::CalculateFrustumPlanes(shadow.projection * shadow.view, planes);
+    AddShadowCasters(shadow, renderers, light, planes);
+}
+
+// A point light's six faces, each a quarter of the sun's resolution a side;
+// casters are culled to the box the light reaches.
+void DrawListBuilder::AddPointShadow(DrawList& list, const std::vector<Renderer*>& renderers) {
+    int index = LocalShadowLight(list.lights, LightType::Point, list.eye);
+    if (index < 0) return;
+    const Light& light = *list.lights[index].source;
+    DrawShadow& shadow = list.pointShadow;
+    SetShadowLook(shadow, index, light,
+                  std::max(QualitySettings::shadowResolution() / 4, kMinLocalShadowResolution));
+    shadow.perspective = true;
+    Vector3 p = light.transform()->position();
+    const Vector3 axes[] = {Vector3::right, Vector3::left,    Vector3::up,
+                            Vector3::down,  Vector3::forward, Vector3::back};
+    for (const Vector3& axis : axes) {
+        Vector3 up = std::fabs(axis.y) > 0.5f ? Vector3::forward : Vector3::up;
+        shadow.faceViews.push_back(Matrix4x4::LookAt(p, p + axis, up).inverse());
+    }
+    shadow.view = shadow.faceViews.front();
+    float range = SafeRange(light);
+    shadow.projection = Matrix4x4::Perspective(90.0f, 1.0f, kLocalShadowNear, range);
+    Plane planes[6];
+    BoxPlanes(p, range, planes);
+    AddShadowCasters(shadow, renderers, light, planes);
 }
 
 // Casters by the light's layer mask, culled to the light's box; transparent
 // materials cast nothing.
 void DrawListBuilder::AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers,
-                                       const Light& light) {
-    Plane planes[6];
-    Camera::CalculateFrustumPlanes(shadow.projection * shadow.view, planes);
+                                       const Light& light, const Plane planes[6]) {
     int mask = light.cullingMask;
     for (Renderer* r : renderers) {
         if (r->inStaticBatch() || !r->castShadows() || !Drawable(*r, mask)) continue;

@@ -53,7 +53,9 @@ class DrawListBuilder {
     void AddStaticBatches(DrawList& list, const Plane planes[6]);
     void AddShadows(DrawList& list, const std::vector<Renderer*>& renderers, const Camera& camera);
     void AddSpotShadow(DrawList& list, const std::vector<Renderer*>& renderers);
-    void AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers, const Light& light);
+    void AddPointShadow(DrawList& list, const std::vector<Renderer*>& renderers);
+    void AddShadowCasters(DrawShadow& shadow, const std::vector<Renderer*>& renderers, const Light& light,
+                          const Plane planes[6]);
     void AddQueued(DrawList& list);
     void AddTerrains(DrawList& list, const Plane planes[6]);
     void AddParticles(DrawList& list);

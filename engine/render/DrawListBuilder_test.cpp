@@ -433,6 +433,42 @@ TEST_F(DrawListShadowTest, TheNearestShadowedSpotLightGetsAMapOverItsCone) {
         << "its reach starts beyond the shadow distance";
 }
 
+// A point light's six faces each look down one axis; casters within its
+// reach cast, those beyond do not.
+TEST_F(DrawListShadowTest, AShadowedPointLightGetsSixFacesOverItsReach) {
+    sun->shadows = LightShadows::None;
+    GameObject* go = GameObject::Create("Muzzle light");
+    go->transform()->SetPosition({0, 2, 10});
+    auto* flash = go->AddComponent<Light>();
+    flash->type = LightType::Point;
+    flash->range = 6.0f;
+    flash->shadows = LightShadows::Hard;
+    MeshRenderer* near = Cube("Near", {3, 0, 12});
+    MeshRenderer* far = Cube("Far", {0, 0, 25});
+    DrawList list = builder.Build(*camera);
+    const DrawShadow& shadow = list.pointShadow;
+    ASSERT_TRUE(shadow.enabled());
+    EXPECT_EQ(list.lights[shadow.lightIndex].source, flash);
+    ASSERT_EQ(shadow.faceViews.size(), 6u);
+    const Vector3 axes[] = {Vector3::right, Vector3::left,    Vector3::up,
+                            Vector3::down,  Vector3::forward, Vector3::back};
+    for (int f = 0; f < 6; ++f) {
+        Vector3 c =
+            (shadow.projection * shadow.faceViews[f]).MultiplyPoint(Vector3(0, 2, 10) + axes[f] * 3.0f);
+        EXPECT_NEAR(c.x, 0.0f, 1e-4f) << "face " << f;
+        EXPECT_NEAR(c.y, 0.0f, 1e-4f) << "face " << f;
+        EXPECT_GT(c.z, -1.0f) << "face " << f;
+        EXPECT_LT(c.z, 1.0f) << "face " << f;
+    }
+    auto casts = [&](const Renderer* r) {
+        return std::any_of(shadow.casters.begin(), shadow.casters.end(),
+                           [&](const DrawItem& i) { return i.source == r; });
+    };
+    EXPECT_TRUE(casts(near));
+    EXPECT_FALSE(casts(far));
+    EXPECT_FALSE(list.spotShadow.enabled());
+}
+
 // ---- sky ----
 
 TEST_F(DrawListTest, CamerasClearingToTheSkyDrawTheScenesSkyWithItsCurrentTint) {

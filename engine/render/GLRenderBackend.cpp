@@ -27,9 +27,9 @@ constexpr const char* kVersionLine = "#version 330 core\n";
 constexpr const char* kPrelude = "precision highp float;\n";
 // Position, normal, UV, colour.
 constexpr int kFloatsPerVertex = 12;
-// Materials use units 0…4; the view's shadow maps and cookie sit above them.
-constexpr int kMaterialTextureUnits = 5;
-constexpr int kShadowUnits[] = {7, 5};
+// Materials use units 0…3; the view's shadow maps and cookie sit above them.
+constexpr int kMaterialTextureUnits = 4;
+constexpr int kShadowUnits[] = {7, 5, 4};
 constexpr int kCookieUnit = 6;
 constexpr int kMaxLights = 8;
 // GL copies of destroyed meshes are looked for this often (frames).
@@ -91,6 +91,7 @@ struct GLRenderBackend::GpuMesh {
 GLRenderBackend::GLRenderBackend() {
     passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::shadow, kSunShadowSlot));
     passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::spotShadow, kSpotShadowSlot));
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::pointShadow, kPointShadowSlot));
     passes_.push_back(std::make_unique<GLClearPass>());
     passes_.push_back(std::make_unique<GLSkyPass>());
     passes_.push_back(std::make_unique<GLDrawItemsPass>());
@@ -149,9 +150,9 @@ void GLRenderBackend::BindViewTarget() {
     glScissor(x, y, w, h);
 }
 
-void GLRenderBackend::SetShadowMap(int slot, unsigned texture, const Matrix4x4& worldToShadow,
+void GLRenderBackend::SetShadowMap(int slot, unsigned texture, const std::vector<Matrix4x4>& worldToMap,
                                    const Vector4& params) {
-    if (slot >= 0 && slot < kShadowSlots) shadowMaps_[slot] = {texture, worldToShadow, params};
+    if (slot >= 0 && slot < kShadowSlots) shadowMaps_[slot] = {texture, worldToMap, params};
 }
 
 void GLRenderBackend::Blit(Texture& source, RenderTexture* dest, Shader& shader, Material* material) {
@@ -315,10 +316,17 @@ void GLRenderBackend::ApplyFrameUniforms(Shader& shader, const DrawList& list) {
 void GLRenderBackend::ApplyShadowAndCookie(Shader& shader, const DrawList& list) {
     static const char* const kNames[kShadowSlots][3] = {
         {"u_ShadowMatrix0", "u_ShadowParams0", "u_ShadowMap0"},
-        {"u_ShadowMatrix1", "u_ShadowParams1", "u_ShadowMap1"}};
+        {"u_ShadowMatrix1", "u_ShadowParams1", "u_ShadowMap1"},
+        {"u_ShadowMatrix2", "u_ShadowParams2", "u_ShadowMap2"}};
     for (int slot = 0; slot < kShadowSlots; ++slot) {
         const ShadowMap& s = shadowMaps_[slot];
-        glUniformMatrix4fv(shader.UniformLocation(kNames[slot][0]), 1, GL_FALSE, s.worldToShadow.m);
+        if (!s.worldToMap.empty()) {
+            std::vector<float> m;
+            for (const Matrix4x4& face : s.worldToMap)
+                m.insert(m.end(), std::begin(face.m), std::end(face.m));
+            glUniformMatrix4fv(shader.UniformLocation(kNames[slot][0]),
+                               static_cast<GLsizei>(s.worldToMap.size()), GL_FALSE, m.data());
+        }
         glUniform4f(shader.UniformLocation(kNames[slot][1]), s.texture ? s.params.x : -1.0f, s.params.y,
                     s.params.z, s.params.w);
         glActiveTexture(GL_TEXTURE0 + kShadowUnits[slot]);

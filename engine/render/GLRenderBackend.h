@@ -42,12 +42,16 @@ class GLRenderBackend : public RenderBackend {
     // ---- for the passes ----
     // Binds the view's target, viewport and scissor again (after a pass drew elsewhere).
     void BindViewTarget();
-    // Map slots the lit shaders read: the sun's and one spot light's.
+    // Map slots the lit shaders read: the sun's, one spot light's and one point light's.
     static constexpr int kSunShadowSlot = 0;
     static constexpr int kSpotShadowSlot = 1;
-    static constexpr int kShadowSlots = 2;
-    // A shadow map the lit shaders read for this view (texture 0: none).
-    void SetShadowMap(int slot, unsigned texture, const Matrix4x4& worldToShadow, const Vector4& params);
+    static constexpr int kPointShadowSlot = 2;
+    static constexpr int kShadowSlots = 3;
+    static constexpr int kPointShadowFaces = 6;
+    // A shadow map the lit shaders read for this view (texture 0: none):
+    // world to map matrices, one (or a point light's six faces).
+    void SetShadowMap(int slot, unsigned texture, const std::vector<Matrix4x4>& worldToMap,
+                      const Vector4& params);
     void ApplyState(const ShaderSource& source);
     void ApplyFrameUniforms(Shader& shader, const DrawList& list);
     void ApplyMaterial(Shader& shader, Material& material);
@@ -65,7 +69,7 @@ class GLRenderBackend : public RenderBackend {
 
     struct ShadowMap {
         unsigned texture = 0;
-        Matrix4x4 worldToShadow;
+        std::vector<Matrix4x4> worldToMap;
         Vector4 params{-1, 0, 0, 0};  // light index (-1 none), strength, soft, texel size
     };
 

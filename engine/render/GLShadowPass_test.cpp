@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A lamp to one side of a box, shining down past it: the ground beyond the
 // box darkens while the box casts and lights up again when it stops.
-TEST(SpotShadowScreenshot, ABoxShadowsTheGroundUnderASpotLight) {
+class LocalShadowScreenshot : public ::testing::TestWithParam<LightType> {};
+
+TEST_P(LocalShadowScreenshot, ABoxShadowsTheGroundUnderALamp) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw into a window";
     Engine engine(EngineOptions{.headless = false, .windowWidth = 320, .windowHeight = 240});
     if (Platform::isHeadless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened on this display";
@@ -134,10 +136,10 @@ TEST(SpotShadowScreenshot, ABoxShadowsTheGroundUnderASpotLight) {
     auto* camera = camGo->AddComponent<Camera>();
     camera->clearFlags = CameraClearFlags::SolidColor;
     GameObject* lampGo = GameObject::Create("Lamp");
-    lampGo->transform()->SetPosition({-3, 5, 0});
+    lampGo->transform()->SetPosition({-3, 4, 0});
     lampGo->transform()->LookAt({1, 0, 0});
     auto* lamp = lampGo->AddComponent<Light>();
-    lamp->type = LightType::Spot;
+    lamp->type = GetParam();
     lamp->spotAngle = 90.0f;
     lamp->range = 15.0f;
     lamp->intensity = 2.0f;
@@ -148,14 +150,23 @@ TEST(SpotShadowScreenshot, ABoxShadowsTheGroundUnderASpotLight) {
     box->transform()->SetLocalScale({1, 2, 1});
     engine.Step(2);
     Vector3 beyond = camera->WorldToScreenPoint({1.5f, 0, 0});
-    Image cast = Capture(engine, "deadcity-spot-shadow.png");
+    std::string name = GetParam() == LightType::Spot ? "spot" : "point";
+    Image cast = Capture(engine, "deadcity-" + name + "-shadow.png");
     box->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
-    Image open = Capture(engine, "deadcity-spot-open.png");
+    Image open = Capture(engine, "deadcity-" + name + "-open.png");
     ASSERT_FALSE(cast.rgb.empty());
     ASSERT_FALSE(open.rgb.empty());
     EXPECT_EQ(log.Count(LogSeverity::Error), 0);
     EXPECT_LT(cast.At(beyond), open.At(beyond) / 2)
         << "shadowed " << cast.At(beyond) << ", open " << open.At(beyond);
+    // The ground on the lamp's side stays lit either way.
+    Vector3 near = camera->WorldToScreenPoint({-3, 0, 2});
+    EXPECT_NEAR(cast.At(near), open.At(near), 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, LocalShadowScreenshot, ::testing::Values(LightType::Spot, LightType::Point),
+                         [](const ::testing::TestParamInfo<LightType>& info) {
+                             return std::string(info.param == LightType::Spot ? "Spot" : "Point");
+                         });
 
 }  // namespace

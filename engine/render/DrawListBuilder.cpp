@@ -34,6 +34,8 @@ const Color kDefaultSky(0.47f, 0.57f, 0.70f, 1.0f);
 // shadows into it (a tower just outside the view).
 constexpr float kCasterReach = 100.0f;
 constexpr float kLocalShadowNear = 0.05f;
+// A sun's shadow box is never narrower than a metre, whatever the camera's clip planes.
+constexpr float kMinShadowRadius = 0.5f;
 constexpr int kMinLocalShadowResolution = 64;
 
 bool InLayerMask(int mask, const GameObject& go) {
@@ -250,7 +252,7 @@ void FitShadowBox(DrawShadow& shadow, const Camera& camera, const Vector3& light
     centre = centre / static_cast<float>(corners.size());
     float radius = 0.0f;
     for (const Vector3& c : corners) radius = std::max(radius, Vector3::Distance(c, centre));
-    radius = std::max(radius, 0.5f);
+    radius = std::max(radius, kMinShadowRadius);
     Vector3 up = std::fabs(lightDir.y) > 0.99f ? Vector3::forward : Vector3::up;
     Matrix4x4 lightRotation = Matrix4x4::LookAt(Vector3::zero, lightDir, up);
     Matrix4x4 toLight = lightRotation.inverse();

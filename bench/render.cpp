@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
@@ -129,6 +130,8 @@ void BuildCity(bool isStatic) {
             go->transform()->SetPosition({(static_cast<float>(col) - kCityColumns / 2.0f) * kCityBlock,
                                           height / 2.0f, static_cast<float>(row) * kCityBlock});
             go->transform()->SetLocalScale({4, height, 4});
+            // The frame should time drawing, not 5 000 colliders in the physics step.
+            Object::DestroyImmediate(go->GetComponent<BoxCollider>());
             auto* r = go->GetComponent<MeshRenderer>();
             r->SetSharedMaterial(materials[(i * 31) % kCityMaterials]);
             r->isStatic = isStatic;

@@ -47,6 +47,71 @@ uniform int u_LightCount;
 uniform vec4 u_LightPos[8];    // xyz position, w type (0 spot, 1 directional, 2 point)
 uniform vec4 u_LightDir[8];    // xyz forward, w range
 uniform vec4 u_LightColor[8];  // rgb colour * intensity, w cosine of the half cone
+// Map 0 is the sun's, map 1 a spot light's, map 2 a point light's six faces.
+uniform sampler2D u_ShadowMap0;
+uniform sampler2D u_ShadowMap1;
+uniform sampler2D u_ShadowMap2;
+uniform mat4 u_ShadowMatrix0;  // world to the map's coordinates and depth (0..1)
+uniform mat4 u_ShadowMatrix1;
+uniform mat4 u_ShadowMatrix2[6];  // per face: +X, -X, +Y, -Y, +Z, -Z
+// Index of the shadowed light (-1 none), strength, soft (0/1), world size of a
+// texel (for a spot: at one metre from the light).
+uniform vec4 u_ShadowParams0;
+uniform vec4 u_ShadowParams1;
+uniform vec4 u_ShadowParams2;
+uniform float u_ReceiveShadows;
+uniform sampler2D u_Cookie;
+uniform mat4 u_CookieMatrix;   // world to cookie space
+uniform float u_CookieLight;   // index of the light with the cookie, -1 none
+
+float ShadowTest(sampler2D map, vec2 uv, float depth) {
+    return depth <= texture(map, uv).r ? 1.0 : 0.0;
+}
+
+// 1 lit, 0 fully shadowed; the point is pushed along its normal by `offset`
+// (a texel or so), which keeps lit faces from shadowing themselves.
+float Shadow(sampler2D map, mat4 toMap, vec4 params, vec3 p, vec3 offset, float bias) {
+    vec4 s = toMap * vec4(p + offset, 1.0);
+    if (s.w <= 0.0) return 1.0;
+    vec3 c = s.xyz / s.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float depth = c.z - bias;
+    float lit = 0.0;
+    if (params.z > 0.5) {
+        vec2 texel = 1.0 / vec2(textureSize(map, 0));
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y) lit += ShadowTest(map, c.xy + vec2(float(x), float(y)) * texel, depth);
+        lit /= 9.0;
+    } else {
+        lit = ShadowTest(map, c.xy, depth);
+    }
+    return mix(1.0, lit, params.y);
+}
+
+// The cube face a direction from a point light falls on.
+int CubeFace(vec3 d) {
+    vec3 a = abs(d);
+    if (a.x >= a.y && a.x >= a.z) return d.x > 0.0 ? 0 : 1;
+    if (a.y >= a.z) return d.y > 0.0 ? 2 : 3;
+    return d.z > 0.0 ? 4 : 5;
+}
+
+bool Shadowed(float light, vec4 params) {
+    return u_ReceiveShadows > 0.5 && abs(light - params.x) < 0.5;
+}
+
+// Spot cookies cover the cone; directional ones tile across the light's xy.
+vec3 Cookie(int i, vec3 p) {
+    vec4 c = u_CookieMatrix * vec4(p, 1.0);
+    vec2 uv = c.xy;
+    if (u_LightPos[i].w < 0.5) {
+        if (c.w <= 0.0) return vec3(0.0);
+        uv = c.xy / c.w * 0.5 + 0.5;
+        if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) return vec3(0.0);
+    }
+    vec4 t = texture(u_Cookie, uv);
+    return t.rgb * t.a;
+}
 
 vec3 Lighting(vec3 n, vec3 p) {
     vec3 sum = u_Ambient;
@@ -54,11 +119,12 @@ vec3 Lighting(vec3 n, vec3 p) {
         if (i >= u_LightCount) break;
         vec3 l;
         float atten = 1.0;
+        float dist = 1.0;
         if (u_LightPos[i].w > 0.5 && u_LightPos[i].w < 1.5) {
             l = -u_LightDir[i].xyz;
         } else {
             vec3 d = u_LightPos[i].xyz - p;
-            float dist = length(d);
+            dist = length(d);
             l = d / max(dist, 1e-4);
             float k = clamp(1.0 - dist / u_LightDir[i].w, 0.0, 1.0);
             atten = k * k;
@@ -67,7 +133,21 @@ vec3 Lighting(vec3 n, vec3 p) {
                 atten *= smoothstep(u_LightColor[i].w, mix(u_LightColor[i].w, 1.0, 0.2), c);
             }
         }
-        sum += u_LightColor[i].rgb * max(dot(n, l), 0.0) * atten;
+        float diffuse = max(dot(n, l), 0.0) * atten;
+        if (diffuse <= 0.0) continue;
+        vec3 mask = vec3(1.0);
+        float light = float(i);
+        if (Shadowed(light, u_ShadowParams0))
+            mask *= Shadow(u_ShadowMap0, u_ShadowMatrix0, u_ShadowParams0, p, n * (u_ShadowParams0.w * 1.5), 0.0005);
+        if (Shadowed(light, u_ShadowParams1))
+            mask *= Shadow(u_ShadowMap1, u_ShadowMatrix1, u_ShadowParams1, p, n * (u_ShadowParams1.w * 1.5 * dist), 0.0);
+        if (Shadowed(light, u_ShadowParams2)) {
+            vec3 offset = n * (u_ShadowParams2.w * 1.5 * dist);
+            int face = CubeFace(p + offset - u_LightPos[i].xyz);
+            mask *= Shadow(u_ShadowMap2, u_ShadowMatrix2[face], u_ShadowParams2, p, offset, 0.0);
+        }
+        if (abs(light - u_CookieLight) < 0.5) mask *= Cookie(i, p);
+        sum += u_LightColor[i].rgb * diffuse * mask;
     }
     return sum;
 }
@@ -131,6 +211,79 @@ const char* kVertexColored = R"(
 void main() {
     vec4 c = texture(_MainTex, v_UV) * _Color * v_Color * u_Tint;
     fragColor = c;
+}
+)";
+
+// ---- shadow casters: depth only ----
+
+const char* kCasterVertex = R"(
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+void main() {
+    gl_Position = u_Proj * u_View * u_Model * vec4(a_Position, 1.0);
+}
+)";
+
+const char* kCasterFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// ---- skies: one full-screen triangle; each pixel becomes a view direction ----
+
+const char* kSkyVertex = R"(
+out vec2 v_Clip;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Clip = p * 2.0 - 1.0;
+    gl_Position = vec4(v_Clip, 0.0, 1.0);
+}
+)";
+
+const char* kSkyCommon = R"(
+in vec2 v_Clip;
+out vec4 fragColor;
+uniform mat4 u_ClipToDirection;
+uniform vec4 u_SkyTint;
+uniform vec3 u_SunDir;    // towards the sun
+uniform vec3 u_SunColor;  // colour * intensity
+uniform float _Exposure;
+vec3 ViewDirection() {
+    vec4 far = u_ClipToDirection * vec4(v_Clip, 1.0, 1.0);
+    return normalize(far.xyz / far.w);
+}
+)";
+
+// The tint is the colour at the horizon, deepening to blue overhead, with the
+// sun's disc and glow above the horizon and the ground colour below it.
+const char* kProceduralSky = R"(
+uniform vec4 _GroundColor;
+uniform float _SunSize;
+void main() {
+    vec3 d = ViewDirection();
+    vec3 tint = u_SkyTint.rgb;
+    vec3 sky = mix(tint, tint * vec3(0.55, 0.7, 1.0), sqrt(clamp(d.y, 0.0, 1.0)));
+    float toSun = max(dot(d, normalize(u_SunDir)), 0.0);
+    float disc = smoothstep(cos(_SunSize * 1.3), cos(_SunSize), toSun);
+    float aboveHorizon = smoothstep(-0.02, 0.02, d.y) * smoothstep(-0.1, 0.05, u_SunDir.y);
+    sky += u_SunColor * (disc + 0.35 * pow(toSun, 32.0)) * aboveHorizon;
+    vec3 ground = _GroundColor.rgb * tint;
+    vec3 c = mix(ground, sky, smoothstep(-0.03, 0.0, d.y));
+    fragColor = vec4(c * _Exposure, 1.0);
+}
+)";
+
+const char* kGradientSky = R"(
+uniform vec4 _TopColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _BottomColor;
+void main() {
+    float up = ViewDirection().y;
+    vec3 c = up >= 0.0 ? mix(_HorizonColor.rgb, _TopColor.rgb, sqrt(up))
+                       : mix(_HorizonColor.rgb, _BottomColor.rgb, sqrt(-up));
+    fragColor = vec4(c * u_SkyTint.rgb * _Exposure, 1.0);
 }
 )";
 
@@ -412,6 +565,29 @@ ShaderSource EffectShader(const char* fragment, std::vector<std::string> propert
     return s;
 }
 
+ShaderSource CasterShader() {
+    ShaderSource s;
+    s.vertex = kCasterVertex;
+    s.fragment = kCasterFragment;
+    s.cullBack = false;
+    return s;
+}
+
+// Drawn behind the scene: no depth test or write; queue 1000 is the background.
+ShaderSource SkyShader(const char* fragment, std::vector<std::string> properties) {
+    ShaderSource s;
+    s.vertex = kSkyVertex;
+    s.fragment = std::string(kSkyCommon) + fragment;
+    s.sky = true;
+    s.zWrite = false;
+    s.zTest = false;
+    s.cullBack = false;
+    s.renderQueue = 1000;
+    s.properties = std::move(properties);
+    s.properties.insert(s.properties.end(), {"_SkyTint", "_Tint", "_Exposure"});
+    return s;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, ShaderSource>> BuiltinShaderSources() {
@@ -437,6 +613,10 @@ std::vector<std::pair<std::string, ShaderSource>> BuiltinShaderSources() {
                    SurfaceShader(kVertexColored, false, BlendMode::AlphaBlend, 3000, false));
     s.emplace_back("Hidden/TextMesh",
                    SurfaceShader(kVertexColored, false, BlendMode::AlphaBlend, 3000, false));
+    s.emplace_back("Hidden/ShadowCaster", CasterShader());
+    s.emplace_back("Skybox/Procedural", SkyShader(kProceduralSky, {"_GroundColor", "_SunSize"}));
+    s.emplace_back("Skybox/Gradient",
+                   SkyShader(kGradientSky, {"_TopColor", "_HorizonColor", "_BottomColor"}));
     s.emplace_back("Hidden/BlitCopy", EffectShader(kCopy, {}));
     s.emplace_back("Hidden/Tint", EffectShader(kTint, {"_ValueX", "_ValueY", "_ValueZ"}));
     s.emplace_back("Hidden/BWDiffuse", EffectShader(kBW, {"_bwBlend"}));

@@ -163,8 +163,11 @@ Ray Camera::ScreenPointToRay(const Vector3& s) const {
 }
 
 void Camera::CalculateFrustumPlanes(Plane planes[6]) const {
+    CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix(), planes);
+}
+
+void Camera::CalculateFrustumPlanes(const Matrix4x4& m, Plane planes[6]) {
     // Gribb-Hartmann: the rows of the view-projection matrix give the clip planes.
-    Matrix4x4 m = projectionMatrix() * worldToCameraMatrix();
     Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
     Vector4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
     for (int i = 0; i < 6; ++i) {

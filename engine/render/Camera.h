@@ -72,6 +72,8 @@ class Camera : public Behaviour {
 
     // Six planes facing inwards: left, right, bottom, top, near, far.
     void CalculateFrustumPlanes(Plane planes[6]) const;
+    // The inward-facing planes of any view-projection matrix's clip volume.
+    static void CalculateFrustumPlanes(const Matrix4x4& worldToProjection, Plane planes[6]);
     bool IsVisible(const Bounds& worldBounds) const;
 
     void Render();

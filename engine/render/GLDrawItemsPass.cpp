@@ -22,6 +22,7 @@ void GLDrawItemsPass::Execute(GLRenderBackend& gl, const DrawList& list) {
             gl.ApplyMaterial(*item.shader, *item.material);
             boundMaterial = item.material;
         }
+        glUniform1f(item.shader->UniformLocation("u_ReceiveShadows"), item.receiveShadows ? 1.0f : 0.0f);
         gl.DrawMesh(*item.mesh, *item.shader, item.model, item.tint);
     }
     glBindVertexArray(0);

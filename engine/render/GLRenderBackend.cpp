@@ -11,6 +11,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GLClearPass.h"
 #include "engine/render/GLDrawItemsPass.h"
+#include "engine/render/GLShadowPass.h"
+#include "engine/render/GLSkyPass.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -25,7 +27,10 @@ constexpr const char* kVersionLine = "#version 330 core\n";
 constexpr const char* kPrelude = "precision highp float;\n";
 // Position, normal, UV, colour.
 constexpr int kFloatsPerVertex = 12;
-constexpr int kMaxTextureUnits = 8;
+// Materials use units 0…3; the view's shadow maps and cookie sit above them.
+constexpr int kMaterialTextureUnits = 4;
+constexpr int kShadowUnits[] = {7, 5, 4};
+constexpr int kCookieUnit = 6;
 constexpr int kMaxLights = 8;
 // GL copies of destroyed meshes are looked for this often (frames).
 constexpr int kPruneInterval = 120;
@@ -84,7 +89,11 @@ struct GLRenderBackend::GpuMesh {
 };
 
 GLRenderBackend::GLRenderBackend() {
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::shadow, kSunShadowSlot));
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::spotShadow, kSpotShadowSlot));
+    passes_.push_back(std::make_unique<GLShadowPass>(&DrawList::pointShadow, kPointShadowSlot));
     passes_.push_back(std::make_unique<GLClearPass>());
+    passes_.push_back(std::make_unique<GLSkyPass>());
     passes_.push_back(std::make_unique<GLDrawItemsPass>());
     glGenVertexArrays(1, &emptyVao_);
 }
@@ -124,15 +133,26 @@ void GLRenderBackend::ClearScreen() {
 }
 
 void GLRenderBackend::DrawView(const DrawList& list, const ViewTarget& target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(target.texture));
-    const Rect& vp = target.viewport;
+    view_ = target;
+    for (ShadowMap& m : shadowMaps_) m = {};
+    BindViewTarget();
+    for (auto& pass : passes_) pass->Execute(*this, list);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLRenderBackend::BindViewTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(view_.texture));
+    const Rect& vp = view_.viewport;
     int x = static_cast<int>(vp.x), y = static_cast<int>(vp.y);
     int w = std::max(static_cast<int>(vp.width), 1), h = std::max(static_cast<int>(vp.height), 1);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    for (auto& pass : passes_) pass->Execute(*this, list);
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLRenderBackend::SetShadowMap(int slot, unsigned texture, const std::vector<Matrix4x4>& worldToMap,
+                                   const Vector4& params) {
+    if (slot >= 0 && slot < kShadowSlots) shadowMaps_[slot] = {texture, worldToMap, params};
 }
 
 void GLRenderBackend::Blit(Texture& source, RenderTexture* dest, Shader& shader, Material* material) {
@@ -288,6 +308,40 @@ void GLRenderBackend::ApplyFrameUniforms(Shader& shader, const DrawList& list) {
     }
     float t = env.time;
     glUniform4f(shader.UniformLocation("_Time"), t / 20.0f, t, t * 2.0f, t * 3.0f);
+    if (shader.source().lit) ApplyShadowAndCookie(shader, list);
+}
+
+// Units above the materials' always hold a texture, so the samplers stay valid
+// when the view has no shadow map or cookie.
+void GLRenderBackend::ApplyShadowAndCookie(Shader& shader, const DrawList& list) {
+    static const char* const kNames[kShadowSlots][3] = {
+        {"u_ShadowMatrix0", "u_ShadowParams0", "u_ShadowMap0"},
+        {"u_ShadowMatrix1", "u_ShadowParams1", "u_ShadowMap1"},
+        {"u_ShadowMatrix2", "u_ShadowParams2", "u_ShadowMap2"}};
+    for (int slot = 0; slot < kShadowSlots; ++slot) {
+        const ShadowMap& s = shadowMaps_[slot];
+        if (!s.worldToMap.empty()) {
+            std::vector<float> m;
+            for (const Matrix4x4& face : s.worldToMap)
+                m.insert(m.end(), std::begin(face.m), std::end(face.m));
+            glUniformMatrix4fv(shader.UniformLocation(kNames[slot][0]),
+                               static_cast<GLsizei>(s.worldToMap.size()), GL_FALSE, m.data());
+        }
+        glUniform4f(shader.UniformLocation(kNames[slot][1]), s.texture ? s.params.x : -1.0f, s.params.y,
+                    s.params.z, s.params.w);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnits[slot]);
+        glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : Texture2D::whiteTexture()->glTexture());
+        glUniform1i(shader.UniformLocation(kNames[slot][2]), kShadowUnits[slot]);
+    }
+    const DrawLight* cookie = list.cookieLight >= 0 ? &list.lights[list.cookieLight] : nullptr;
+    glUniform1f(shader.UniformLocation("u_CookieLight"),
+                cookie ? static_cast<float>(list.cookieLight) : -1.0f);
+    glActiveTexture(GL_TEXTURE0 + kCookieUnit);
+    glBindTexture(GL_TEXTURE_2D, TextureOrWhite(cookie ? cookie->cookie : nullptr));
+    glUniform1i(shader.UniformLocation("u_Cookie"), kCookieUnit);
+    if (cookie)
+        glUniformMatrix4fv(shader.UniformLocation("u_CookieMatrix"), 1, GL_FALSE, cookie->worldToCookie.m);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GLRenderBackend::ApplyMaterial(Shader& shader, Material& material) {
@@ -307,7 +361,7 @@ void GLRenderBackend::ApplyMaterial(Shader& shader, Material& material) {
     glUniform1i(shader.UniformLocation("_MainTex"), 0);
     int unit = 1;
     for (auto& [name, tex] : material.textures()) {
-        if (name == "_MainTex" || unit >= kMaxTextureUnits) continue;
+        if (name == "_MainTex" || unit >= kMaterialTextureUnits) continue;
         int loc = shader.UniformLocation(name);
         if (loc < 0) continue;
         glActiveTexture(GL_TEXTURE0 + unit);

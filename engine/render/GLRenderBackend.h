@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/GLRenderPass.h"
 #include "engine/render/RenderBackend.h"
 
@@ -14,7 +15,8 @@ class Mesh;
 struct ShaderSource;
 
 // Draws with OpenGL 3.3 core (kept GLES3-compatible) into the window's
-// context. A view is drawn by its passes in order (clear, then the items);
+// context. A view is drawn by its passes in order (the sun's shadow map, the
+// clear, the sky, then the items);
 // meshes are uploaded on first draw and again when they change, and GL copies
 // of destroyed meshes are freed every so often.
 class GLRenderBackend : public RenderBackend {
@@ -38,6 +40,18 @@ class GLRenderBackend : public RenderBackend {
     int UniformLocation(unsigned program, const std::string& name) override;
 
     // ---- for the passes ----
+    // Binds the view's target, viewport and scissor again (after a pass drew elsewhere).
+    void BindViewTarget();
+    // Map slots the lit shaders read: the sun's, one spot light's and one point light's.
+    static constexpr int kSunShadowSlot = 0;
+    static constexpr int kSpotShadowSlot = 1;
+    static constexpr int kPointShadowSlot = 2;
+    static constexpr int kShadowSlots = 3;
+    static constexpr int kPointShadowFaces = 6;
+    // A shadow map the lit shaders read for this view (texture 0: none):
+    // world to map matrices, one (or a point light's six faces).
+    void SetShadowMap(int slot, unsigned texture, const std::vector<Matrix4x4>& worldToMap,
+                      const Vector4& params);
     void ApplyState(const ShaderSource& source);
     void ApplyFrameUniforms(Shader& shader, const DrawList& list);
     void ApplyMaterial(Shader& shader, Material& material);
@@ -53,7 +67,17 @@ class GLRenderBackend : public RenderBackend {
     void RestoreDefaultState();
     void UpdateCursorImage();
 
+    struct ShadowMap {
+        unsigned texture = 0;
+        std::vector<Matrix4x4> worldToMap;
+        Vector4 params{-1, 0, 0, 0};  // light index (-1 none), strength, soft, texel size
+    };
+
+    void ApplyShadowAndCookie(Shader& shader, const DrawList& list);
+
     std::vector<std::unique_ptr<GLRenderPass>> passes_;
+    ViewTarget view_;
+    ShadowMap shadowMaps_[kShadowSlots];
     std::unordered_map<int, std::unique_ptr<GpuMesh>> meshes_;
     unsigned emptyVao_ = 0;
     int frame_ = 0;

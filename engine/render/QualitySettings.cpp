@@ -12,9 +12,12 @@ struct Level {
     int pixelLights;
     float shadowDistance;
     int antiAliasing;
+    int shadowResolution;
 };
 
-constexpr Level kLevels[] = {{0.4f, 1, 20.0f, 0}, {0.7f, 2, 50.0f, 0}, {1.0f, 4, 150.0f, 2}};
+constexpr Level kLevels[] = {{0.4f, 1, 20.0f, 0, 512}, {0.7f, 2, 50.0f, 0, 1024}, {1.0f, 4, 150.0f, 2, 2048}};
+constexpr int kMinShadowResolution = 64;
+constexpr int kMaxShadowResolution = 4096;
 
 struct Quality {
     int level = 2;
@@ -69,6 +72,12 @@ float QualitySettings::shadowDistance() {
 }
 void QualitySettings::SetShadowDistance(float d) {
     if (std::isfinite(d) && d >= 0.0f) S().current.shadowDistance = d;
+}
+int QualitySettings::shadowResolution() {
+    return S().current.shadowResolution;
+}
+void QualitySettings::SetShadowResolution(int texels) {
+    S().current.shadowResolution = std::clamp(texels, kMinShadowResolution, kMaxShadowResolution);
 }
 int QualitySettings::antiAliasing() {
     return S().current.antiAliasing;

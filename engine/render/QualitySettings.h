@@ -5,7 +5,8 @@
 
 // Detail levels, from cheapest to finest: "Low" (0), "Medium" (1), "High" (2).
 // Each sets the LOD bias, the number of lights per object, the shadow
-// distance and whether particles are drawn at full count.
+// distance (0: no shadows) and map resolution, and whether particles are
+// drawn at full count.
 class QualitySettings {
   public:
     static int GetQualityLevel();
@@ -21,6 +22,9 @@ class QualitySettings {
     static void SetPixelLightCount(int count);
     static float shadowDistance();
     static void SetShadowDistance(float distance);
+    // Texels per side of the sun's shadow map, clamped to 64…4096.
+    static int shadowResolution();
+    static void SetShadowResolution(int texels);
     static int antiAliasing();
     static void SetAntiAliasing(int samples);
     static int vSyncCount();

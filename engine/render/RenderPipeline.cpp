@@ -61,6 +61,7 @@ RenderPipeline* RenderPipeline::instance() {
 
 void RenderPipeline::SceneLoaded(const Scene& scene) {
     ApplySceneRenderSettings(scene.settings("render"));
+    builder_.staticBatches().Build();
 }
 
 // ---- targets ----

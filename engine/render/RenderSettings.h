@@ -12,6 +12,12 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 // them on load: {"fog": true, "fogMode": "ExponentialSquared", "fogColor": [r,g,b,a],
 // "fogDensity": 0.01, "fogStartDistance": 0, "fogEndDistance": 300,
 // "ambientLight": [r,g,b,a], "ambientIntensity": 1, "skybox": "MaterialName"}.
+// The skybox is drawn by cameras that clear to it when its shader is a sky:
+// "Skybox/Procedural" (colours "_SkyTint" at the horizon, "_GroundColor";
+// floats "_Exposure", "_SunSize"; the sun is sun() or the first directional
+// light) or "Skybox/Gradient" ("_TopColor", "_HorizonColor", "_BottomColor",
+// times "_SkyTint"). Changing "_SkyTint" on it shows the next frame (the
+// day/night cycle); any other material only tints the clear colour.
 class RenderSettings {
   public:
     static bool fog();

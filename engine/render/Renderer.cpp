@@ -111,5 +111,5 @@ REGISTER_ENUM(ShadowCastingMode, "Off", "On", "TwoSided", "ShadowsOnly");
 REGISTER_COMPONENT(Renderer, Behaviour) {
     FIELDS(sharedMaterials);
     type.Field("materials", &Self::sharedMaterials);
-    FIELDS(shadowCastingMode, receiveShadows, sortingOrder);
+    FIELDS(shadowCastingMode, receiveShadows, sortingOrder, isStatic);
 }

@@ -22,6 +22,9 @@ class Renderer : public Behaviour {
     bool receiveShadows = true;
     int sortingOrder = 0;
     int sortingLayerID = 0;
+    // Promised never to move, change mesh or switch off: merged at scene load
+    // with static neighbours sharing its material (StaticBatcher).
+    bool isStatic = false;
 
     // The first shared material (null when there is none).
     Material* sharedMaterial() const;
@@ -37,6 +40,8 @@ class Renderer : public Behaviour {
     void SetCastShadows(bool cast) {
         shadowCastingMode = cast ? ShadowCastingMode::On : ShadowCastingMode::Off;
     }
+    // Drawn into shadow maps but never seen by a camera.
+    bool shadowsOnly() const { return shadowCastingMode == ShadowCastingMode::ShadowsOnly; }
     bool isVisible() const { return visible_; }
     // World-space bounds of what is drawn.
     virtual Bounds bounds() const;
@@ -53,6 +58,9 @@ class Renderer : public Behaviour {
     // LOD groups switch renderers off without touching `enabled`.
     bool lodHidden() const { return lodHidden_; }
     void SetLodHidden(bool hidden) { lodHidden_ = hidden; }
+    // Set by the static batcher while a merged mesh draws this renderer.
+    bool inStaticBatch() const { return inStaticBatch_; }
+    void SetInStaticBatch(bool batched) { inStaticBatch_ = batched; }
 
     static std::vector<Renderer*> allRenderers();
 
@@ -62,5 +70,6 @@ class Renderer : public Behaviour {
   private:
     bool visible_ = false;
     bool lodHidden_ = false;
+    bool inStaticBatch_ = false;
     std::vector<Ref<Material>> ownMaterials_;
 };

@@ -21,6 +21,7 @@ struct ShaderSource {
     bool cullBack = true;
     bool lit = false;                     // receives the scene lights and ambient
     bool fullScreen = false;              // an image effect drawn by Blit
+    bool sky = false;                     // a sky drawn behind the scene (RenderSettings::skybox)
     int renderQueue = 2000;               // 2000 geometry, 2450 alpha test, 3000 transparent, 4000 overlay
     std::vector<std::string> properties;  // named parameters it reads, for Material::HasProperty
 };

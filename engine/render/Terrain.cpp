@@ -6,18 +6,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
+#include "engine/render/Registry.h"
+#include "engine/services/RunState.h"
+
+namespace {
+// Kept on enable and disable: the renderer asks every frame, and searching a
+// city's objects for terrains each time costs more than drawing it.
+const RunSlot<Registry<Terrain>> runRegistry;
+
+Registry<Terrain>& Terrains() {
+    return *runRegistry;
+}
+}  // namespace
 
 Terrain* Terrain::activeTerrain() {
-    for (Terrain* t : Object::FindObjectsOfType<Terrain>())
-        if (t->enabled()) return t;
-    return nullptr;
+    std::vector<Terrain*> all = activeTerrains();
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<Terrain*> Terrain::activeTerrains() {
-    std::vector<Terrain*> out;
-    for (Terrain* t : Object::FindObjectsOfType<Terrain>())
-        if (t->enabled()) out.push_back(t);
-    return out;
+    return Terrains().Items();
+}
+
+void Terrain::OnEnable() {
+    Terrains().Add(this);
+}
+
+void Terrain::OnDisable() {
+    Terrains().Remove(this);
 }
 
 void Terrain::WorldToNormalized(const Vector3& worldPosition, float& x, float& z) const {

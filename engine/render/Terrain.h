@@ -25,7 +25,11 @@ class Terrain : public Behaviour {
 
     // The first enabled terrain in the world, or null.
     static Terrain* activeTerrain();
+    // The enabled terrains of active objects, in the order they were enabled.
     static std::vector<Terrain*> activeTerrains();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Height of the ground under `worldPosition` above the terrain's own y
     // (world units); positions off the terrain read the nearest edge.

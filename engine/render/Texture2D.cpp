@@ -156,14 +156,19 @@ bool Texture2D::Resize(int width, int height) {
 bool Texture2D::LoadImage(const std::vector<uint8_t>& data) {
     if (data.empty()) return false;
     int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load(1);  // our rows run bottom-up, like GL
+    // The reader's own flip setting is process-wide and would turn every later
+    // reader's images over; the rows are turned here instead.
     unsigned char* img = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n, 4);
     if (!img) return false;
     width_ = w;
     height_ = h;
     pixels_.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < pixels_.size(); ++i)
-        pixels_[i] = Color32(img[i * 4], img[i * 4 + 1], img[i * 4 + 2], img[i * 4 + 3]);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Our rows run bottom-up, like GL; the file's top-down.
+            const unsigned char* p = img + (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+            pixels_[static_cast<size_t>(y) * w + x] = Color32(p[0], p[1], p[2], p[3]);
+        }
     stbi_image_free(img);
     placeholder_ = false;
     ++version_;

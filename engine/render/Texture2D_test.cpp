@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,26 @@ TEST(Texture2D, PixelsEditAndReadBackHeadless) {
     EXPECT_EQ(back.width(), 4);
     EXPECT_EQ(back.GetPixel(1, 1), Color::red);
     EXPECT_FALSE(back.LoadImage({1, 2, 3}));
+}
+
+// Loading keeps its bottom-up rows to itself: a later plain read of the same
+// file still sees the top row first (screenshot checks read that way).
+TEST(Texture2D, LoadingLeavesOtherImageReadersUpright) {
+    Engine engine;
+    Texture2D src(1, 2);
+    src.SetPixel(0, 0, Color::blue);
+    src.SetPixel(0, 1, Color::red);  // the top row
+    std::vector<uint8_t> png = src.EncodeToPNG();
+    Texture2D back;
+    ASSERT_TRUE(back.LoadImage(png));
+    EXPECT_EQ(back.GetPixel(0, 1), Color::red);
+    EXPECT_EQ(back.GetPixel(0, 0), Color::blue);
+    int w = 0, h = 0, n = 0;
+    unsigned char* plain = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 3);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain[0], 255) << "the first row read is the top, red";
+    EXPECT_EQ(plain[2], 0);
+    stbi_image_free(plain);
 }
 
 TEST(Texture2D, InvalidSizesFallBackWithAWarning) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <optional>
+
+#include "engine/math/Vector3.h"
+
+// The sphere or capsule of a shape query: a core segment (a point for a sphere) grown by a
+// radius, with the Bullet shape and pose that sweep it.
+class CastShape {
+  public:
+    static CastShape Sphere(const Vector3& center, float radius);
+    static CastShape Capsule(const Vector3& point1, const Vector3& point2, float radius);
+
+    btConvexShape& bulletShape() { return isSphere_ ? static_cast<btConvexShape&>(sphere_) : capsule_; }
+    const btTransform& pose() const { return pose_; }
+    // Bounds of the shape where it starts, or over its whole path along `offset`.
+    void Bounds(btVector3& lo, btVector3& hi) const;
+    void SweptBounds(const btVector3& offset, btVector3& lo, btVector3& hi) const;
+
+    // Whether the shape touches or overlaps `part` placed at `partPose`; empty when the part is
+    // not a box, sphere or capsule and Bullet must decide.
+    std::optional<bool> Touches(const btCollisionShape& part, const btTransform& partPose) const;
+
+  private:
+    CastShape(const btVector3& a, const btVector3& b, float radius);
+
+    btVector3 a_, b_;
+    btScalar radius_;
+    bool isSphere_;
+    btSphereShape sphere_;
+    btCapsuleShape capsule_;  // along its Y axis, turned by pose_
+    btTransform pose_;
+};

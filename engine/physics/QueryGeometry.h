@@ -1,0 +1,78 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <limits>
+
+// Exact distances between a query's core (the segment of a capsule, the centre of a sphere) and
+// the primitives colliders are made of. Bullet finds them by iterating and, where shapes already
+// overlap, with a penetration solve that costs tens of microseconds; these are closed forms.
+
+// Squared distance between the segments [p0, p1] and [q0, q1]; either may be a single point.
+inline btScalar SegmentSegmentDistanceSq(const btVector3& p0, const btVector3& p1, const btVector3& q0,
+                                         const btVector3& q1) {
+    constexpr btScalar kTiny = btScalar(1e-12);
+    const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+    const btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+    btScalar s = 0, t = 0;
+    if (a <= kTiny && e <= kTiny) return r.dot(r);
+    if (a <= kTiny) {
+        t = btClamped(f / e, btScalar(0), btScalar(1));
+    } else {
+        const btScalar c = d1.dot(r);
+        if (e <= kTiny) {
+            s = btClamped(-c / a, btScalar(0), btScalar(1));
+        } else {
+            const btScalar b = d1.dot(d2), denom = a * e - b * b;
+            s = denom > kTiny ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : btScalar(0);
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = btClamped(-c / a, btScalar(0), btScalar(1));
+            } else if (t > 1) {
+                t = 1;
+                s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+            }
+        }
+    }
+    return (p0 + d1 * s - (q0 + d2 * t)).length2();
+}
+
+// Squared distance between the segment [a, b] and the box of half extents `half` centred on the
+// origin (zero when they meet). Along the segment the squared distance is a quadratic between the
+// points where a coordinate crosses a face plane, so each piece is minimised exactly.
+inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, const btVector3& half) {
+    constexpr int kMaxCuts = 8;
+    const btVector3 d = b - a;
+    btScalar cuts[kMaxCuts];
+    int n = 0;
+    cuts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) continue;
+        for (btScalar face : {-half[i], half[i]}) {
+            btScalar t = (face - a[i]) / d[i];
+            if (!(t > 0 && t < 1)) continue;
+            int at = n++;
+            for (; cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];  // kept sorted; cuts[0] is 0
+            cuts[at] = t;
+        }
+    }
+    cuts[n++] = 1;
+    btScalar best = std::numeric_limits<btScalar>::max();
+    for (int k = 0; k + 1 < n; ++k) {
+        const btScalar t0 = cuts[k], t1 = cuts[k + 1], mid = (t0 + t1) * btScalar(0.5);
+        btScalar qa = 0, qb = 0, qc = 0;  // qa t^2 + qb t + qc on this piece
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = a[i] + d[i] * mid;
+            if (p >= -half[i] && p <= half[i]) continue;
+            const btScalar offset = p > half[i] ? a[i] - half[i] : a[i] + half[i];
+            qa += d[i] * d[i];
+            qb += 2 * offset * d[i];
+            qc += offset * offset;
+        }
+        const btScalar t = qa > 0 ? btClamped(-qb / (2 * qa), t0, t1) : t0;
+        best = std::min(best, std::max(btScalar(0), (qa * t + qb) * t + qc));
+    }
+    return best;
+}

@@ -62,17 +62,21 @@ inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, con
     btScalar best = std::numeric_limits<btScalar>::max();
     for (int k = 0; k + 1 < n; ++k) {
         const btScalar t0 = cuts[k], t1 = cuts[k + 1], mid = (t0 + t1) * btScalar(0.5);
-        btScalar qa = 0, qb = 0, qc = 0;  // qa t^2 + qb t + qc on this piece
+        btScalar slope = 0, rise = 0;  // half the derivative of the squared distance: slope t + rise
         for (int i = 0; i < 3; ++i) {
             const btScalar p = a[i] + d[i] * mid;
             if (p >= -half[i] && p <= half[i]) continue;
             const btScalar offset = p > half[i] ? a[i] - half[i] : a[i] + half[i];
-            qa += d[i] * d[i];
-            qb += 2 * offset * d[i];
-            qc += offset * offset;
+            slope += d[i] * d[i];
+            rise += offset * d[i];
         }
-        const btScalar t = qa > 0 ? btClamped(-qb / (2 * qa), t0, t1) : t0;
-        best = std::min(best, std::max(btScalar(0), (qa * t + qb) * t + qc));
+        const btScalar t = slope > 0 ? btClamped(-rise / slope, t0, t1) : t0;
+        // Measured at the point itself: expanding the quadratic loses precision to cancellation.
+        const btVector3 p = a + d * t;
+        const btVector3 outside =
+            p - btVector3(btClamped(p.x(), -half.x(), half.x()), btClamped(p.y(), -half.y(), half.y()),
+                          btClamped(p.z(), -half.z(), half.z()));
+        best = std::min(best, outside.length2());
     }
     return best;
 }

@@ -15,6 +15,10 @@ class CastShape {
 
     btConvexShape& bulletShape() { return isSphere_ ? static_cast<btConvexShape&>(sphere_) : capsule_; }
     const btTransform& pose() const { return pose_; }
+    // The core segment's ends (the same point for a sphere) and the radius around it.
+    const btVector3& coreStart() const { return a_; }
+    const btVector3& coreEnd() const { return b_; }
+    btScalar radius() const { return radius_; }
     // Bounds of the shape where it starts, or over its whole path along `offset`.
     void Bounds(btVector3& lo, btVector3& hi) const;
     void SweptBounds(const btVector3& offset, btVector3& lo, btVector3& hi) const;

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayBox.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriangleSweep.h"
 #include "engine/services/Debug.h"
 
 namespace {
@@ -225,7 +226,12 @@ bool StartsTouching(PhysicsWorld& w, CastShape& shape, const Part& p) {
     return cb.touching;
 }
 
-// The nearest hit of a sweep against one part.
+bool IsMeshOrTerrain(const btCollisionShape& shape) {
+    return shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+           shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+}
+
+// The nearest hit of a sweep against one convex part.
 class PartSweep : public btCollisionWorld::ConvexResultCallback {
   public:
     explicit PartSweep(btScalar limit) { m_closestHitFraction = limit; }
@@ -266,13 +272,23 @@ class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
   private:
     void Sweep(btCollisionObject* o, const Part& p) {
         if (!PartWithin(p, lo_, hi_) || StartsTouching(world_, shape_, p)) return;
-        PartSweep cb(nearestOnly_ ? nearest_ : btScalar(1));
+        const btScalar limit = nearestOnly_ ? nearest_ : btScalar(1);
+        if (IsMeshOrTerrain(*p.shape)) {
+            TriangleSweep cb(shape_, to_, p.pose, p.shape->getMargin(), limit);
+            cb.Run(static_cast<const btConcaveShape&>(*p.shape));
+            if (cb.hit)
+                Keep({p.collider, static_cast<float>(cb.m_hitFraction), cb.normal, cb.point, cb.triangle});
+            return;
+        }
+        PartSweep cb(limit);
         btCollisionWorld::objectQuerySingle(&shape_.bulletShape(), shape_.pose(), to_, o, p.shape, p.pose, cb,
                                             0);
-        if (!cb.hit) return;
-        hits.push_back(
-            {p.collider, static_cast<float>(cb.m_closestHitFraction), cb.normal, cb.point, cb.triangle});
-        nearest_ = std::min(nearest_, cb.m_closestHitFraction);
+        if (cb.hit)
+            Keep({p.collider, static_cast<float>(cb.m_closestHitFraction), cb.normal, cb.point, cb.triangle});
+    }
+    void Keep(const Found& hit) {
+        hits.push_back(hit);
+        nearest_ = std::min(nearest_, static_cast<btScalar>(hit.fraction));
     }
 
     PhysicsWorld& world_;

@@ -69,7 +69,32 @@ std::optional<bool> CastShape::Touches(const btCollisionShape& part, const btTra
             const btScalar reach = radius_ + capsule.getRadius();
             return SegmentSegmentDistanceSq(a_, b_, partPose * -end, partPose * end) <= reach * reach;
         }
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+        case TERRAIN_SHAPE_PROXYTYPE:
+            return TouchesTriangles(static_cast<const btConcaveShape&>(part), partPose);
         default:
             return std::nullopt;
     }
+}
+
+bool CastShape::TouchesTriangles(const btConcaveShape& mesh, const btTransform& meshPose) const {
+    struct Nearest : btTriangleCallback {
+        btVector3 a, b;
+        btScalar reach2 = 0;
+        bool touching = false;
+        void processTriangle(btVector3* t, int, int) override {
+            if (!touching) touching = SegmentTriangleDistanceSq(a, b, t[0], t[1], t[2]) <= reach2;
+        }
+    } nearest;
+    const btTransform toMesh = meshPose.inverse();
+    nearest.a = toMesh * a_;
+    nearest.b = toMesh * b_;
+    const btScalar reach = radius_ + mesh.getMargin();
+    nearest.reach2 = reach * reach;
+    const btVector3 grow(reach, reach, reach);
+    btVector3 lo = nearest.a, hi = nearest.a;
+    lo.setMin(nearest.b);
+    hi.setMax(nearest.b);
+    mesh.processAllTriangles(&nearest, lo - grow, hi + grow);
+    return nearest.touching;
 }

@@ -24,10 +24,11 @@ class CastShape {
     void SweptBounds(const btVector3& offset, btVector3& lo, btVector3& hi) const;
 
     // Whether the shape touches or overlaps `part` placed at `partPose`; empty when the part is
-    // not a box, sphere or capsule and Bullet must decide.
+    // not a box, sphere, capsule, triangle mesh or height field, and Bullet must decide.
     std::optional<bool> Touches(const btCollisionShape& part, const btTransform& partPose) const;
 
   private:
+    bool TouchesTriangles(const btConcaveShape& mesh, const btTransform& meshPose) const;
     CastShape(const btVector3& a, const btVector3& b, float radius);
 
     btVector3 a_, b_;

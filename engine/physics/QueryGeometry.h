@@ -80,3 +80,46 @@ inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, con
     }
     return best;
 }
+
+// The point of triangle (a, b, c) closest to `p`, by the region of the triangle `p` projects into.
+inline btVector3 ClosestPointOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b,
+                                        const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = p - a;
+    const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const btVector3 bp = p - b;
+    const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = p - c;
+    const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const btScalar denom = va + vb + vc;
+    if (!(btFabs(denom) > btScalar(1e-20))) return a;  // a degenerate sliver: its corner will do
+    return a + ab * (vb / denom) + ac * (vc / denom);
+}
+
+// Squared distance between the segment [p0, p1] and triangle (a, b, c). Apart from a segment
+// crossing the triangle, the nearest points lie on an end of the segment or an edge of the triangle.
+inline btScalar SegmentTriangleDistanceSq(const btVector3& p0, const btVector3& p1, const btVector3& a,
+                                          const btVector3& b, const btVector3& c) {
+    const btVector3 n = (b - a).cross(c - a);
+    const btScalar s0 = n.dot(p0 - a), s1 = n.dot(p1 - a);
+    if ((s0 <= 0 && s1 >= 0) || (s0 >= 0 && s1 <= 0)) {
+        // The line passes inside when it turns the same way around all three edges.
+        const btVector3 d = p1 - p0, pa = a - p0, pb = b - p0, pc = c - p0;
+        const btScalar u = d.dot(pb.cross(pc)), v = d.dot(pc.cross(pa)), w = d.dot(pa.cross(pb));
+        if (s0 != s1 && ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0))) return 0;
+    }
+    btScalar best = std::min((p0 - ClosestPointOnTriangle(p0, a, b, c)).length2(),
+                             (p1 - ClosestPointOnTriangle(p1, a, b, c)).length2());
+    best = std::min(best, SegmentSegmentDistanceSq(p0, p1, a, b));
+    best = std::min(best, SegmentSegmentDistanceSq(p0, p1, b, c));
+    return std::min(best, SegmentSegmentDistanceSq(p0, p1, c, a));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/math/Random.h"
 
@@ -22,9 +23,10 @@ btVector3 ClampToBox(const btVector3& p, const btVector3& half) {
 
 // The closest distance found by walking the segment in small steps.
 template <class PointDistance>
-btScalar SampledDistance(const btVector3& a, const btVector3& b, PointDistance distance) {
+btScalar SampledDistance(const btVector3& a, const btVector3& b, PointDistance distance,
+                         int steps = kSamples) {
     btScalar best = distance(a);
-    for (int i = 1; i <= kSamples; ++i) best = std::min(best, distance(a.lerp(b, btScalar(i) / kSamples)));
+    for (int i = 1; i <= steps; ++i) best = std::min(best, distance(a.lerp(b, btScalar(i) / steps)));
     return best;
 }
 
@@ -58,6 +60,31 @@ TEST(QueryGeometry, SegmentToSegmentMatchesASampledWalk) {
         btScalar sampled = SampledDistance(p0, p1, toQ);
         EXPECT_LE(exact, sampled + 1e-4f) << n;
         EXPECT_GE(exact, sampled - (p1 - p0).length() / kSamples - 1e-4f) << n;
+    }
+}
+
+TEST(QueryGeometry, SegmentToTriangleMatchesASampledWalkOverBoth) {
+    constexpr int kGrid = 60;    // samples along each side of the triangle
+    constexpr int kSteps = 300;  // and along the segment
+    Random::InitState(29);
+    for (int n = 0; n < 60; ++n) {
+        btVector3 a = RandomPoint(3), b = RandomPoint(3), c = RandomPoint(3);
+        btVector3 p0 = RandomPoint(4), p1 = n % 6 == 0 ? p0 : RandomPoint(4);
+        std::vector<btVector3> onTriangle;
+        for (int i = 0; i <= kGrid; ++i)
+            for (int j = 0; i + j <= kGrid; ++j)
+                onTriangle.push_back(a + (b - a) * (btScalar(i) / kGrid) + (c - a) * (btScalar(j) / kGrid));
+        auto toTriangle = [&](const btVector3& p) {
+            btScalar best = (p - onTriangle[0]).length();
+            for (const btVector3& q : onTriangle) best = std::min(best, (p - q).length());
+            return best;
+        };
+        btScalar exact = btSqrt(SegmentTriangleDistanceSq(p0, p1, a, b, c));
+        btScalar sampled = SampledDistance(p0, p1, toTriangle, kSteps);
+        // Both walks only overestimate: by half a segment step and by the spacing of the grid.
+        btScalar spacing = std::max({(b - a).length(), (c - a).length(), (c - b).length()}) / kGrid;
+        EXPECT_LE(exact, sampled + 1e-4f) << n;
+        EXPECT_GE(exact, sampled - (p1 - p0).length() / kSteps - spacing - 1e-4f) << n;
     }
 }
 

@@ -256,8 +256,13 @@ class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
   public:
     ShapeSweep(PhysicsWorld& w, CastShape& shape, const QueryFilter& f, const btTransform& to,
                bool nearestOnly)
-        : world_(w), shape_(shape), filter_(f), to_(to), nearestOnly_(nearestOnly) {
-        shape.SweptBounds(to.getOrigin() - shape.pose().getOrigin(), lo_, hi_);
+        : world_(w),
+          shape_(shape),
+          filter_(f),
+          to_(to),
+          travel_(to.getOrigin() - shape.pose().getOrigin()),
+          nearestOnly_(nearestOnly) {
+        shape.SweptBounds(travel_, lo_, hi_);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -280,6 +285,20 @@ class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
                 Keep({p.collider, static_cast<float>(cb.m_hitFraction), cb.normal, cb.point, cb.triangle});
             return;
         }
+        if (p.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            CastShape::Contact contact;
+            switch (
+                shape_.SweepBox(static_cast<const btBoxShape&>(*p.shape), p.pose, travel_, limit, contact)) {
+                case CastShape::Sweep::Hit:
+                    Keep({p.collider, static_cast<float>(contact.fraction), contact.normal, contact.point,
+                          -1});
+                    return;
+                case CastShape::Sweep::Miss:
+                    return;
+                case CastShape::Sweep::Undecided:
+                    break;
+            }
+        }
         PartSweep cb(limit);
         btCollisionWorld::objectQuerySingle(&shape_.bulletShape(), shape_.pose(), to_, o, p.shape, p.pose, cb,
                                             0);
@@ -295,6 +314,7 @@ class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
     CastShape& shape_;
     const QueryFilter& filter_;
     btTransform to_;
+    btVector3 travel_;
     bool nearestOnly_;
     btScalar nearest_ = 1;
     btVector3 lo_, hi_;

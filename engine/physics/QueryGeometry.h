@@ -42,7 +42,9 @@ inline btScalar SegmentSegmentDistanceSq(const btVector3& p0, const btVector3& p
 // Squared distance between the segment [a, b] and the box of half extents `half` centred on the
 // origin (zero when they meet). Along the segment the squared distance is a quadratic between the
 // points where a coordinate crosses a face plane, so each piece is minimised exactly.
-inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, const btVector3& half) {
+// The closest points are written to `onSegment` and `onBox` when given.
+inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, const btVector3& half,
+                                     btVector3* onSegment = nullptr, btVector3* onBox = nullptr) {
     constexpr int kMaxCuts = 8;
     const btVector3 d = b - a;
     btScalar cuts[kMaxCuts];
@@ -73,10 +75,13 @@ inline btScalar SegmentBoxDistanceSq(const btVector3& a, const btVector3& b, con
         const btScalar t = slope > 0 ? btClamped(-rise / slope, t0, t1) : t0;
         // Measured at the point itself: expanding the quadratic loses precision to cancellation.
         const btVector3 p = a + d * t;
-        const btVector3 outside =
-            p - btVector3(btClamped(p.x(), -half.x(), half.x()), btClamped(p.y(), -half.y(), half.y()),
+        const btVector3 q(btClamped(p.x(), -half.x(), half.x()), btClamped(p.y(), -half.y(), half.y()),
                           btClamped(p.z(), -half.z(), half.z()));
-        best = std::min(best, outside.length2());
+        const btScalar distance2 = (p - q).length2();
+        if (distance2 >= best) continue;
+        best = distance2;
+        if (onSegment) *onSegment = p;
+        if (onBox) *onBox = q;
     }
     return best;
 }

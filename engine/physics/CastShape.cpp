@@ -7,9 +7,6 @@
 namespace {
 
 constexpr float kShortestCore = 1e-6f;  // a capsule shorter than this is turned as a sphere would be
-// A sweep stops this near to touching, and gives up after this many steps (a grazing path).
-constexpr btScalar kContactGap = btScalar(1e-4);
-constexpr int kMaxSweepSteps = 32;
 
 // The rotation that takes Bullet's Y-axis capsule onto the segment from `a` to `b`.
 btQuaternion CoreRotation(const btVector3& a, const btVector3& b) {
@@ -102,28 +99,19 @@ bool CastShape::TouchesTriangles(const btConcaveShape& mesh, const btTransform& 
     return nearest.touching;
 }
 
-// The distance between the moving core and the box is convex along the path, so Newton steps
-// from the start approach its first touch from before it and never pass it.
 CastShape::Sweep CastShape::SweepBox(const btBoxShape& box, const btTransform& boxPose,
                                      const btVector3& travel, btScalar limit, Contact& contact) const {
     const btTransform toBox = boxPose.inverse();
     const btVector3 a = toBox * a_, b = toBox * b_, v = toBox.getBasis() * travel;
     const btVector3 half = box.getHalfExtentsWithMargin();
-    btScalar t = 0;
-    for (int step = 0; step < kMaxSweepSteps; ++step) {
-        btVector3 onCore, onBox;
-        const btScalar distance = btSqrt(SegmentBoxDistanceSq(a + v * t, b + v * t, half, &onCore, &onBox));
-        if (!(distance > 0)) return Sweep::Undecided;  // started inside: not ours to judge
-        const btVector3 away = (onCore - onBox) / distance;
-        const btScalar gap = distance - radius_;
-        if (gap <= kContactGap) {
-            contact = {t, boxPose.getBasis() * away, boxPose * onBox};
-            return Sweep::Hit;
-        }
-        const btScalar closing = -away.dot(v);
-        if (closing <= 0) return Sweep::Miss;  // moving apart from here on
-        t += gap / closing;
-        if (t > limit) return Sweep::Miss;
+    auto closest = [&](btScalar t, btVector3& onCore, btVector3& onBox) {
+        return SegmentBoxDistanceSq(a + v * t, b + v * t, half, &onCore, &onBox);
+    };
+    CoreContact touch;
+    bool settled;
+    if (SweepCore(closest, v, radius_, limit, touch, settled)) {
+        contact = {touch.fraction, boxPose.getBasis() * touch.away, boxPose * touch.onPart};
+        return Sweep::Hit;
     }
-    return Sweep::Undecided;
+    return settled ? Sweep::Miss : Sweep::Undecided;
 }

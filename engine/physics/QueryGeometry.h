@@ -11,12 +11,17 @@
 
 // Squared distance between the segments [p0, p1] and [q0, q1]; either may be a single point.
 inline btScalar SegmentSegmentDistanceSq(const btVector3& p0, const btVector3& p1, const btVector3& q0,
-                                         const btVector3& q1) {
+                                         const btVector3& q1, btVector3* onP = nullptr,
+                                         btVector3* onQ = nullptr) {
     constexpr btScalar kTiny = btScalar(1e-12);
     const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
     const btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
     btScalar s = 0, t = 0;
-    if (a <= kTiny && e <= kTiny) return r.dot(r);
+    if (a <= kTiny && e <= kTiny) {
+        if (onP) *onP = p0;
+        if (onQ) *onQ = q0;
+        return r.dot(r);
+    }
     if (a <= kTiny) {
         t = btClamped(f / e, btScalar(0), btScalar(1));
     } else {
@@ -36,7 +41,10 @@ inline btScalar SegmentSegmentDistanceSq(const btVector3& p0, const btVector3& p
             }
         }
     }
-    return (p0 + d1 * s - (q0 + d2 * t)).length2();
+    const btVector3 x = p0 + d1 * s, y = q0 + d2 * t;
+    if (onP) *onP = x;
+    if (onQ) *onQ = y;
+    return (x - y).length2();
 }
 
 // Squared distance between the segment [a, b] and the box of half extents `half` centred on the
@@ -110,21 +118,76 @@ inline btVector3 ClosestPointOnTriangle(const btVector3& p, const btVector3& a, 
     return a + ab * (vb / denom) + ac * (vc / denom);
 }
 
-// Squared distance between the segment [p0, p1] and triangle (a, b, c). Apart from a segment
-// crossing the triangle, the nearest points lie on an end of the segment or an edge of the triangle.
+// Squared distance between the segment [p0, p1] and triangle (a, b, c), with the closest points
+// when asked. Apart from a segment crossing the triangle, the nearest points lie on an end of the
+// segment or an edge of the triangle.
 inline btScalar SegmentTriangleDistanceSq(const btVector3& p0, const btVector3& p1, const btVector3& a,
-                                          const btVector3& b, const btVector3& c) {
+                                          const btVector3& b, const btVector3& c,
+                                          btVector3* onSegment = nullptr, btVector3* onTriangle = nullptr) {
     const btVector3 n = (b - a).cross(c - a);
     const btScalar s0 = n.dot(p0 - a), s1 = n.dot(p1 - a);
     if ((s0 <= 0 && s1 >= 0) || (s0 >= 0 && s1 <= 0)) {
         // The line passes inside when it turns the same way around all three edges.
         const btVector3 d = p1 - p0, pa = a - p0, pb = b - p0, pc = c - p0;
         const btScalar u = d.dot(pb.cross(pc)), v = d.dot(pc.cross(pa)), w = d.dot(pa.cross(pb));
-        if (s0 != s1 && ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0))) return 0;
+        if (s0 != s1 && ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0))) {
+            const btVector3 x = p0 + d * (s0 / (s0 - s1));
+            if (onSegment) *onSegment = x;
+            if (onTriangle) *onTriangle = x;
+            return 0;
+        }
     }
-    btScalar best = std::min((p0 - ClosestPointOnTriangle(p0, a, b, c)).length2(),
-                             (p1 - ClosestPointOnTriangle(p1, a, b, c)).length2());
-    best = std::min(best, SegmentSegmentDistanceSq(p0, p1, a, b));
-    best = std::min(best, SegmentSegmentDistanceSq(p0, p1, b, c));
-    return std::min(best, SegmentSegmentDistanceSq(p0, p1, c, a));
+    btScalar best = std::numeric_limits<btScalar>::max();
+    auto consider = [&](const btVector3& x, const btVector3& y) {
+        const btScalar distance2 = (x - y).length2();
+        if (distance2 >= best) return;
+        best = distance2;
+        if (onSegment) *onSegment = x;
+        if (onTriangle) *onTriangle = y;
+    };
+    consider(p0, ClosestPointOnTriangle(p0, a, b, c));
+    consider(p1, ClosestPointOnTriangle(p1, a, b, c));
+    const btVector3* edges[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
+    for (const auto& edge : edges) {
+        btVector3 x, y;
+        SegmentSegmentDistanceSq(p0, p1, *edge[0], *edge[1], &x, &y);
+        consider(x, y);
+    }
+    return best;
+}
+
+// The first touch of a core moving along `travel` with a convex part, within `limit` of the path,
+// found on `closest(t, onCore, onPart)`: the squared distance and closest points with the core moved
+// by `travel * t`. The distance is convex along the path, so Newton steps from a clear start
+// approach the first touch from before it and never pass it. False when there is no touch; a
+// path that grazes the part without settling leaves `settled` false.
+struct CoreContact {
+    btScalar fraction;
+    btVector3 away;  // unit, from the part towards the core
+    btVector3 onPart;
+};
+template <class Closest>
+bool SweepCore(Closest closest, const btVector3& travel, btScalar reach, btScalar limit, CoreContact& contact,
+               bool& settled) {
+    constexpr btScalar kContactGap = btScalar(1e-4);  // a sweep stops this near to touching
+    constexpr int kMaxSteps = 32;
+    settled = true;
+    btScalar t = 0;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        btVector3 onCore, onPart;
+        const btScalar distance = btSqrt(closest(t, onCore, onPart));
+        if (!(distance > 0)) break;  // inside: rounding took a step too far
+        const btVector3 away = (onCore - onPart) / distance;
+        const btScalar gap = distance - reach;
+        if (gap <= kContactGap) {
+            contact = {t, away, onPart};
+            return true;
+        }
+        const btScalar closing = -away.dot(travel);
+        if (closing <= 0) return false;  // moving apart from here on
+        t += gap / closing;
+        if (t > limit) return false;
+    }
+    settled = false;
+    return false;
 }

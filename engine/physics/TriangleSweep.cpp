@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/CastShape.h"
+#include "engine/physics/QueryGeometry.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TriangleSweep::TriangleSweep(CastShape& shape, const btTransform& to, const btTr
     core_[1] = toMesh * shape.coreEnd();
     core_[2] = toMesh * (shape.coreStart() + travel);
     core_[3] = toMesh * (shape.coreEnd() + travel);
-    reach_ = shape.radius() + margin + kSlack;
+    radius_ = shape.radius();
+    reach_ = radius_ + margin + kSlack;
     lo_ = hi_ = core_[0];
     for (const btVector3& p : core_) {
         lo_.setMin(p);
@@ -70,7 +72,21 @@ bool TriangleSweep::CannotReach(const btVector3* t) const {
 }
 
 void TriangleSweep::processTriangle(btVector3* t, int partId, int triangleIndex) {
-    if (!CannotReach(t)) btTriangleConvexcastCallback::processTriangle(t, partId, triangleIndex);
+    if (CannotReach(t)) return;
+    const btVector3 travel = core_[2] - core_[0];
+    auto closest = [&](btScalar at, btVector3& onCore, btVector3& onTriangle) {
+        return SegmentTriangleDistanceSq(core_[0] + travel * at, core_[1] + travel * at, t[0], t[1], t[2],
+                                         &onCore, &onTriangle);
+    };
+    CoreContact touch;
+    bool settled;
+    if (SweepCore(closest, travel, radius_ + m_triangleCollisionMargin, m_hitFraction, touch, settled)) {
+        if (touch.fraction < m_hitFraction)
+            reportHit(m_triangleToWorld.getBasis() * touch.away, m_triangleToWorld * touch.onPart,
+                      touch.fraction, partId, triangleIndex);
+    } else if (!settled) {
+        btTriangleConvexcastCallback::processTriangle(t, partId, triangleIndex);
+    }
 }
 
 btScalar TriangleSweep::reportHit(const btVector3& hitNormal, const btVector3& hitPoint, btScalar fraction,

@@ -7,7 +7,9 @@ class CastShape;
 
 // A query shape swept against the triangles of a mesh or terrain, keeping the nearest hit. Bullet
 // sweeps every triangle in the path's bounds with an iterative solver; most of them cannot be
-// reached at all, so each is first checked against the path's bounds and the triangle's plane.
+// reached at all, so each is first checked against the path's bounds and the triangle's plane,
+// and the rest are solved on exact distances (Bullet's sweep only where a grazing path does not
+// settle).
 class TriangleSweep : public btTriangleConvexcastCallback {
   public:
     // `limit` is the fraction of the path beyond which hits are of no interest.
@@ -29,7 +31,8 @@ class TriangleSweep : public btTriangleConvexcastCallback {
     bool CannotReach(const btVector3* triangle) const;
 
     btVector3 core_[4];  // the core's ends at the start and at the end of the path, in mesh space
-    btScalar reach_;     // how near to a triangle the core must come to touch it
+    btScalar radius_;
+    btScalar reach_;     // how near to a triangle the core may come before it is ruled out
     btVector3 lo_, hi_;  // bounds of the whole path in mesh space
     btVector3 from_, to_;
 };

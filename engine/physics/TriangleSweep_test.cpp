@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kCasts = 400;
+// Metres along the path: Bullet's sweep stops within about a millimetre of touching.
+constexpr float kAgreement = 0.005f;
 
 // A 40 x 40 m terrain of random bumps up to 3 m high, and a plane mesh tilted over part of it.
 struct BumpyGround {
@@ -42,7 +44,7 @@ struct BumpyGround {
     MeshCollider* mesh = nullptr;
 };
 
-// The sweep must find exactly what Bullet's own sweep over every triangle finds.
+// The sweep must find what Bullet's own sweep over every triangle finds.
 TEST(TriangleSweep, FindsTheSameNearestHitAsBulletsFullSweep) {
     BumpyGround ground;
     // Each target with the square its casts start over: all of the terrain, the middle of the plane.
@@ -74,7 +76,9 @@ TEST(TriangleSweep, FindsTheSameNearestHitAsBulletsFullSweep) {
             ASSERT_EQ(sweep.hit, oracle.hasHit()) << c->gameObject()->name() << " cast " << n;
             if (!sweep.hit) continue;
             ++hits;
-            EXPECT_NEAR(sweep.m_hitFraction, oracle.m_closestHitFraction, 1e-5f) << n;
+            EXPECT_NEAR(sweep.m_hitFraction * travel.magnitude(),
+                        oracle.m_closestHitFraction * travel.magnitude(), kAgreement)
+                << n;
             // Where two triangles are met at once either normal is right; both face the cast.
             EXPECT_LT(sweep.normal.dot(ToBt(travel)), 0) << n;
         }

@@ -22,6 +22,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/services/LogCapture.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ struct CityBlock {
     static constexpr float kExtent = 600.0f;
     static constexpr float kRelief = 1.0f;
     static constexpr float kSpacing = 6.0f;
+    LogCapture quiet;  // the terrain collider warns that it has no data until it is given some
     Engine engine;
     std::vector<Vector3> origins, headings;
 };

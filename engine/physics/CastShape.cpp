@@ -99,6 +99,27 @@ bool CastShape::TouchesTriangles(const btConcaveShape& mesh, const btTransform& 
     return nearest.touching;
 }
 
+CastShape::Sweep CastShape::SweepPart(const btCollisionShape& part, const btTransform& partPose,
+                                      const btVector3& travel, btScalar limit, Contact& contact) const {
+    switch (part.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return SweepBox(static_cast<const btBoxShape&>(part), partPose, travel, limit, contact);
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const btVector3& c = partPose.getOrigin();
+            return SweepRounded(c, c, static_cast<const btSphereShape&>(part).getRadius(), travel, limit,
+                                contact);
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(part);
+            btVector3 end(0, 0, 0);
+            end[capsule.getUpAxis()] = capsule.getHalfHeight();
+            return SweepRounded(partPose * -end, partPose * end, capsule.getRadius(), travel, limit, contact);
+        }
+        default:
+            return Sweep::Undecided;
+    }
+}
+
 CastShape::Sweep CastShape::SweepBox(const btBoxShape& box, const btTransform& boxPose,
                                      const btVector3& travel, btScalar limit, Contact& contact) const {
     const btTransform toBox = boxPose.inverse();
@@ -111,6 +132,20 @@ CastShape::Sweep CastShape::SweepBox(const btBoxShape& box, const btTransform& b
     bool settled;
     if (SweepCore(closest, v, radius_, limit, touch, settled)) {
         contact = {touch.fraction, boxPose.getBasis() * touch.away, boxPose * touch.onPart};
+        return Sweep::Hit;
+    }
+    return settled ? Sweep::Miss : Sweep::Undecided;
+}
+
+CastShape::Sweep CastShape::SweepRounded(const btVector3& q0, const btVector3& q1, btScalar partRadius,
+                                         const btVector3& travel, btScalar limit, Contact& contact) const {
+    auto closest = [&](btScalar t, btVector3& onCore, btVector3& onPart) {
+        return SegmentSegmentDistanceSq(a_ + travel * t, b_ + travel * t, q0, q1, &onCore, &onPart);
+    };
+    CoreContact touch;
+    bool settled;
+    if (SweepCore(closest, travel, radius_ + partRadius, limit, touch, settled)) {
+        contact = {touch.fraction, touch.away, touch.onPart + touch.away * partRadius};
         return Sweep::Hit;
     }
     return settled ? Sweep::Miss : Sweep::Undecided;

@@ -27,18 +27,24 @@ class CastShape {
     // not a box, sphere, capsule, triangle mesh or height field, and Bullet must decide.
     std::optional<bool> Touches(const btCollisionShape& part, const btTransform& partPose) const;
 
-    // Where the shape moving along `travel` first touches a box it starts clear of.
+    // Where the shape moving along `travel` first touches a box, sphere or capsule it starts clear of.
     struct Contact {
         btScalar fraction;  // of `travel`
-        btVector3 normal;   // from the box towards the shape
-        btVector3 point;    // on the box
+        btVector3 normal;   // from the part towards the shape
+        btVector3 point;    // on the part
     };
     enum class Sweep { Hit, Miss, Undecided };
-    // Hit or Miss within `limit` of the path; Undecided when a grazing path does not settle.
-    Sweep SweepBox(const btBoxShape& box, const btTransform& boxPose, const btVector3& travel, btScalar limit,
-                   Contact& contact) const;
+    // Hit or Miss within `limit` of the path; Undecided for other parts, and where a grazing path
+    // does not settle.
+    Sweep SweepPart(const btCollisionShape& part, const btTransform& partPose, const btVector3& travel,
+                    btScalar limit, Contact& contact) const;
 
   private:
+    Sweep SweepBox(const btBoxShape& box, const btTransform& boxPose, const btVector3& travel, btScalar limit,
+                   Contact& contact) const;
+    // Against the segment [q0, q1] grown by `partRadius`: a sphere or capsule.
+    Sweep SweepRounded(const btVector3& q0, const btVector3& q1, btScalar partRadius, const btVector3& travel,
+                       btScalar limit, Contact& contact) const;
     bool TouchesTriangles(const btConcaveShape& mesh, const btTransform& meshPose) const;
     CastShape(const btVector3& a, const btVector3& b, float radius);
 

@@ -285,19 +285,15 @@ class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
                 Keep({p.collider, static_cast<float>(cb.m_hitFraction), cb.normal, cb.point, cb.triangle});
             return;
         }
-        if (p.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            CastShape::Contact contact;
-            switch (
-                shape_.SweepBox(static_cast<const btBoxShape&>(*p.shape), p.pose, travel_, limit, contact)) {
-                case CastShape::Sweep::Hit:
-                    Keep({p.collider, static_cast<float>(contact.fraction), contact.normal, contact.point,
-                          -1});
-                    return;
-                case CastShape::Sweep::Miss:
-                    return;
-                case CastShape::Sweep::Undecided:
-                    break;
-            }
+        CastShape::Contact contact;
+        switch (shape_.SweepPart(*p.shape, p.pose, travel_, limit, contact)) {
+            case CastShape::Sweep::Hit:
+                Keep({p.collider, static_cast<float>(contact.fraction), contact.normal, contact.point, -1});
+                return;
+            case CastShape::Sweep::Miss:
+                return;
+            case CastShape::Sweep::Undecided:
+                break;  // Bullet decides
         }
         PartSweep cb(limit);
         btCollisionWorld::objectQuerySingle(&shape_.bulletShape(), shape_.pose(), to_, o, p.shape, p.pose, cb,

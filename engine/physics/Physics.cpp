@@ -322,7 +322,8 @@ RaycastHit ToHit(const Found& f, float length) {
     hit.distance = f.fraction * length;
     hit.point = FromBt(f.point);
     hit.normal = FromBt(f.normal).normalized();
-    hit.triangleIndex = f.collider && f.collider->attachedRigidbody() ? -1 : f.triangle;
+    // Only a static mesh or terrain reports its triangle; looking up the body is left to those.
+    hit.triangleIndex = f.triangle < 0 || (f.collider && f.collider->attachedRigidbody()) ? -1 : f.triangle;
     return hit;
 }
 

@@ -1,10 +1,13 @@
 // Physics costs the game pays every frame: ray queries against a city-sized
 // static scene (against Bullet's own ray test in the same world, target
-// overhead <= 1.15x), a step with 200 loose bodies, a step with 30 cars, and
-// the wheel work of one car's step (cruising, locked by the brake, spinning).
+// overhead <= 1.15x), the short ray, sphere and capsule casts every character
+// makes each step in a city block on a terrain (target: a few microseconds
+// each), a step with 200 loose bodies, a step with 30 cars, and the wheel work
+// of one car's step (cruising, locked by the brake, spinning).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,11 +15,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/services/LogCapture.h"
 
 namespace {
 
@@ -104,6 +110,104 @@ BENCHMARK(BM_Raycast)->ArgName("spheres")->Arg(0);
 BENCHMARK(BM_BulletRayTest)->ArgName("spheres")->Arg(0);
 BENCHMARK(BM_Raycast)->ArgName("spheres")->Arg(1);
 BENCHMARK(BM_BulletRayTest)->ArgName("spheres")->Arg(1);
+
+// 2 000 static boxes, 6 m apart, standing on a gently rolling 600 x 600 m terrain, with
+// 256 character positions between them: the casts start in the open, a little above the ground.
+struct CityBlock {
+    CityBlock() {
+        Random::InitState(11);
+        auto* data = World::current().CreateAsset<TerrainData>();
+        data->SetHeightmapResolution(kSamples);
+        data->SetSize({kExtent, kRelief, kExtent});
+        TerrainData::Heights heights(kSamples, std::vector<float>(kSamples));
+        for (int z = 0; z < kSamples; ++z)
+            for (int x = 0; x < kSamples; ++x)
+                heights[z][x] = 0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.2f) *
+                                           std::cos(static_cast<float>(z) * 0.2f);
+        data->SetHeights(0, 0, heights);
+        GameObject* ground = GameObject::Create("Terrain");
+        ground->transform()->SetPosition({-kExtent * 0.5f, -kRelief, -kExtent * 0.5f});
+        ground->AddComponent<TerrainCollider>()->terrainData = data;
+        for (int i = 0; i < kBoxes; ++i) {
+            GameObject* go = GameObject::Create("Block");
+            float h = 2.0f + static_cast<float>(i % 7);
+            go->transform()->SetPosition({static_cast<float>(i % 45) * kSpacing - 135.0f, h * 0.5f,
+                                          static_cast<float>(i / 45) * kSpacing - 135.0f});
+            go->AddComponent<BoxCollider>()->size = {3, h, 3};
+        }
+        engine.Step(3);
+        for (int i = 0; i < 256; ++i) {
+            // Centred between four blocks, so every cast starts clear of them.
+            Vector3 at(static_cast<float>(Random::Range(0, 44)) * kSpacing - 132.0f, 1.0f,
+                       static_cast<float>(Random::Range(0, 44)) * kSpacing - 132.0f);
+            RaycastHit ground;
+            if (Physics::Raycast(at + Vector3::up * 20.0f, Vector3::down, ground, 40.0f))
+                at.y = ground.point.y + 0.5f;
+            origins.push_back(at);
+            float angle = Random::Range(0.0f, 6.2831853f);
+            headings.push_back(Vector3(std::cos(angle), 0, std::sin(angle)));
+        }
+    }
+    static constexpr int kBoxes = 2000;
+    static constexpr int kSamples = 129;
+    static constexpr float kExtent = 600.0f;
+    static constexpr float kRelief = 1.0f;
+    static constexpr float kSpacing = 6.0f;
+    LogCapture quiet;  // the terrain collider warns that it has no data until it is given some
+    Engine engine;
+    std::vector<Vector3> origins, headings;
+};
+
+enum CastKind { kRayDown, kRayAhead, kSphereDown, kSphereAhead, kCapsuleDown, kCapsuleAhead };
+
+// One cast a character makes each step: down to the ground or ahead towards the blocks.
+void BM_CharacterCast(benchmark::State& state) {
+    SceneHolder().reset();
+    CityBlock city;
+    const auto kind = static_cast<CastKind>(state.range(0));
+    constexpr float kRadius = 0.36f, kReach = 2.0f;
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Vector3& at = city.origins[i];
+        Vector3 dir = kind % 2 ? city.headings[i] : Vector3::down;
+        RaycastHit hit;
+        bool found = false;
+        switch (kind) {
+            case kRayDown:
+            case kRayAhead:
+                found = Physics::Raycast(at, dir, hit, kReach);
+                break;
+            case kSphereDown:
+            case kSphereAhead:
+                found = Physics::SphereCast(at, kRadius, dir, hit, kReach);
+                break;
+            case kCapsuleDown:
+            case kCapsuleAhead:
+                found = Physics::CapsuleCast(at, at + Vector3::up * 0.9f, kRadius, dir, hit, kReach);
+                break;
+        }
+        hits += found ? 1 : 0;
+        i = (i + 1) % city.origins.size();
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CharacterCast)
+    ->ArgName("ray0_1_sphere2_3_capsule4_5_down_ahead")
+    ->DenseRange(kRayDown, kCapsuleAhead)
+    ->Unit(benchmark::kMicrosecond);
+
+// The neighbours a character looks for each step.
+void BM_CharacterOverlapSphere(benchmark::State& state) {
+    SceneHolder().reset();
+    CityBlock city;
+    size_t i = 0, found = 0;
+    for (auto _ : state) {
+        found += Physics::OverlapSphere(city.origins[i], 4.0f).size();
+        i = (i + 1) % city.origins.size();
+    }
+    state.counters["perQuery"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CharacterOverlapSphere)->Unit(benchmark::kMicrosecond);
 
 void BM_Step200Bodies(benchmark::State& state) {
     SceneHolder().reset();

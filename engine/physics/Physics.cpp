@@ -1,14 +1,16 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/CastShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayBox.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriangleSweep.h"
 #include "engine/services/Debug.h"
 
 namespace {
@@ -28,9 +30,16 @@ struct QueryFilter {
         return !ignoreBody || c->attachedRigidbody() != ignoreBody;
     }
     // Objects that cannot hold an accepted collider are skipped before any narrow phase.
+    // The layer mask and trigger setting are applied here, so that a filtered-out collider
+    // costs no narrow phase at all.
     bool Consider(const btCollisionObject* o) const {
-        if (o->getUserIndex() == 0) return false;
-        return !ignoreBody || o != ignoreBody->bulletBody();
+        if (o->getUserIndex() == PhysicsWorld::kColliderObjectTag)
+            return Accept(static_cast<const Collider*>(o->getUserPointer()));
+        if (o->getUserIndex() != PhysicsWorld::kBodyObjectTag) return false;
+        const auto* body = static_cast<const Rigidbody*>(o->getUserPointer());
+        if (body == ignoreBody) return false;
+        const auto& members = body->members();
+        return std::any_of(members.begin(), members.end(), [this](const Collider* c) { return Accept(c); });
     }
 };
 
@@ -69,7 +78,8 @@ bool PrepareCast(const Vector3& origin, const Vector3& direction, float& maxDist
 
 // Stand-alone boxes are tested exactly by our own ray-box routine; Bullet's is wrong on huge boxes.
 bool IsExactBox(const btCollisionObject* o) {
-    return o->getUserIndex() == 1 && o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    return o->getUserIndex() == PhysicsWorld::kColliderObjectTag &&
+           o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
 }
 
 btVector3 WorldNormal(const btCollisionObject* o, const btVector3& normal, bool normalInWorld) {
@@ -158,57 +168,153 @@ class AllRays : public btCollisionWorld::RayResultCallback {
     btVector3 from_, to_;
 };
 
-class AllSweeps : public btCollisionWorld::ConvexResultCallback {
+// One collider of a broadphase object as a query sees it: its own object, or a child of its
+// body's compound.
+struct Part {
+    Collider* collider;
+    const btCollisionShape* shape;
+    btTransform pose;
+};
+
+// Calls `visit` for each part of `o` that the filter accepts; the layer mask and trigger
+// setting thus drop a collider before any narrow phase is run against it.
+template <class Visit>
+void ForEachAcceptedPart(const btCollisionObject* o, const QueryFilter& f, Visit&& visit) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (o->getUserIndex() != PhysicsWorld::kBodyObjectTag ||
+        shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        Collider* c = PhysicsWorld::ColliderOf(o, -1);
+        if (f.Accept(c)) visit(Part{c, shape, o->getWorldTransform()});
+        return;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        Collider* c = PhysicsWorld::ColliderOf(o, i);
+        if (f.Accept(c))
+            visit(
+                Part{c, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i)});
+    }
+}
+
+bool PartWithin(const Part& p, const btVector3& lo, const btVector3& hi) {
+    btVector3 partLo, partHi;
+    p.shape->getAabb(p.pose, partLo, partHi);
+    return TestAabbAgainstAabb2(partLo, partHi, lo, hi);
+}
+
+class TouchCollector : public btCollisionWorld::ContactResultCallback {
   public:
-    explicit AllSweeps(const QueryFilter& f) : filter_(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Consider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
     }
+    bool touching = false;
+};
+
+// Whether the query shape, where it starts, touches the part: exactly for primitives, by Bullet's
+// contact test for meshes, terrain and hulls.
+bool StartsTouching(PhysicsWorld& w, CastShape& shape, const Part& p) {
+    if (std::optional<bool> exact = shape.Touches(*p.shape, p.pose)) return *exact;
+    btCollisionObject probe, target;
+    probe.setCollisionShape(&shape.bulletShape());
+    probe.setWorldTransform(shape.pose());
+    target.setCollisionShape(const_cast<btCollisionShape*>(p.shape));
+    target.setWorldTransform(p.pose);
+    TouchCollector cb;
+    w.bulletWorld().contactPairTest(&probe, &target, cb);
+    return cb.touching;
+}
+
+bool IsMeshOrTerrain(const btCollisionShape& shape) {
+    return shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+           shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+}
+
+// The nearest hit of a sweep against one convex part.
+class PartSweep : public btCollisionWorld::ConvexResultCallback {
+  public:
+    explicit PartSweep(btScalar limit) { m_closestHitFraction = limit; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, part);
-        if (!filter_.Accept(c)) return m_closestHitFraction;
-        btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
-        hits.push_back({c, static_cast<float>(r.m_hitFraction), n, r.m_hitPointLocal, part});
-        return m_closestHitFraction;
+        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
+        point = r.m_hitPointLocal;
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        hit = true;
+        return r.m_hitFraction;
     }
+    bool hit = false;
+    btVector3 normal, point;
+    int triangle = -1;
+};
+
+// Sweeps the shape against every accepted part along the broadphase's candidates. Parts the shape
+// touches where it starts are left out before any sweep, which keeps Bullet's penetration solver
+// out of the query. With `nearestOnly` each part's sweep stops at the nearest hit found so far.
+class ShapeSweep : public btCollisionWorld::ConvexResultCallback {
+  public:
+    ShapeSweep(PhysicsWorld& w, CastShape& shape, const QueryFilter& f, const btTransform& to,
+               bool nearestOnly)
+        : world_(w),
+          shape_(shape),
+          filter_(f),
+          to_(to),
+          travel_(to.getOrigin() - shape.pose().getOrigin()),
+          nearestOnly_(nearestOnly) {
+        shape.SweptBounds(travel_, lo_, hi_);
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (filter_.Consider(o))
+            ForEachAcceptedPart(o, filter_,
+                                [&](const Part& p) { const_cast<ShapeSweep*>(this)->Sweep(o, p); });
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return 1; }
     std::vector<Found> hits;
 
   private:
-    const QueryFilter& filter_;
-};
-
-class Overlaps : public btCollisionWorld::ContactResultCallback {
-  public:
-    Overlaps(const QueryFilter& f, const btCollisionObject* probe) : filter_(f), probe_(probe) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Consider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    void Sweep(btCollisionObject* o, const Part& p) {
+        if (!PartWithin(p, lo_, hi_) || StartsTouching(world_, shape_, p)) return;
+        const btScalar limit = nearestOnly_ ? nearest_ : btScalar(1);
+        if (IsMeshOrTerrain(*p.shape)) {
+            TriangleSweep cb(shape_, to_, p.pose, p.shape->getMargin(), limit);
+            cb.Run(static_cast<const btConcaveShape&>(*p.shape));
+            if (cb.hit)
+                Keep({p.collider, static_cast<float>(cb.m_hitFraction), cb.normal, cb.point, cb.triangle});
+            return;
+        }
+        CastShape::Contact contact;
+        switch (shape_.SweepPart(*p.shape, p.pose, travel_, limit, contact)) {
+            case CastShape::Sweep::Hit:
+                Keep({p.collider, static_cast<float>(contact.fraction), contact.normal, contact.point, -1});
+                return;
+            case CastShape::Sweep::Miss:
+                return;
+            case CastShape::Sweep::Undecided:
+                break;  // Bullet decides
+        }
+        PartSweep cb(limit);
+        btCollisionWorld::objectQuerySingle(&shape_.bulletShape(), shape_.pose(), to_, o, p.shape, p.pose, cb,
+                                            0);
+        if (cb.hit)
+            Keep({p.collider, static_cast<float>(cb.m_closestHitFraction), cb.normal, cb.point, cb.triangle});
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() > 0) return 0;
-        bool firstIsProbe = w0->getCollisionObject() == probe_;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = PhysicsWorld::ColliderOf(other, firstIsProbe ? index1 : index0);
-        if (filter_.Accept(c)) found.insert(c);
-        return 0;
+    void Keep(const Found& hit) {
+        hits.push_back(hit);
+        nearest_ = std::min(nearest_, static_cast<btScalar>(hit.fraction));
     }
-    std::unordered_set<Collider*> found;
 
-  private:
+    PhysicsWorld& world_;
+    CastShape& shape_;
     const QueryFilter& filter_;
-    const btCollisionObject* probe_;
+    btTransform to_;
+    btVector3 travel_;
+    bool nearestOnly_;
+    btScalar nearest_ = 1;
+    btVector3 lo_, hi_;
 };
-
-std::unordered_set<Collider*> OverlapSet(PhysicsWorld& w, btCollisionShape& shape, const btTransform& pose,
-                                         const QueryFilter& f) {
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(pose);
-    Overlaps cb(f, &probe);
-    w.bulletWorld().contactTest(&probe, cb);
-    return std::move(cb.found);
-}
 
 RaycastHit ToHit(const Found& f, float length) {
     RaycastHit hit;
@@ -216,84 +322,76 @@ RaycastHit ToHit(const Found& f, float length) {
     hit.distance = f.fraction * length;
     hit.point = FromBt(f.point);
     hit.normal = FromBt(f.normal).normalized();
-    hit.triangleIndex = f.collider && f.collider->attachedRigidbody() ? -1 : f.triangle;
+    // Only a static mesh or terrain reports its triangle; looking up the body is left to those.
+    hit.triangleIndex = f.triangle < 0 || (f.collider && f.collider->attachedRigidbody()) ? -1 : f.triangle;
     return hit;
 }
 
-std::vector<RaycastHit> SweepAll(btConvexShape& shape, const Vector3& origin, const Vector3& direction,
-                                 float maxDistance, int mask, QueryTriggerInteraction triggers,
-                                 const Rigidbody* ignoreBody, const char* query) {
+// Hits of the shape along `direction`, nearest first; only the nearest with `nearestOnly`.
+std::vector<RaycastHit> SweepShape(CastShape& shape, const Vector3& direction, float maxDistance, int mask,
+                                   QueryTriggerInteraction triggers, const Rigidbody* ignoreBody,
+                                   bool nearestOnly, const char* query) {
     std::vector<RaycastHit> out;
     PhysicsWorld* w = World(query);
     Vector3 dir;
-    if (!w || !PrepareCast(origin, direction, maxDistance, dir, query)) return out;
+    if (!w || !PrepareCast(FromBt(shape.pose().getOrigin()), direction, maxDistance, dir, query)) return out;
     QueryFilter f = MakeFilter(*w, mask, triggers, ignoreBody);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-    auto overlapping = OverlapSet(*w, shape, from, f);
-    AllSweeps cb(f);
-    w->bulletWorld().convexSweepTest(&shape, from, to, cb, 0.0f);
+    btTransform to(shape.pose().getRotation(), shape.pose().getOrigin() + ToBt(dir * maxDistance));
+    ShapeSweep cb(*w, shape, f, to, nearestOnly);
+    w->bulletWorld().convexSweepTest(&shape.bulletShape(), shape.pose(), to, cb, 0.0f);
     std::sort(cb.hits.begin(), cb.hits.end(),
               [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
-    std::unordered_set<Collider*> seen;
-    for (const Found& h : cb.hits) {
-        if (overlapping.count(h.collider) || !seen.insert(h.collider).second) continue;
-        out.push_back(ToHit(h, maxDistance));
-    }
+    if (nearestOnly && !cb.hits.empty()) cb.hits.resize(1);
+    for (const Found& h : cb.hits) out.push_back(ToHit(h, maxDistance));
     return out;
 }
 
-// A capsule between two points: its centre, rotation and Bullet shape (Y-axis capsule).
-struct CapsulePose {
-    Vector3 center;
-    Quaternion rotation;
-    float cylinder;
+bool ValidRadius(float radius) {
+    return radius > 0 && std::isfinite(radius);
+}
+
+// A capsule query between two points; invalid ones warn like any other bad cast and give nothing.
+std::optional<CastShape> CapsuleOf(const Vector3& p1, const Vector3& p2, float radius) {
+    if (!IsFinite(p1) || !IsFinite(p2) || !ValidRadius(radius)) return std::nullopt;
+    return CastShape::Capsule(p1, p2, radius);
+}
+
+class OverlapCollector : public btBroadphaseAabbCallback {
+  public:
+    OverlapCollector(PhysicsWorld& w, CastShape& shape, const QueryFilter& f)
+        : world_(w), shape_(shape), filter_(f) {
+        shape.Bounds(lo_, hi_);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.Consider(o)) return true;
+        ForEachAcceptedPart(o, filter_, [&](const Part& p) {
+            if (PartWithin(p, lo_, hi_) && StartsTouching(world_, shape_, p)) found.push_back(p.collider);
+        });
+        return true;
+    }
+    void Query() { world_.bulletWorld().getBroadphase()->aabbTest(lo_, hi_, *this); }
+    std::vector<Collider*> found;
+
+  private:
+    PhysicsWorld& world_;
+    CastShape& shape_;
+    const QueryFilter& filter_;
+    btVector3 lo_, hi_;
 };
 
-CapsulePose CapsuleBetween(const Vector3& p1, const Vector3& p2) {
-    Vector3 axis = p2 - p1;
-    float length = axis.magnitude();
-    Quaternion rot =
-        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up, axis / length) : Quaternion::identity;
-    return {(p1 + p2) * 0.5f, rot, length};
-}
-
-std::vector<RaycastHit> CapsuleSweep(const Vector3& p1, const Vector3& p2, float radius,
-                                     const Vector3& direction, float maxDistance, int mask,
-                                     QueryTriggerInteraction triggers, const Rigidbody* ignoreBody) {
-    std::vector<RaycastHit> out;
-    PhysicsWorld* w = World("CapsuleCast");
-    Vector3 dir;
-    if (!w || !IsFinite(p1) || !IsFinite(p2) || !(radius > 0) ||
-        !PrepareCast(p1, direction, maxDistance, dir, "CapsuleCast"))
-        return out;
-    CapsulePose pose = CapsuleBetween(p1, p2);
-    btCapsuleShape shape(radius, pose.cylinder);
-    QueryFilter f = MakeFilter(*w, mask, triggers, ignoreBody);
-    btTransform from(ToBt(pose.rotation), ToBt(pose.center));
-    btTransform to(ToBt(pose.rotation), ToBt(pose.center + dir * maxDistance));
-    auto overlapping = OverlapSet(*w, shape, from, f);
-    AllSweeps cb(f);
-    w->bulletWorld().convexSweepTest(&shape, from, to, cb, 0.0f);
-    std::sort(cb.hits.begin(), cb.hits.end(),
-              [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
-    std::unordered_set<Collider*> seen;
-    for (const Found& h : cb.hits)
-        if (!overlapping.count(h.collider) && seen.insert(h.collider).second)
-            out.push_back(ToHit(h, maxDistance));
-    return out;
-}
-
-std::vector<Collider*> OverlapShape(btCollisionShape& shape, const btTransform& pose, int mask,
-                                    QueryTriggerInteraction triggers, const char* query) {
-    std::vector<Collider*> out;
+std::vector<Collider*> OverlapShape(CastShape& shape, int mask, QueryTriggerInteraction triggers,
+                                    const char* query) {
     PhysicsWorld* w = World(query);
-    if (!w) return out;
-    auto found = OverlapSet(*w, shape, pose, MakeFilter(*w, mask, triggers));
-    out.assign(found.begin(), found.end());
+    if (!w) return {};
+    QueryFilter f = MakeFilter(*w, mask, triggers);
+    OverlapCollector cb(*w, shape, f);
+    cb.Query();
+    std::vector<Collider*>& out = cb.found;
     std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
-    return out;
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return std::move(out);
 }
 
 }  // namespace
@@ -355,7 +453,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     hit.distance = cb.m_closestHitFraction * maxDistance;
     hit.point = origin + dir * hit.distance;
     hit.normal = FromBt(cb.normal).normalized();
-    hit.triangleIndex = cb.m_collisionObject->getUserIndex() == 1 ? cb.triangle : -1;
+    hit.triangleIndex =
+        cb.m_collisionObject->getUserIndex() == PhysicsWorld::kColliderObjectTag ? cb.triangle : -1;
     return true;
 }
 
@@ -402,10 +501,10 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                          const Rigidbody* ignoreBody) {
     hit = RaycastHit{};
-    if (!(radius > 0) || !std::isfinite(radius)) return false;
-    btSphereShape shape(radius);
+    if (!ValidRadius(radius)) return false;
+    CastShape shape = CastShape::Sphere(origin, radius);
     auto hits =
-        SweepAll(shape, origin, direction, maxDistance, layerMask, triggers, ignoreBody, "SphereCast");
+        SweepShape(shape, direction, maxDistance, layerMask, triggers, ignoreBody, true, "SphereCast");
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -419,9 +518,9 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int layerMask,
                                                QueryTriggerInteraction triggers) {
-    if (!(radius > 0) || !std::isfinite(radius)) return {};
-    btSphereShape shape(radius);
-    return SweepAll(shape, origin, direction, maxDistance, layerMask, triggers, nullptr, "SphereCastAll");
+    if (!ValidRadius(radius)) return {};
+    CastShape shape = CastShape::Sphere(origin, radius);
+    return SweepShape(shape, direction, maxDistance, layerMask, triggers, nullptr, false, "SphereCastAll");
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
@@ -433,7 +532,10 @@ bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float ra
                           const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                           QueryTriggerInteraction triggers, const Rigidbody* ignoreBody) {
     hit = RaycastHit{};
-    auto hits = CapsuleSweep(point1, point2, radius, direction, maxDistance, layerMask, triggers, ignoreBody);
+    std::optional<CastShape> shape = CapsuleOf(point1, point2, radius);
+    if (!shape) return false;
+    auto hits =
+        SweepShape(*shape, direction, maxDistance, layerMask, triggers, ignoreBody, true, "CapsuleCast");
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -449,15 +551,16 @@ bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float ra
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
                                                 const Vector3& direction, float maxDistance, int layerMask,
                                                 QueryTriggerInteraction triggers) {
-    return CapsuleSweep(point1, point2, radius, direction, maxDistance, layerMask, triggers, nullptr);
+    std::optional<CastShape> shape = CapsuleOf(point1, point2, radius);
+    if (!shape) return {};
+    return SweepShape(*shape, direction, maxDistance, layerMask, triggers, nullptr, false, "CapsuleCastAll");
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    if (!IsFinite(position) || !(radius > 0) || !std::isfinite(radius)) return {};
-    btSphereShape shape(radius);
-    return OverlapShape(shape, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, triggers,
-                        "OverlapSphere");
+    if (!IsFinite(position) || !ValidRadius(radius)) return {};
+    CastShape shape = CastShape::Sphere(position, radius);
+    return OverlapShape(shape, layerMask, triggers, "OverlapSphere");
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
@@ -467,10 +570,9 @@ bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
 
 std::vector<Collider*> Physics::OverlapCapsule(const Vector3& start, const Vector3& end, float radius,
                                                int layerMask, QueryTriggerInteraction triggers) {
-    if (!IsFinite(start) || !IsFinite(end) || !(radius > 0) || !std::isfinite(radius)) return {};
-    CapsulePose pose = CapsuleBetween(start, end);
-    btCapsuleShape shape(radius, pose.cylinder);
-    return OverlapShape(shape, ToBt(pose.center, pose.rotation), layerMask, triggers, "OverlapCapsule");
+    std::optional<CastShape> shape = CapsuleOf(start, end, radius);
+    if (!shape) return {};
+    return OverlapShape(*shape, layerMask, triggers, "OverlapCapsule");
 }
 
 bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,

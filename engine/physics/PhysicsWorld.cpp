@@ -18,8 +18,8 @@ REGISTER_ENGINE_MODULE(PhysicsWorld, 100);
 
 namespace {
 
-constexpr int kColliderObject = 1;
-constexpr int kBodyObject = 2;
+constexpr int kColliderObject = PhysicsWorld::kColliderObjectTag;
+constexpr int kBodyObject = PhysicsWorld::kBodyObjectTag;
 // Contacts closer than this count as touching for events.
 constexpr float kTouchDistance = 0.01f;
 

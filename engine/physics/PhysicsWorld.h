@@ -51,6 +51,10 @@ class PhysicsWorld : public EngineModule {
     bool ShouldCollide(const Collider& a, const Collider& b) const;
     bool LayersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1u; }
 
+    // The user index of a Bullet object: a collider's own object or a body's (0: neither).
+    static constexpr int kColliderObjectTag = 1;
+    static constexpr int kBodyObjectTag = 2;
+
     btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
     // The collider behind a Bullet object; `childIndex` picks the part of a body's compound.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +12,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 
 namespace {
 
@@ -223,6 +227,150 @@ TEST(PhysicsQueries, BoundsFollowSizeCentreAndScale) {
     EXPECT_NEAR(b.size().x, 2.0f, 1e-3f);
     EXPECT_NEAR(b.size().z, 6.0f, 1e-3f);
     EXPECT_TRUE(b.Contains({1, 5.9f, 3}));
+}
+
+// What each kind of collider looks like to a sphere and a capsule dropped on it from 5 m up:
+// its top is at 1 m, so both travel 4 m minus their radius of 0.5 m.
+struct Target {
+    const char* name;
+    std::function<Collider*()> make;
+};
+
+Collider* FlatTerrain() {
+    auto* data = World::current().CreateAsset<TerrainData>();
+    data->SetHeightmapResolution(17);
+    data->SetSize({40, 2, 40});
+    data->SetHeights(0, 0, TerrainData::Heights(17, std::vector<float>(17, 0.5f)));
+    GameObject* go = GameObject::Create("Terrain");
+    go->transform()->SetPosition({-20, 0, -20});
+    auto* terrain = go->AddComponent<TerrainCollider>();
+    terrain->terrainData = data;
+    return terrain;
+}
+
+const Target kTargets[] = {
+    {"Box", [] { return Wall("Box", 0); }},  // 4 high, centred at 0: the top would be at 2
+    {"Sphere",
+     [] {
+         GameObject* go = GameObject::Create("Ball");
+         auto* s = go->AddComponent<SphereCollider>();
+         s->radius = 1.0f;
+         return s;
+     }},
+    {"LyingCapsule",
+     [] {
+         GameObject* go = GameObject::Create("Log");
+         auto* c = go->AddComponent<CapsuleCollider>();
+         c->radius = 1.0f;
+         c->height = 6.0f;
+         c->direction = 0;
+         return c;
+     }},
+    {"Terrain", FlatTerrain},
+    {"MeshPlane",
+     [] {
+         GameObject* plane = GameObject::CreatePrimitive(PrimitiveType::Plane);
+         plane->transform()->SetPosition({0, 1, 0});
+         return plane->GetComponent<MeshCollider>();
+     }},
+};
+
+class ShapeCastTargets : public ::testing::TestWithParam<Target> {};
+
+TEST_P(ShapeCastTargets, CastsDownLandOnTheTopAndStartingInsideLeavesItOut) {
+    Engine engine;
+    Collider* target = GetParam().make();
+    float top = std::string(GetParam().name) == "Box" ? 2.0f : 1.0f;
+    engine.Step(1);
+    constexpr float kRadius = 0.5f, kHeight = 5.0f;
+    RaycastHit sphere, capsule;
+    ASSERT_TRUE(Physics::SphereCast({0.2f, kHeight, 0.1f}, kRadius, Vector3::down, sphere, 10));
+    ASSERT_TRUE(Physics::CapsuleCast({0.2f, kHeight, 0.1f}, {0.2f, kHeight + 1, 0.1f}, kRadius, Vector3::down,
+                                     capsule, 10));
+    for (const RaycastHit* hit : {&sphere, &capsule}) {
+        EXPECT_EQ(hit->collider, target);
+        EXPECT_NEAR(hit->distance, kHeight - top - kRadius, 0.03f);
+        EXPECT_GT(hit->normal.y, 0.95f);
+    }
+    // The same casts starting a little into the collider's top leave it out.
+    const float inside = top + kRadius - 0.05f;
+    EXPECT_TRUE(Physics::SphereCastAll({0.2f, inside, 0.1f}, kRadius, Vector3::down, 10).empty());
+    EXPECT_TRUE(
+        Physics::CapsuleCastAll({0.2f, inside, 0.1f}, {0.2f, inside + 1, 0.1f}, kRadius, Vector3::down, 10)
+            .empty());
+    auto touching = Physics::OverlapSphere({0.2f, inside, 0.1f}, kRadius);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(touching[0], target);
+    EXPECT_TRUE(Physics::OverlapSphere({0.2f, top + kRadius + 0.05f, 0.1f}, kRadius).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Colliders, ShapeCastTargets, ::testing::ValuesIn(kTargets),
+                         [](const ::testing::TestParamInfo<Target>& info) { return info.param.name; });
+
+TEST(PhysicsShapeCasts, StartingInsideOnePartOfABodyStillHitsItsOtherParts) {
+    Engine engine;
+    GameObject* truck = GameObject::Create("Truck");
+    truck->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* cab = truck->AddComponent<BoxCollider>();
+    cab->size = {2, 2, 2};
+    auto* trailer = truck->AddComponent<BoxCollider>();
+    trailer->size = {2, 2, 4};
+    trailer->center = {0, 0, 6};
+    engine.Step(1);
+    for (bool sphere : {true, false}) {
+        auto hits = sphere ? Physics::SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward, 20)
+                           : Physics::CapsuleCastAll({0, -0.5f, 0}, {0, 0.5f, 0}, 0.5f, Vector3::forward, 20);
+        ASSERT_EQ(hits.size(), 1u) << sphere;
+        EXPECT_EQ(hits[0].collider, trailer) << sphere;
+        EXPECT_NEAR(hits[0].distance, 3.5f, 0.02f) << sphere;
+        EXPECT_EQ(hits[0].rigidbody(), truck->GetComponent<Rigidbody>());
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, Vector3::forward, hit, 20));
+    EXPECT_EQ(hit.collider, trailer);
+}
+
+// The three walls of RayScene before the far one: a solid wall, a trigger, one on layer 2.
+TEST_F(RayScene, ShapeCastsAndOverlapsFollowMasksAndTriggerSettings) {
+    auto first = [](std::vector<RaycastHit> hits) { return hits.empty() ? nullptr : hits.front().collider; };
+    const Vector3 afterNear(0, 0, 6.5f);
+    EXPECT_EQ(first(Physics::SphereCastAll(afterNear, 0.5f, Vector3::forward, 30)), trigger);
+    EXPECT_EQ(first(Physics::SphereCastAll(afterNear, 0.5f, Vector3::forward, 30,
+                                           Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)),
+              far);
+    EXPECT_EQ(first(Physics::CapsuleCastAll(afterNear, afterNear + Vector3::up, 0.5f, Vector3::forward, 30,
+                                            1 << 2)),
+              ignored);
+    Physics::SetQueriesHitTriggers(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast(afterNear, afterNear + Vector3::up, 0.5f, Vector3::forward, hit, 30));
+    EXPECT_EQ(hit.collider, far);
+    ASSERT_TRUE(Physics::CapsuleCast(afterNear, afterNear + Vector3::up, 0.5f, Vector3::forward, hit, 30,
+                                     Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider, trigger);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 10}, 1.0f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 1.0f, Physics::kAllLayers, QueryTriggerInteraction::Collide),
+              std::vector<Collider*>{trigger});
+    Physics::SetQueriesHitTriggers(true);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 15}, 1.0f));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 15}, 1.0f, 1 << 2));
+}
+
+// Near a box's corner the sphere's bounds overlap the box well before the sphere does.
+TEST(PhysicsOverlap, BoxCornersAndEdgesAreTouchedOnlyWithinTheRadius) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Crate");
+    go->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    go->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    engine.Step(1);
+    const float corner = std::sqrt(2.0f);  // the turned box reaches this far along X
+    const Vector3 diagonal = Vector3(1, 1, 0).normalized();
+    const Vector3 cornerPoint(corner, 1, 0);
+    EXPECT_TRUE(Physics::CheckSphere(cornerPoint + diagonal * 0.45f, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere(cornerPoint + diagonal * 0.55f, 0.5f));
+    // A capsule lying along X just above the top face.
+    EXPECT_TRUE(Physics::CheckCapsule({-3, 1.45f, 0}, {3, 1.45f, 0}, 0.5f));
+    EXPECT_FALSE(Physics::CheckCapsule({-3, 1.55f, 0}, {3, 1.55f, 0}, 0.5f));
 }
 
 }  // namespace

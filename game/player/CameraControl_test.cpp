@@ -127,7 +127,7 @@ TEST_F(CameraTest, FirstPersonCameraStandsAtEyeHeight) {
     Seconds(0.5f);
     const float eyes = camera->transform()->position().y - player->transform()->position().y;
     EXPECT_NEAR(eyes, walker->standingCamHeight, 0.05f);
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(1.0f);
     EXPECT_NEAR(camera->transform()->position().y - player->transform()->position().y,
                 walker->crouchingCamHeight, 0.08f);
@@ -162,7 +162,7 @@ TEST_P(ViewSwitchRefused, ByButtonAndByInput) {
     GetParam().set(*hub, weapons);
     control->camerachange();
     EXPECT_FALSE(control->thirdPersonActive);
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     Seconds(0.5f);
     EXPECT_FALSE(control->thirdPersonActive);
     EXPECT_FALSE(hub->thirdperson);
@@ -194,13 +194,13 @@ TEST_F(CameraTest, ButtonSwitchesAndRecordsTheChoice) {
 TEST_F(CameraTest, TapMovesInToFirstPersonAndSprintKeepsIt) {
     GameObject* bodyModel = GameObject::Create("Body");
     Build([&](FPSRigidBodyWalker& w) { w.VisibleBody = bodyModel; });
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     EXPECT_TRUE(bodyModel->activeSelf());
     Frames(2);
     EXPECT_TRUE(control->thirdPersonActive);
     EXPECT_TRUE(hub->thirdperson);
     Seconds(1.0f);
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     EXPECT_TRUE(control->tpSwitching);
     Seconds(1.5f);
     EXPECT_FALSE(control->thirdPersonActive);
@@ -219,7 +219,7 @@ TEST_F(CameraTest, HoldOrbitsWithoutTurningTheBody) {
     control->camerachange();
     Seconds(1.0f);
     const float bodyYaw = player->transform()->eulerAngles().y;
-    Hold(KeyCode::V, true);
+    Hold(KeyCode::C, true);
     Seconds(0.3f);
     EXPECT_TRUE(control->rotating);
     Input::SetScriptedAxis("Mouse X", 2.0f);
@@ -227,7 +227,7 @@ TEST_F(CameraTest, HoldOrbitsWithoutTurningTheBody) {
     Input::ClearScriptedAxis("Mouse X");
     EXPECT_NEAR(player->transform()->eulerAngles().y, bodyYaw, 0.5f);
     EXPECT_GT(std::fabs(Mathf::DeltaAngle(camera->transform()->eulerAngles().y, bodyYaw)), 30.0f);
-    Hold(KeyCode::V, false);
+    Hold(KeyCode::C, false);
     Frames(2);
     EXPECT_TRUE(control->thirdPersonActive) << "a long hold is no tap";
 }

@@ -117,7 +117,7 @@ TEST_F(WaterTest, HeldJumpOrCrouchDrivesTheSwimSpeed) {
     Seconds(1.0f);
     EXPECT_NEAR(walker->swimmingVerticalSpeed, 3.0f, 0.01f);
     Hold(KeyCode::Space, false);
-    Hold(KeyCode::C, true);
+    Hold(KeyCode::LeftControl, true);
     Seconds(1.6f);
     EXPECT_NEAR(walker->swimmingVerticalSpeed, -3.0f, 0.01f);
 }

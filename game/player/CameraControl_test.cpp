@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Camera, ClampAngleTable,
 class CameraTest : public PlayerRig {};
 
 // In bullet time the look turns 0.35 times as far for the same input.
+// Bullet time is switched off so that the player's easing leaves the set time scale alone.
 TEST_F(CameraTest, LookScalesWithTheTimeScale) {
+    KeyValueStore::SetInt("bulletoff", 1);
     Build();
     Input::SetScriptedAxis("Mouse X", 1.0f);
     Frames(10);
@@ -65,6 +67,7 @@ TEST_F(CameraTest, LookScalesWithTheTimeScale) {
 
 // The pivot's smoothing per frame stays the same in bullet time: the factor is divided by the scale.
 TEST_F(CameraTest, SmoothingPerFrameIsTheSameInBulletTime) {
+    KeyValueStore::SetInt("bulletoff", 1);
     Build();
     auto firstFrameTurn = [&](float scale) {
         Time::SetTimeScale(scale);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DinosaurCount.h"
 #include "game/weapons/WeaponBehavior.h"
@@ -94,6 +95,25 @@ TEST_F(AmmoTextFixture, RedrawsOnlyOnChangeForANamedSlot) {
     ammo->ammoGui2 = 99;
     engine.Step(1);
     EXPECT_EQ(Line("ammotextcomponent"), "Ammo : 99");
+}
+
+// The ammunition line and the weapon names have no translations: every language shows them in English.
+TEST_F(AmmoTextFixture, StaysEnglishInEveryLanguage) {
+    for (SystemLanguage language : {SystemLanguage::French, SystemLanguage::Russian,
+                                    SystemLanguage::ChineseSimplified, SystemLanguage::Japanese}) {
+        Application::SetSystemLanguage(language);
+        Make();
+        ammo->ammoGui2 = 90;
+        ammo->ammoGui = 30;
+        ammo->weaponselect = 4;
+        engine.Step(1);
+        EXPECT_EQ(Line("ammotextcomponent"), "Ammo : 90");
+        EXPECT_EQ(Line("selectweapontext"), "Shotgun");
+        for (const char* name : {"ammotextcomponent", "grenadeammotext", "selectweapontext", "FragGrenade",
+                                 "DinoCounter", "AmmoHud"})
+            Object::DestroyImmediate(GameObject::Find(name));
+    }
+    Application::ClearLanguageOverride();
 }
 
 TEST_F(AmmoTextFixture, GrenadeCountAtStartAndOnTheGrenadeSlot) {

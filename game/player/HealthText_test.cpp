@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HealthCase{"English", SystemLanguage::English, 57.0f, true, "Health : 57%"},
         HealthCase{"French", SystemLanguage::French, 57.0f, true, "Sant\u00e9 : 57%"},
+        HealthCase{"Italian", SystemLanguage::Italian, 57.0f, true, "Salute : 57%"},
+        HealthCase{"German", SystemLanguage::German, 57.0f, true, "Gesundheit : 57%"},
+        HealthCase{"Spanish", SystemLanguage::Spanish, 57.0f, true, "Salud : 57%"},
+        HealthCase{"Portuguese", SystemLanguage::Portuguese, 57.0f, true, "Sa\u00fade : 57%"},
         HealthCase{"Russian", SystemLanguage::Russian, 57.0f, true,
                    "\u0417\u0434\u043e\u0440\u043e\u0432\u044c\u0435 : 57%"},
         HealthCase{"SimplifiedChinese", SystemLanguage::ChineseSimplified, 57.0f, true, "\u5065\u5eb7 : 57%"},

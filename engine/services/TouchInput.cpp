@@ -32,6 +32,8 @@ struct TouchState {
 
 using K = KeyCode;
 
+// The player's keys follow the controls list of the in-game help text; actions the list leaves out keep
+// keys that clash with none of its keys.
 void DefaultMapping(TouchState& s) {
     auto button = [&](const char* name, std::vector<KeyCode> keys) {
         s.buttons[name].keys = std::move(keys);
@@ -40,31 +42,31 @@ void DefaultMapping(TouchState& s) {
     button("Back", {K::S, K::DownArrow});
     button("Left", {K::A, K::LeftArrow});
     button("Right", {K::D, K::RightArrow});
-    button("Fire", {K::Mouse0, K::LeftControl});
+    button("Fire", {K::Mouse0});
     button("Zoom", {K::Mouse1});
     button("Fire2", {K::G});
     button("Reload", {K::R});
     button("Fire Mode", {K::B});
     button("Jump", {K::Space});
-    button("Crouch", {K::C});
+    button("Crouch", {K::LeftControl});
     button("Prone", {K::X});
     button("Sprint", {K::LeftShift});
     button("Lean Left", {K::Q});
     button("Lean Right", {K::E});
     button("Use", {K::F});
-    button("Toggle Camera", {K::V});
-    button("Toggle Deadzone Aiming", {K::Y});
-    button("Melee Attack", {K::T});
+    button("Toggle Camera", {K::Mouse2, K::C});
+    button("Toggle Deadzone Aiming", {K::Z, K::Y});
+    button("Melee Attack", {K::V});
     button("Toggle Flashlight", {K::L});
     button("Holster Weapon", {K::H});
-    button("Drop Weapon", {K::K});
-    button("Bullet Time", {K::Tab});
+    button("Drop Weapon", {K::Backspace, K::K});
+    button("Bullet Time", {K::T});
     button("Help", {K::F1});
-    button("Main Menu", {K::F2});
-    button("Pause", {K::Escape, K::P});
+    button("Main Menu", {K::Escape, K::F2});
+    button("Pause", {K::Tab, K::P});
     button("Select Next Weapon", {K::RightBracket});
     button("Select Previous Weapon", {K::LeftBracket});
-    button("Select Next Grenade", {K::Quote});
+    button("Select Next Grenade", {K::Backslash, K::Quote});
     for (int i = 0; i < 10; ++i)
         button(("Select Weapon " + std::to_string(i)).c_str(),
                {static_cast<KeyCode>(static_cast<int>(K::Alpha0) + i)});

@@ -21,29 +21,29 @@
 // | "Joystick Move X/Y", "Joystick Look X/Y"       | on-screen sticks only                 |
 // | "Mouse Scroll Wheel", "Mouse ScrollWheel"      | mouse wheel                           |
 // | "Forward" / "Back" / "Left" / "Right"          | W / S / A / D and the arrows          |
-// | "Fire"                                         | left mouse button, Left Ctrl          |
+// | "Fire"                                         | left mouse button                     |
 // | "Zoom"                                         | right mouse button                    |
 // | "Fire2" (grenade)                              | G                                     |
 // | "Reload"                                       | R                                     |
 // | "Fire Mode"                                    | B                                     |
 // | "Jump"                                         | Space                                 |
-// | "Crouch"                                       | C                                     |
+// | "Crouch"                                       | Left Ctrl                             |
 // | "Prone"                                        | X                                     |
 // | "Sprint"                                       | Left Shift                            |
 // | "Lean Left" / "Lean Right"                     | Q / E                                 |
 // | "Use"                                          | F                                     |
-// | "Toggle Camera"                                | V                                     |
-// | "Toggle Deadzone Aiming"                       | Y                                     |
-// | "Melee Attack"                                 | T                                     |
+// | "Toggle Camera"                                | middle mouse button, C                |
+// | "Toggle Deadzone Aiming"                       | Z, Y                                  |
+// | "Melee Attack"                                 | V                                     |
 // | "Toggle Flashlight"                            | L                                     |
 // | "Holster Weapon"                               | H                                     |
-// | "Drop Weapon" (first aid)                      | K                                     |
-// | "Bullet Time"                                  | Tab                                   |
+// | "Drop Weapon" (first aid)                      | Backspace, K                          |
+// | "Bullet Time"                                  | T                                     |
 // | "Help"                                         | F1                                    |
-// | "Main Menu"                                    | F2                                    |
-// | "Pause"                                        | Escape, P                             |
+// | "Main Menu"                                    | Escape, F2                            |
+// | "Pause"                                        | Tab, P                                |
 // | "Select Next Weapon" / "Select Previous Weapon"| ] / [                                 |
-// | "Select Next Grenade"                          | '                                     |
+// | "Select Next Grenade"                          | Backslash, '                          |
 // | "Select Weapon 0" … "Select Weapon 9"          | 0 … 9                                 |
 // | "Accel" / "Brake"                              | W / S, Up / Down                      |
 // | "HandBrake"                                    | Space                                 |

@@ -52,7 +52,12 @@ TEST_F(TouchInputTest, DesktopKeysFeedTheVirtualButtons) {
         {"Sprint", KeyCode::LeftShift},
         {"Fire", KeyCode::Mouse0},
         {"Select Weapon 3", KeyCode::Alpha3},
-        {"Pause", KeyCode::Escape},
+        {"Pause", KeyCode::Tab},
+        {"Main Menu", KeyCode::Escape},
+        {"Crouch", KeyCode::LeftControl},
+        {"Toggle Camera", KeyCode::Mouse2},
+        {"Melee Attack", KeyCode::V},
+        {"Bullet Time", KeyCode::T},
         {"Accel", KeyCode::UpArrow},
     };
     for (auto& [name, key] : cases) {

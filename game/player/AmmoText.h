@@ -29,4 +29,12 @@ class AmmoText : public Behaviour {
     float verticalOffsetAmt = 0.1f;
     Color textColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
     float fontScale = 0.032f;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowGrenades();
+    void ShowAmmo();
+    void ShowWeaponName();
 };

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Camera, ClampAngleTable,
 class CameraTest : public PlayerRig {};
 
 // In bullet time the look turns 0.35 times as far for the same input.
+// Bullet time is switched off so that the player's easing leaves the set time scale alone.
 TEST_F(CameraTest, LookScalesWithTheTimeScale) {
+    KeyValueStore::SetInt("bulletoff", 1);
     Build();
     Input::SetScriptedAxis("Mouse X", 1.0f);
     Frames(10);
@@ -65,6 +67,7 @@ TEST_F(CameraTest, LookScalesWithTheTimeScale) {
 
 // The pivot's smoothing per frame stays the same in bullet time: the factor is divided by the scale.
 TEST_F(CameraTest, SmoothingPerFrameIsTheSameInBulletTime) {
+    KeyValueStore::SetInt("bulletoff", 1);
     Build();
     auto firstFrameTurn = [&](float scale) {
         Time::SetTimeScale(scale);
@@ -127,7 +130,7 @@ TEST_F(CameraTest, FirstPersonCameraStandsAtEyeHeight) {
     Seconds(0.5f);
     const float eyes = camera->transform()->position().y - player->transform()->position().y;
     EXPECT_NEAR(eyes, walker->standingCamHeight, 0.05f);
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(1.0f);
     EXPECT_NEAR(camera->transform()->position().y - player->transform()->position().y,
                 walker->crouchingCamHeight, 0.08f);
@@ -162,7 +165,7 @@ TEST_P(ViewSwitchRefused, ByButtonAndByInput) {
     GetParam().set(*hub, weapons);
     control->camerachange();
     EXPECT_FALSE(control->thirdPersonActive);
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     Seconds(0.5f);
     EXPECT_FALSE(control->thirdPersonActive);
     EXPECT_FALSE(hub->thirdperson);
@@ -194,13 +197,13 @@ TEST_F(CameraTest, ButtonSwitchesAndRecordsTheChoice) {
 TEST_F(CameraTest, TapMovesInToFirstPersonAndSprintKeepsIt) {
     GameObject* bodyModel = GameObject::Create("Body");
     Build([&](FPSRigidBodyWalker& w) { w.VisibleBody = bodyModel; });
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     EXPECT_TRUE(bodyModel->activeSelf());
     Frames(2);
     EXPECT_TRUE(control->thirdPersonActive);
     EXPECT_TRUE(hub->thirdperson);
     Seconds(1.0f);
-    Press(KeyCode::V);
+    Press(KeyCode::C);
     EXPECT_TRUE(control->tpSwitching);
     Seconds(1.5f);
     EXPECT_FALSE(control->thirdPersonActive);
@@ -219,7 +222,7 @@ TEST_F(CameraTest, HoldOrbitsWithoutTurningTheBody) {
     control->camerachange();
     Seconds(1.0f);
     const float bodyYaw = player->transform()->eulerAngles().y;
-    Hold(KeyCode::V, true);
+    Hold(KeyCode::C, true);
     Seconds(0.3f);
     EXPECT_TRUE(control->rotating);
     Input::SetScriptedAxis("Mouse X", 2.0f);
@@ -227,7 +230,7 @@ TEST_F(CameraTest, HoldOrbitsWithoutTurningTheBody) {
     Input::ClearScriptedAxis("Mouse X");
     EXPECT_NEAR(player->transform()->eulerAngles().y, bodyYaw, 0.5f);
     EXPECT_GT(std::fabs(Mathf::DeltaAngle(camera->transform()->eulerAngles().y, bodyYaw)), 30.0f);
-    Hold(KeyCode::V, false);
+    Hold(KeyCode::C, false);
     Frames(2);
     EXPECT_TRUE(control->thirdPersonActive) << "a long hold is no tap";
 }

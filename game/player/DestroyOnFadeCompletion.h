@@ -5,4 +5,6 @@
 // Destroys its object when its fade completes.
 class DestroyOnFadeCompletion : public Behaviour {
   public:
+    // The answer to the message "FadeCompleted": the object goes at once.
+    void FadeCompleted();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/npc/AI.h"
+#include "game/npc/CharacterDamage.h"
 #include "game/npc/ExplosiveObject.h"
+#include "game/npc/LocationDamage.h"
 #include "game/npc/NPCRegistry.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSRigidBodyWalker.h"
@@ -34,10 +37,13 @@
 #include "game/player/SmoothMouseLook.h"
 #include "game/player/ThirstText.h"
 #include "game/player/WorldRecenter.h"
+#include "game/weapons/AmmoPickup.h"
+#include "game/weapons/HealthPickup.h"
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/WeaponBehavior.h"
 #include "game/weapons/WeaponEffects.h"
+#include "game/weapons/WeaponPickup.h"
 #include "game/weapons/WeaponPivot.h"
 
 REGISTER_COMPONENT(FPSPlayer, Behaviour) {
@@ -89,7 +95,9 @@ REGISTER_COMPONENT(FPSPlayer, Behaviour) {
         onthelevelbool, timeseconds, timemoney, timeshot, moneytimeon, timemission, targetdistance, reload,
         changeweapon, hummercar, buggycar, sedancar, classiccar, sportcar, suvcar, hummercarbool,
         buggycarbool, sedancarbool, classiccarbool, sportcarbool, suvcarbool, showHelpText);
-    METHODS(Die, UpdateHunger, UpdateThirst, usemedkit, reviveinmortal, delayinmortal, Destroysound);
+    METHODS(Die, UpdateHunger, UpdateThirst, usemedkit, reviveinmortal, delayinmortal, Destroysound,
+            UpdateHitTime, UpdateHitmarker, UpdateReticle, ActivateBulletTime, bullettimeon, PauseButton,
+            CarShop, flashlighton, carlighton);
 }
 
 namespace {
@@ -329,10 +337,561 @@ void FPSPlayer::SetCarCaptions() {
     respawntext = TextOfChild(respawnedcar.get(), {0, 0});
 }
 
+namespace {
+
+constexpr float kBulletTimeRate = 3.0f;    // time-scale change per second of frame time
+constexpr float kBulletTimeSnap = 0.05f;   // this close to 1 the time scale snaps back
+constexpr float kBulletTimeCheck = 0.1f;   // how often a running bullet time checks its end
+constexpr float kSlowMotionScale = 0.1f;   // the slow motion of a vehicle kill
+constexpr float kSlowMotionLength = 2.0f;  // seconds of game time
+constexpr float kHitMarkerTime = 0.3f;
+constexpr float kTapTime = 0.4f;             // a use press shorter than this is a tap
+constexpr float kSprintUseDelay = 0.4f;      // no use ray this long after a sprint
+constexpr float kZoomDelayToggle = 999.0f;   // a toggle never ends at release
+constexpr float kZoomDelayBoth = 0.4f;       // a longer hold ends the aim at release
+constexpr float kCrosshairShowDelay = 0.2f;  // after the aim ends
+constexpr float kMoveOrderInterval = 0.5f;
+constexpr float kMoveOrderRange = 500.0f;
+constexpr float kCrosshairRange = 100.0f;
+constexpr float kCrosshairFarPoint = 2000.0f;
+constexpr float kCrosshairFollow = 80.0f;     // per second of smoothed frame time
+constexpr float kThirdPersonRayAhead = 0.5f;  // past the player, so the ray does not start inside it
+constexpr int kSniperSlot = 8;
+constexpr int kCharacterLayer = 13;
+constexpr int kGroundLayer = 0;
+constexpr int kStreetLayer = 10;
+
+}  // namespace
+
+// What the frame step reads of the weapon in hand. Without one the hands are empty: nothing to aim,
+// a plain crosshair, no melee.
+struct FPSPlayer::WeaponState {
+    bool present = false;
+    bool canZoom = false;
+    bool zoomIsBlock = false;
+    bool showZoomedCrosshair = false;
+    bool showAimingCrosshair = true;
+    bool fullMagazine = true;  // bulletsPerClip equals bulletsToReload
+    float reloadEnd = 0.0f;    // reloadLastStartTime + reloadLastTime
+    float meleeSwingDelay = 0.0f;
+    bool unarmed = true;
+    bool lastReload = false;
+    Vector3 lookDirection;
+};
+
+FPSPlayer::WeaponState FPSPlayer::CurrentWeaponState() const {
+    WeaponState state;
+    const WeaponBehavior* w =
+        PlayerWeaponsComponent ? PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get() : nullptr;
+    state.lookDirection = mainCamTransform ? mainCamTransform->forward() : Vector3::forward;
+    if (!w) return state;
+    state.present = true;
+    state.canZoom = w->canZoom;
+    state.zoomIsBlock = w->zoomIsBlock;
+    state.showZoomedCrosshair = w->showZoomedCrosshair;
+    state.showAimingCrosshair = w->showAimingCrosshair;
+    state.fullMagazine = w->bulletsPerClip == w->bulletsToReload;
+    state.reloadEnd = w->reloadLastStartTime + w->reloadLastTime;
+    state.meleeSwingDelay = w->meleeSwingDelay;
+    state.unarmed = w->unarmed;
+    state.lastReload = w->lastReload;
+    if (w->weaponLookDirection != Vector3::zero) state.lookDirection = w->weaponLookDirection;
+    return state;
+}
+
 void FPSPlayer::Update() {
+    const WeaponState w = CurrentWeaponState();
+    const InputControl* in = InputComponent.get();
+    if (in) {
+        ToggleDebugMenu(*in);
+        if (in->medkit && hitPoints < 100.0f && KeyValueStore::GetInt("firstaid") > 0) usemedkit();
+        ReadPauseKey(*in);
+        SwitchBulletTime(*in);
+    }
+    EaseBulletTime();
+    FollowZoomMode();
     RegenerateHealth();
     UpdateHungerStep();
     UpdateThirstStep();
+    if (in) UpdateAim(*in, w);
+    SizeCrosshair();
+    UpdateHitmarker();
+    ShowOrHideCrosshair(w);
+    SetCrosshairAlpha(w);
+    if (!in) return;
+    TrackUse(*in);
+    CastUseRay(*in, w);
+}
+
+// The debug menu stops time and gives it back on closing. A game paused by its pause or shop panel
+// stays paused: only that panel's own Continue resumes it.
+void FPSPlayer::ToggleDebugMenu(const InputControl& in) {
+    if (!in.menuPress) return;
+    const bool shown = MainMenuComponent ? MainMenuComponent->enabled() : menuDisplayed;
+    if (MainMenuComponent) MainMenuComponent->SetEnabled(!shown);
+    menuDisplayed = !shown;
+    const float scale = Time::timeScale();
+    if (scale > 0.0f) {
+        if (!paused) menuTime = scale;
+        Time::SetTimeScale(0.0f);
+    } else if (!paused) {
+        Time::SetTimeScale(menuTime);
+    }
+}
+
+void FPSPlayer::ReadPauseKey(const InputControl& in) {
+    if (!in.pausePress || menuDisplayed) return;
+    paused = true;
+    HideForPanel();
+    if (pausemenu) pausemenu->SetActive(true);
+}
+
+void FPSPlayer::HideForPanel() {
+    GameObject* onScreen = driving ? canvasdriving.get() : cf2obj.get();
+    if (onScreen) onScreen->SetActive(false);
+}
+
+void FPSPlayer::SwitchBulletTime(const InputControl& in) {
+    if (!in.bulletTimePress || bulletTimeActive) return;
+    allowBulletTime = !allowBulletTime;
+    KeyValueStore::SetInt("bulletoff", allowBulletTime ? 0 : 1);
+    if (bulletON) bulletON->SetActive(allowBulletTime);
+    if (bulletOFF) bulletOFF->SetActive(!allowBulletTime);
+}
+
+// While bullet time is allowed the time scale eases toward 0.35 during bullet time and back to 1
+// after it; any other slow motion is pulled back to 1 the same way. A paused game is left alone.
+void FPSPlayer::EaseBulletTime() {
+    if (!allowBulletTime) return;
+    float scale = Time::timeScale();
+    for (AudioSource* source : {otherfx.get(), otherfx2.get(), hitmarkfx.get()})
+        if (source) source->pitch = scale;
+    if (scale <= 0.0f || restarting) return;
+    Time::SetFixedDeltaTime(initialFixedTime * scale);
+    const float step = kBulletTimeRate * Time::deltaTime();
+    if (bulletTimeActive) {
+        if (!bullettimefxstate) {
+            PlayOn(otherfx.get(), enterBulletTimeFx.get());
+            bullettimefxstate = true;
+        }
+        scale = Mathf::MoveTowards(scale, bulletTimeSpeed, step);
+    } else {
+        if (bullettimefxstate) {
+            PlayOn(otherfx.get(), exitBulletTimeFx.get());
+            if (FPSWalkerComponent) FPSWalkerComponent->moveSpeedMult = 1.0f;
+            bullettimefxstate = false;
+        }
+        scale = 1.0f - std::fabs(scale) > kBulletTimeSnap ? Mathf::MoveTowards(scale, 1.0f, step) : 1.0f;
+    }
+    Time::SetTimeScale(scale);
+}
+
+void FPSPlayer::FollowZoomMode() {
+    if (!IronsightsComponent) return;
+    switch (IronsightsComponent->zoomMode) {
+        case Ironsights::zoomType::hold:
+            zoomDelay = 0.0f;
+            break;
+        case Ironsights::zoomType::toggle:
+            zoomDelay = kZoomDelayToggle;
+            break;
+        case Ironsights::zoomType::both:
+            zoomDelay = kZoomDelayBoth;
+            break;
+    }
+}
+
+// A press toggles the aim; at release a hold longer than the zoom delay ends it.
+void FPSPlayer::UpdateAim(const InputControl& in, const WeaponState& w) {
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    const bool prone = walker && walker->proneMove;
+    const bool held = in.zoomHold && w.canZoom && !blockState &&
+                      !(IronsightsComponent && IronsightsComponent->reloading) && !prone &&
+                      !(walker && walker->hideWeapon);
+    const float now = Time::time();
+    const float delay = zoomDelay * Time::timeScale();
+    if (!held) {
+        if (!in.zoomHold) blockState = false;
+        if (!zoomEndState) {
+            zoomEnd = now;
+            zoomEndState = true;
+            zoomStartState = false;
+            if (now - zoomStart > delay) zoomed = false;
+        }
+    } else if (!zoomStartState) {
+        zoomStart = now;
+        zoomStartState = true;
+        zoomEndState = false;
+        if (zoomEnd - now < delay) {
+            zoomed = !zoomed;
+            ZoomChanged();
+        }
+    }
+    if (prone) {
+        zoomed = false;
+        zoomStartState = false;
+        zoomEndState = true;
+    }
+    if (zoomed) {
+        zoomBtnState = false;
+    } else if (!zoomBtnState) {
+        zoomStopTime = now;
+        zoomBtnState = true;
+    }
+}
+
+// The sniper rifle is aimed in first person; ending the aim gives back the view the player chose.
+void FPSPlayer::ZoomChanged() {
+    GameObject* body = FPSWalkerComponent ? FPSWalkerComponent->VisibleBody.get() : nullptr;
+    const int slot = PlayerWeaponsComponent ? PlayerWeaponsComponent->currentWeapon : -1;
+    if (zoomed && slot == kSniperSlot) {
+        if (CameraControlComponent) CameraControlComponent->thirdPersonActive = false;
+        if (body) body->SetActive(false);
+        if (taxinocamera) taxinocamera->SetActive(true);
+    } else if (!zoomed && !ontaxi) {
+        if (taxinocamera) taxinocamera->SetActive(false);
+        if (CameraControlComponent) CameraControlComponent->thirdPersonActive = thirdperson;
+        if (body) body->SetActive(thirdperson);
+    }
+}
+
+void FPSPlayer::SizeCrosshair() {
+    const float width = static_cast<float>(Screen::width());
+    const float side = crosshairSize * width;
+    if (width == oldWidth && crossRect.width == side) return;
+    crossRect = Rect(-side / 2.0f, -side / 2.0f, side, side);
+    if (CrosshairGuiTexture) CrosshairGuiTexture->pixelInset = crossRect;
+    if (hitmarkerGuiTexture) hitmarkerGuiTexture->pixelInset = crossRect;
+    oldWidth = width;
+}
+
+void FPSPlayer::UpdateHitTime() {
+    hitTime = Time::time();
+    hitMarkerState = false;
+}
+
+// Melee weapons and melee attacks show no hit marker.
+void FPSPlayer::UpdateHitmarker() {
+    if (!hitmarkerGuiTexture) return;
+    if (Time::time() - hitTime < kHitMarkerTime) {
+        const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+        const bool melee = weapon && (weapon->meleeSwingDelay != 0.0f || weapon->meleeActive);
+        if (!hitMarkerState && !melee) {
+            hitmarkerGuiTexture->SetEnabled(true);
+            PlayOn(hitmarkfx.get(), hitMarker.get());
+            hitMarkerState = true;
+        }
+    } else {
+        hitmarkerGuiTexture->SetEnabled(false);
+        hitMarkerState = false;
+    }
+}
+
+bool FPSPlayer::ThirdPersonView() const {
+    return CameraControlComponent && CameraControlComponent->thirdPersonActive;
+}
+
+bool FPSPlayer::LookDeadzoneAiming() const {
+    return MouseLookComponent ? MouseLookComponent->dzAiming : dzAiming;
+}
+
+void FPSPlayer::ShowOrHideCrosshair(const WeaponState& w) {
+    if (!CrosshairGuiTexture) return;
+    const float now = Time::time();
+    const bool reloading = IronsightsComponent && IronsightsComponent->reloading;
+    const bool shown = CrosshairGuiTexture->enabled();
+    const bool mayShow =
+        (!reloading && (!zoomed || (LookDeadzoneAiming() && !w.zoomIsBlock) || w.showZoomedCrosshair)) ||
+        ThirdPersonView();
+    if (mayShow) {
+        if ((w.fullMagazine || now > w.reloadEnd) && now > zoomStopTime + kCrosshairShowDelay && !shown)
+            CrosshairGuiTexture->SetEnabled(true);
+    } else if ((w.meleeSwingDelay == 0.0f || w.zoomIsBlock) && !w.unarmed && shown) {
+        CrosshairGuiTexture->SetEnabled(false);
+    }
+}
+
+void FPSPlayer::SetCrosshairAlpha(const WeaponState& w) {
+    float alpha = 0.0f;
+    if (crosshairEnabled && w.showAimingCrosshair) {
+        const WeaponPivot* pivot = WeaponPivotComponent.get();
+        if (pivot && pivot->deadzoneZooming) {
+            if (ThirdPersonView())
+                alpha = 0.25f;
+            else if (zoomed)
+                alpha = 0.5f;
+            else
+                alpha = pivot->swayLeadingMode ? 0.25f : 0.0f;
+        } else {
+            alpha = pivot && pivot->deadzoneLooking ? 0.5f : 0.25f;
+        }
+    }
+    reticleColor.a = alpha;
+    if (CrosshairGuiTexture) CrosshairGuiTexture->color = reticleColor;
+}
+
+void FPSPlayer::TrackUse(const InputControl& in) {
+    const float now = Time::time();
+    if (!in.useHold) {
+        if (useState) {
+            useReleaseTime = now;
+            useState = false;
+        }
+        pressButtonUpState = false;
+    } else if (!useState) {
+        usePressTime = now;
+        objToPickup = useRayCollider_;
+        useState = true;
+    }
+}
+
+bool FPSPlayer::UseRayBlocked(const WeaponState& w) const {
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    if (IronsightsComponent && IronsightsComponent->reloading) return true;
+    if (w.lastReload) return true;
+    if (PlayerWeaponsComponent && PlayerWeaponsComponent->switching) return true;
+    if (!walker) return false;
+    if (walker->holdingObject || (walker->canRun && walker->inputY != 0.0f)) return true;
+    return Time::time() <= walker->sprintStopTime + kSprintUseDelay;
+}
+
+// Looks along the view for something to use, a pick-up, an ally to command or ground to send the
+// followers to.
+void FPSPlayer::CastUseRay(const InputControl& in, const WeaponState& w) {
+    if (UseRayBlocked(w) || !mainCamTransform) {
+        canBackstab = false;
+        if (crosshairTextureState) UpdateReticle(true);
+        pickUpBtnState = !in.useHold;
+        return;
+    }
+    Vector3 origin = mainCamTransform->position();
+    Vector3 direction = w.lookDirection;
+    if (ThirdPersonView()) {
+        direction = mainCamTransform->forward();
+        origin += direction * (CameraControlComponent->zoomDistance +
+                               CameraControlComponent->currentDistance + kThirdPersonRayAhead);
+    }
+    const float reach = reachDistance + (FPSWalkerComponent ? FPSWalkerComponent->playerHeightMod : 0.0f);
+    hit = RaycastHit();
+    const bool found = Physics::Raycast(origin, direction, hit, reach, rayMask);
+    useRayCollider_ = hit.collider;
+    if (found) {
+        GameObject* target = hit.collider->gameObject();
+        CheckBackstab(target, w);
+        if (target->CompareTag("Usable")) {
+            UseUsable(hit.collider);
+        } else {
+            objToPickup = nullptr;
+            UseCharacter(in, target);
+        }
+    } else {
+        canBackstab = false;
+        if (crosshairTextureState) UpdateReticle(true);
+        OrderFollowers(in, w);
+    }
+    pickUpBtnState = !in.useHold;
+}
+
+namespace {
+
+AI* CharacterAI(GameObject* target) {
+    if (target->layer() != kCharacterLayer) return nullptr;
+    if (AI* ai = target->GetComponent<AI>()) return ai;
+    LocationDamage* part = target->GetComponent<LocationDamage>();
+    return part ? part->AIComponent.get() : nullptr;
+}
+
+bool IsCharacter(GameObject* target) {
+    return target->layer() == kCharacterLayer &&
+           (target->GetComponent<AI>() || target->GetComponent<LocationDamage>());
+}
+
+}  // namespace
+
+void FPSPlayer::CheckBackstab(GameObject* target, const WeaponState& w) {
+    canBackstab = false;
+    if (w.meleeSwingDelay <= 0.0f) return;
+    AI* ai = CharacterAI(target);
+    if (!ai) return;
+    AIComponent = ai;
+    const CharacterDamage* damage = ai->gameObject()->GetComponent<CharacterDamage>();
+    canBackstab = ai->playerIsBehind && damage && damage->hitPoints > 0.0f;
+}
+
+// A tap on the use button sends "PickUpItem" (with the player) then "ActivateObject" up the hierarchy
+// of the collider under the crosshair; neither needs a receiver.
+void FPSPlayer::UseUsable(Collider* collider) {
+    const float now = Time::time();
+    if (pickUpBtnState && usePressTime - useReleaseTime < kTapTime && now < usePressTime + kTapTime &&
+        objToPickup.get() == collider) {
+        GameObject* target = collider->gameObject();
+        target->SendMessageUpwards("PickUpItem", Ref<Object>(gameObject()));
+        target->SendMessageUpwards("ActivateObject");
+        pickUpBtnState = false;
+        if (FPSWalkerComponent) FPSWalkerComponent->cancelSprint = true;
+        objToPickup = nullptr;
+        usePressTime = -8.0f;
+    }
+    if (pickUpBtnState) pickupTex = PickupTextureFor(hit.collider ? hit.collider->gameObject() : nullptr);
+    UpdateReticle(false);
+}
+
+Texture* FPSPlayer::PickupTextureFor(GameObject* target) const {
+    if (!target) return pickupReticle.get();
+    auto own = [this](Texture* t) { return t ? t : pickupReticle.get(); };
+    if (const WeaponPickup* pickup = target->GetComponent<WeaponPickup>()) {
+        Texture* texture = own(pickup->weaponPickupReticle.get());
+        const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+        const int n = pickup->weaponNumber;
+        const GameObject* slot = weapons && n >= 0 && n < static_cast<int>(weapons->weaponOrder.size())
+                                     ? weapons->weaponOrder[n].get()
+                                     : nullptr;
+        const WeaponBehavior* given = slot ? slot->GetComponent<WeaponBehavior>() : nullptr;
+        if (!given) return texture;
+        if (given->haveWeapon || given->dropWillDupe)
+            return pickup->removeOnUse ? texture : noPickupReticle.get();
+        if (weapons->totalWeapons == weapons->maxWeapons && given->addsToTotalWeaps)
+            return useSwapReticle ? swapReticle.get() : texture;
+        return texture;
+    }
+    if (const HealthPickup* pickup = target->GetComponent<HealthPickup>())
+        return own(pickup->healthPickupReticle.get());
+    if (const AmmoPickup* pickup = target->GetComponent<AmmoPickup>())
+        return own(pickup->ammoPickupReticle.get());
+    return pickupReticle.get();
+}
+
+void FPSPlayer::UseCharacter(const InputControl& in, GameObject* target) {
+    if (!IsCharacter(target)) {
+        if (crosshairTextureState) UpdateReticle(true);
+        return;
+    }
+    AI* ai = CharacterAI(target);
+    if (!ai || ai->factionNum != 1 || !ai->followOnUse || !ai->enabled()) {
+        UpdateReticle(true);
+        return;
+    }
+    pickupTex = pickupReticle;
+    UpdateReticle(false);
+    if (pickUpBtnState && in.useHold) {
+        CallByName(ai, "CommandNPC");
+        pickUpBtnState = false;
+        if (FPSWalkerComponent) FPSWalkerComponent->cancelSprint = true;
+    }
+}
+
+// Open ground far ahead with use held sends the following characters there, at most twice a second.
+void FPSPlayer::OrderFollowers(const InputControl& in, const WeaponState& w) {
+    const float now = Time::time();
+    if (now <= moveCommandedTime + kMoveOrderInterval) return;
+    const Vector3 direction = ThirdPersonView() ? mainCamTransform->forward() : w.lookDirection;
+    if (!Physics::Raycast(mainCamTransform->position(), direction, hit2, kMoveOrderRange, rayMask)) return;
+    const int layer = hit2.collider->gameObject()->layer();
+    if ((layer == kStreetLayer || layer == kGroundLayer) && pickUpBtnState && in.useHold) {
+        CallByName(NPCRegistryComponent.get(), "MoveFolowingNpcs", hit2.point);
+        moveCommandedTime = now;
+        pickUpBtnState = false;
+    }
+}
+
+void FPSPlayer::UpdateReticle(bool reticleType) {
+    if (reticleType) {
+        if (CrosshairGuiTexture) {
+            CrosshairGuiTexture->texture = aimingReticle;
+            CrosshairGuiTexture->color = reticleColor;
+        }
+        if (usecarbutton) {
+            usecarbutton->SetActive(false);
+            if (carshopbutton) carshopbutton->SetActive(false);
+        }
+        crosshairTextureState = false;
+    } else {
+        if (CrosshairGuiTexture) {
+            CrosshairGuiTexture->texture = pickupTex;
+            CrosshairGuiTexture->color = pickupReticleColor;
+        }
+        crosshairTextureState = true;
+    }
+}
+
+void FPSPlayer::LateUpdate() {
+    PlaceCrosshair();
+}
+
+void FPSPlayer::PlaceCrosshair() {
+    Vector3 target(0.5f, 0.5f, 0.0f);
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    Camera* camera = mainCamTransform ? mainCamTransform->gameObject()->GetComponent<Camera>() : nullptr;
+    if ((LookDeadzoneAiming() || raycastCrosshair) && camera && weapon && !weapon->unarmed) {
+        const Vector3 direction = weapon->weaponLookDirection != Vector3::zero ? weapon->weaponLookDirection
+                                                                               : mainCamTransform->forward();
+        if (Physics::Raycast(mainCamTransform->position(), direction, crosshairHit_, kCrosshairRange,
+                             rayMask)) {
+            camCrosshairPos = camera->WorldToScreenPoint(crosshairHit_.point);
+        } else {
+            const Transform* child =
+                WeaponPivotComponent ? WeaponPivotComponent->childTransform.get() : nullptr;
+            const Vector3 ahead = child ? child->forward() : direction;
+            camCrosshairPos = camera->WorldToScreenPoint(weapon->origin + ahead * kCrosshairFarPoint);
+        }
+        target = Vector3(camCrosshairPos.x / static_cast<float>(Screen::width()),
+                         camCrosshairPos.y / static_cast<float>(Screen::height()), 0.0f);
+    }
+    crosshairPos = target;
+    if (CrosshairGuiObjInstance) {
+        Transform* crosshair = CrosshairGuiObjInstance->transform();
+        const float t = Mathf::Clamp01(Time::smoothDeltaTime() * kCrosshairFollow);
+        crosshair->SetPosition(Vector3::Lerp(crosshair->position(), crosshairPos, t));
+        if (hitmarkerGuiObjInstance) hitmarkerGuiObjInstance->transform()->SetPosition(crosshair->position());
+    }
+    hitmarkerColor.a = 1.0f;
+    if (hitmarkerGuiTexture) hitmarkerGuiTexture->color = hitmarkerColor;
+}
+
+Routine FPSPlayer::ActivateBulletTime(float duration) {
+    if (bulletTimeActive) co_return;
+    bulletTimeActive = true;
+    const float start = Time::time();
+    while (bulletTimeActive) {
+        co_await WaitForSeconds(kBulletTimeCheck);
+        if (!allowBulletTime || Time::time() - start > duration) bulletTimeActive = false;
+    }
+}
+
+void FPSPlayer::bullettimeon() {
+    StartRoutine(SlowMotion());
+}
+
+Routine FPSPlayer::SlowMotion() {
+    Time::SetTimeScale(kSlowMotionScale);
+    co_await WaitForSeconds(kSlowMotionLength);
+    Time::SetTimeScale(1.0f);
+    bulleton = false;
+}
+
+void FPSPlayer::PauseButton() {
+    paused = true;
+    if (canvasdriving) canvasdriving->SetActive(false);
+    if (pausemenu) pausemenu->SetActive(true);
+}
+
+void FPSPlayer::CarShop() {
+    paused = true;
+    HideForPanel();
+    if (carshopmenu) carshopmenu->SetActive(true);
+}
+
+void FPSPlayer::flashlighton() {
+    if (!flashlight) return;
+    flashlightonbool = !flashlight->activeSelf();
+    flashlight->SetActive(flashlightonbool);
+    PlayOn(otherfx.get(), flash.get());
+}
+
+void FPSPlayer::carlighton() {
+    presslight = true;
+    lightscar = !lightscar;
+    PlayOn(otherfx.get(), flash.get());
 }
 
 void FPSPlayer::RegenerateHealth() {

@@ -381,7 +381,10 @@ class FPSPlayer : public Behaviour {
     bool showHelpText = false;
 
     void Start() override;
+    // The frame step: debug menu, first aid, pause, bullet time, aim, crosshair, hit marker and use.
     void Update() override;
+    // After the frame: the crosshair follows what the weapon points at.
+    void LateUpdate() override;
 
     // One hit on the player. On foot it takes half the damage; while driving the car takes 1 instead.
     void ApplyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
@@ -398,7 +401,47 @@ class FPSPlayer : public Behaviour {
     Routine delayinmortal();
     void Destroysound();
 
+    // A hit by the player's weapon or arrow: the hit marker shows for the next 0.3 s.
+    void UpdateHitTime();
+    void UpdateHitmarker();
+    // true: the aiming texture; false: the pick-up texture.
+    void UpdateReticle(bool reticleType);
+    // Slow motion for `duration` seconds, eased in and out by the frame step.
+    Routine ActivateBulletTime(float duration);
+    // Two seconds of game time at a tenth of the speed.
+    void bullettimeon();
+    void PauseButton();
+    void CarShop();
+    void flashlighton();
+    void carlighton();
+
   private:
+    struct WeaponState;
+    WeaponState CurrentWeaponState() const;
+    void ToggleDebugMenu(const InputControl& in);
+    void ReadPauseKey(const InputControl& in);
+    void SwitchBulletTime(const InputControl& in);
+    void EaseBulletTime();
+    void FollowZoomMode();
+    void UpdateAim(const InputControl& in, const WeaponState& w);
+    void ZoomChanged();
+    void SizeCrosshair();
+    void ShowOrHideCrosshair(const WeaponState& w);
+    void SetCrosshairAlpha(const WeaponState& w);
+    void TrackUse(const InputControl& in);
+    void CastUseRay(const InputControl& in, const WeaponState& w);
+    bool UseRayBlocked(const WeaponState& w) const;
+    void UseUsable(Collider* collider);
+    void UseCharacter(const InputControl& in, GameObject* target);
+    void OrderFollowers(const InputControl& in, const WeaponState& w);
+    void CheckBackstab(GameObject* target, const WeaponState& w);
+    Texture* PickupTextureFor(GameObject* target) const;
+    void HideForPanel();
+    void PlaceCrosshair();
+    bool ThirdPersonView() const;
+    bool LookDeadzoneAiming() const;
+    Routine SlowMotion();
+
     void LinkCompanions();
     void TakeSoundSources();
     void IgnorePlayerLayerPairs();
@@ -420,4 +463,11 @@ class FPSPlayer : public Behaviour {
     void PlayOn(AudioSource* source, AudioClip* clip) const;
     Routine DeathSequence();
     Routine FlagMedkitForCar();
+
+    // The crosshair's own ray result, kept apart from the use ray's `hit`, which the next frame's use
+    // tracking reads.
+    RaycastHit crosshairHit_;
+    // The collider of the last use ray as a weak handle: `hit` keeps a plain pointer, which a collider
+    // destroyed since would leave dangling.
+    Ref<Collider> useRayCollider_;
 };

@@ -608,7 +608,8 @@ TEST_F(PlayerFixture, HeadsUpInstancesTakeTheirReticles) {
     EXPECT_EQ(player->CrosshairGuiObjInstance->transform()->position(), Vector3(0.5f, 0.5f, 0));
     EXPECT_FLOAT_EQ(player->CrosshairGuiTexture->color.a, 0.25f);
     EXPECT_FALSE(player->hitmarkerGuiTexture->enabled());
-    EXPECT_EQ(player->hitmarkerGuiTexture->color, Color(1, 0, 0, 0.8f));
+    // After each frame the hit marker shows its colour at full alpha.
+    EXPECT_EQ(player->hitmarkerGuiTexture->color, Color(1, 0, 0, 1.0f));
     EXPECT_FLOAT_EQ(player->pickupReticleColor.a, 0.5f);
 }
 
@@ -637,6 +638,325 @@ TEST(ProvingGround, StarvationEndsInTheLosePanel) {
     EXPECT_LE(player->hitPoints, 0.0f);
     EXPECT_TRUE(player->lose->activeSelf());
     EXPECT_EQ(capture.Count(LogSeverity::Error), 0u);
+}
+
+}  // namespace
+
+// ---- the frame step ----
+
+#include "game/player/PlayerRigTesting.h"
+#include "game/weapons/Ironsights.h"
+#include "game/weapons/PlayerWeapons.h"
+
+// Records the use messages in the order they arrive.
+class UseProbe : public Behaviour {
+  public:
+    std::vector<std::string> calls;
+    Ref<GameObject> user;
+    void PickUpItem(GameObject* by) {
+        calls.push_back("PickUpItem");
+        user = by;
+    }
+    void ActivateObject() { calls.push_back("ActivateObject"); }
+};
+
+REGISTER_COMPONENT(UseProbe, Behaviour) {
+    METHODS(PickUpItem, ActivateObject);
+}
+
+namespace {
+
+constexpr int kPlayerRayMask = ~((1 << 2) | (1 << 11));
+
+// The walking player with a weapon in hand (its components switched off, their fields written by hand),
+// the iron sights, and a use ray that sees everything but the player.
+class FrameRig : public PlayerRig {
+  protected:
+    void BuildFrame(Ironsights::zoomType mode = Ironsights::zoomType::both) {
+        Build([&](FPSRigidBodyWalker&) {
+            GameObject* root = GameObject::Create("Weapons");
+            weapons = root->AddComponent<PlayerWeapons>();
+            weapons->SetEnabled(false);
+            weapon = root->AddComponent<WeaponBehavior>();
+            weapon->SetEnabled(false);
+            weapons->CurrentWeaponBehaviorComponent = weapon;
+            weapons->currentWeapon = 5;
+            control->weaponObj = root;
+            sights = player->AddComponent<Ironsights>();
+            sights->SetEnabled(false);
+            sights->zoomMode = mode;
+            hub->rayMask = kPlayerRayMask;
+        });
+    }
+
+    // A usable box straight ahead of the eyes, `distance` away.
+    UseProbe* UsableAhead(float distance, const char* tag = "Usable") {
+        const Vector3 eyes = camera->transform()->position();
+        GameObject* box = Box("Door", eyes + camera->transform()->forward() * (distance + 0.25f),
+                              Vector3(1.0f, 1.0f, 0.5f), tag);
+        UseProbe* probe = box->AddComponent<UseProbe>();
+        Frames(2);  // the player looks at it before pressing
+        return probe;
+    }
+
+    PlayerWeapons* weapons = nullptr;
+    WeaponBehavior* weapon = nullptr;
+    Ironsights* sights = nullptr;
+};
+
+// ---- aim ----
+
+struct ZoomCase {
+    const char* name;
+    Ironsights::zoomType mode;
+    float press;  // seconds the aim button is held
+    bool aimedAfterRelease;
+};
+
+class ZoomByMode : public FrameRig, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomByMode, PressAndRelease) {
+    const ZoomCase& c = GetParam();
+    BuildFrame(c.mode);
+    Press(KeyCode::Mouse1, c.press);
+    Seconds(0.1f);
+    EXPECT_EQ(hub->zoomed, c.aimedAfterRelease);
+    // A second press always toggles from where the first left it (a hold-mode press aims again).
+    Hold(KeyCode::Mouse1, true);
+    Frames(2);
+    EXPECT_EQ(hub->zoomed, !c.aimedAfterRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, ZoomByMode,
+                         ::testing::Values(ZoomCase{"HoldTap", Ironsights::zoomType::hold, 0.2f, false},
+                                           ZoomCase{"HoldHold", Ironsights::zoomType::hold, 0.6f, false},
+                                           ZoomCase{"ToggleTap", Ironsights::zoomType::toggle, 0.2f, true},
+                                           ZoomCase{"ToggleHold", Ironsights::zoomType::toggle, 0.6f, true},
+                                           ZoomCase{"BothTap", Ironsights::zoomType::both, 0.2f, true},
+                                           ZoomCase{"BothHold", Ironsights::zoomType::both, 0.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameRig, TheSniperRifleAimsInFirstPersonAndGivesTheViewBack) {
+    BuildFrame(Ironsights::zoomType::toggle);
+    weapons->currentWeapon = 8;
+    control->thirdPersonActive = true;
+    hub->thirdperson = true;
+    Press(KeyCode::Mouse1, 0.1f);
+    EXPECT_TRUE(hub->zoomed);
+    EXPECT_FALSE(control->thirdPersonActive);
+    Press(KeyCode::Mouse1, 0.1f);
+    EXPECT_FALSE(hub->zoomed);
+    EXPECT_TRUE(control->thirdPersonActive);
+}
+
+TEST_F(FrameRig, AWeaponThatCannotZoomNeverAims) {
+    BuildFrame(Ironsights::zoomType::toggle);
+    weapon->canZoom = false;
+    Press(KeyCode::Mouse1, 0.1f);
+    EXPECT_FALSE(hub->zoomed);
+}
+
+// ---- use ----
+
+TEST_F(FrameRig, ATapSendsBothMessagesOnceOnTheFrameAfterRelease) {
+    BuildFrame();
+    UseProbe* door = UsableAhead(1.0f);
+    Hold(KeyCode::F, true);
+    Seconds(0.2f);
+    Hold(KeyCode::F, false);
+    Frames(1);  // the release frame
+    EXPECT_TRUE(door->calls.empty());
+    Frames(1);
+    ASSERT_EQ(door->calls, (std::vector<std::string>{"PickUpItem", "ActivateObject"}));
+    EXPECT_EQ(door->user.get(), player);
+    Seconds(1.0f);
+    EXPECT_EQ(door->calls.size(), 2u) << "one tap, one activation";
+}
+
+TEST_F(FrameRig, AHoldSendsNothing) {
+    BuildFrame();
+    UseProbe* door = UsableAhead(1.0f);
+    Press(KeyCode::F, 0.5f);
+    Seconds(1.0f);
+    EXPECT_TRUE(door->calls.empty());
+}
+
+// Also: the wall last under the crosshair is destroyed before the next press, which must not leave the
+// use tracking holding it.
+TEST_F(FrameRig, ObjectsThatAreNotUsableOrOutOfReachGetNothing) {
+    BuildFrame();
+    UseProbe* wall = UsableAhead(1.0f, "Untagged");
+    Press(KeyCode::F, 0.1f);
+    Seconds(0.5f);
+    EXPECT_TRUE(wall->calls.empty());
+    UseProbe* far = UsableAhead(5.0f);
+    Object::Destroy(wall->gameObject());
+    Frames(1);
+    Press(KeyCode::F, 0.1f);
+    Seconds(0.5f);
+    EXPECT_TRUE(far->calls.empty());
+}
+
+TEST_F(FrameRig, AUsableWithoutReceiverIsHarmless) {
+    BuildFrame();
+    const Vector3 eyes = camera->transform()->position();
+    Box("Crate", eyes + camera->transform()->forward() * 1.25f, Vector3(1, 1, 0.5f), "Usable");
+    Frames(2);
+    LogCapture capture;
+    Press(KeyCode::F, 0.1f);
+    Seconds(0.5f);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 0u);
+    EXPECT_TRUE(hub->crosshairTextureState) << "the pick-up reticle shows over a usable object";
+}
+
+// The crosshair's after-frame ray must not replace the use ray's record: in third person the use ray
+// starts ahead of the camera, past a post the crosshair ray meets first.
+TEST_F(FrameRig, TheCrosshairRayKeepsItsOwnRecord) {
+    BuildFrame();
+    control->SetEnabled(false);  // the camera stays where the test puts it
+    control->thirdPersonActive = true;
+    control->zoomDistance = 1.0f;
+    control->currentDistance = 0.0f;
+    hub->raycastCrosshair = true;
+    hub->WeaponBehaviorComponent = weapon;
+    const Vector3 eyes = camera->transform()->position();
+    const Vector3 ahead = camera->transform()->forward();
+    weapon->weaponLookDirection = ahead;
+    Box("Post", eyes + ahead * 0.6f, Vector3(0.2f, 0.2f, 0.2f));
+    UseProbe* door = UsableAhead(2.5f);
+    ASSERT_NE(hub->hit.collider, nullptr);
+    EXPECT_EQ(hub->hit.collider->gameObject(), door->gameObject());
+    Press(KeyCode::F, 0.1f);
+    Frames(2);
+    EXPECT_EQ(door->calls.size(), 2u);
+}
+
+// ---- bullet time ----
+
+TEST_F(FrameRig, BulletTimeEasesByAtMostThreeTimesTheFrameTimeAndSnapsBack) {
+    BuildFrame();
+    hub->StartRoutine(hub->ActivateBulletTime(1.0f));
+    float previous = Time::timeScale();
+    bool reachedFloor = false;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1);
+        const float scale = Time::timeScale();
+        const float dt = Time::deltaTime();
+        // Every change is bounded by the rate, except the final snap from within 0.05 of 1.
+        if (scale != 1.0f || previous < 1.0f - 0.05f) {
+            EXPECT_LE(std::fabs(scale - previous), 3.0f * dt + 1e-4f) << "frame " << i;
+        }
+        EXPECT_GE(scale, 0.35f - 1e-5f);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), hub->initialFixedTime * previous);
+        if (scale <= 0.35f + 1e-5f) reachedFloor = true;
+        previous = scale;
+    }
+    EXPECT_TRUE(reachedFloor);
+    EXPECT_FALSE(hub->bulletTimeActive);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "snapped to exactly 1";
+}
+
+TEST_F(FrameRig, TheSwitchForbidsBulletTimeAndRemembersIt) {
+    BuildFrame();
+    Press(KeyCode::T);
+    EXPECT_FALSE(hub->allowBulletTime);
+    EXPECT_EQ(KeyValueStore::GetInt("bulletoff"), 1);
+    hub->StartRoutine(hub->ActivateBulletTime(5.0f));
+    Seconds(0.3f);
+    EXPECT_FALSE(hub->bulletTimeActive) << "ends within a tenth of a second once forbidden";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Press(KeyCode::T);
+    EXPECT_TRUE(hub->allowBulletTime);
+    EXPECT_EQ(KeyValueStore::GetInt("bulletoff"), 0);
+}
+
+TEST_F(FrameRig, AVehicleKillWithBulletTimeForbiddenHoldsATenthForTwoSecondsOfGameTime) {
+    BuildFrame();
+    Press(KeyCode::T);
+    hub->bulleton = true;
+    hub->bullettimeon();
+    Seconds(19.0f);  // 1.9 s of game time
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    Seconds(1.5f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(hub->bulleton);
+}
+
+// ---- hit marker ----
+
+struct HitMarkerCase {
+    const char* name;
+    float meleeSwingDelay;
+    bool meleeActive;
+    bool shows;
+};
+
+class HitMarker : public FrameRig, public ::testing::WithParamInterface<HitMarkerCase> {};
+
+TEST_P(HitMarker, ShowsForThreeTenthsOfASecondAndNeverForMelee) {
+    const HitMarkerCase& c = GetParam();
+    BuildFrame();
+    GameObject* marker = GameObject::Create("Hitmarker");
+    marker->AddComponent<GUITexture>()->SetEnabled(false);
+    hub->hitmarkerGuiTexture = marker->GetComponent<GUITexture>();
+    weapon->meleeSwingDelay = c.meleeSwingDelay;
+    weapon->meleeActive = c.meleeActive;
+    hub->WeaponBehaviorComponent = weapon;
+    hub->UpdateHitTime();
+    Frames(1);
+    EXPECT_EQ(hub->hitmarkerGuiTexture->enabled(), c.shows);
+    Seconds(0.25f);
+    EXPECT_EQ(hub->hitmarkerGuiTexture->enabled(), c.shows);
+    Seconds(0.1f);
+    EXPECT_FALSE(hub->hitmarkerGuiTexture->enabled());
+    EXPECT_FALSE(hub->hitMarkerState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, HitMarker,
+                         ::testing::Values(HitMarkerCase{"Firearm", 0.0f, false, true},
+                                           HitMarkerCase{"MeleeWeapon", 0.4f, false, false},
+                                           HitMarkerCase{"QuickMelee", 0.0f, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- pause and the debug menu ----
+
+TEST_F(FrameRig, ThePauseKeyShowsThePausePanelAndHidesTheControls) {
+    BuildFrame();
+    GameObject* panel = GameObject::Create("Pause");
+    panel->SetActive(false);
+    GameObject* controls = GameObject::Create("Controls");
+    hub->pausemenu = panel;
+    hub->cf2obj = controls;
+    Press(KeyCode::Tab);
+    EXPECT_TRUE(hub->paused);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(controls->activeSelf());
+}
+
+// Closing the debug menu over an open pause panel keeps the game paused: the panel resumes it.
+TEST_F(FrameRig, ClosingTheDebugMenuLeavesAPausedGamePaused) {
+    BuildFrame();
+    Press(KeyCode::Escape);  // opened and closed once, so the saved time scale is 1
+    Press(KeyCode::Escape);
+    ASSERT_EQ(Time::timeScale(), 1.0f);
+    hub->paused = true;
+    Time::SetTimeScale(0.0f);  // what the pause panel does when it opens
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(hub->menuDisplayed);
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(hub->menuDisplayed);
+    EXPECT_TRUE(hub->paused);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+TEST_F(FrameRig, TheDebugMenuStopsTimeAndGivesItBack) {
+    BuildFrame();
+    Press(KeyCode::F2);
+    EXPECT_TRUE(hub->menuDisplayed);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Press(KeyCode::F2);
+    EXPECT_FALSE(hub->menuDisplayed);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace

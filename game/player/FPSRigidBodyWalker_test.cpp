@@ -52,7 +52,7 @@ class LowCeiling : public PlayerRig, public ::testing::WithParamInterface<Ceilin
 // Crouched under a slab 1.45 m up: neither the crouch button nor jump can stand the player up.
 TEST_P(LowCeiling, StaysCrouched) {
     Build();
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(0.5f);
     ASSERT_TRUE(walker->crouched);
     Box("Slab", Vector3(0, 1.5f, 0), Vector3(3, 0.1f, 3));
@@ -65,16 +65,16 @@ TEST_P(LowCeiling, StaysCrouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walker, LowCeiling,
-                         ::testing::Values(CeilingCase{"CrouchAgain", KeyCode::C, true},
+                         ::testing::Values(CeilingCase{"CrouchAgain", KeyCode::LeftControl, true},
                                            CeilingCase{"Jump", KeyCode::Space, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalkerTest, StandsUpOnceTheCeilingIsGone) {
     Build();
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(0.5f);
     ASSERT_TRUE(walker->crouched);
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(0.5f);
     EXPECT_FALSE(walker->crouched);
     EXPECT_NEAR(capsule->height, 2.0f, 0.01f);
@@ -88,7 +88,7 @@ TEST_F(WalkerTest, ProneUnderACeilingCannotRise) {
     Box("Slab", Vector3(0, 1.15f, 0), Vector3(3, 0.1f, 3));
     Frames(2);
     Press(KeyCode::X);
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(0.3f);
     EXPECT_TRUE(walker->prone);
     EXPECT_FALSE(walker->crouched);
@@ -307,7 +307,7 @@ TEST_F(WalkerTest, JumpAfterLandingWaitsForTheDelayAndAFreshPress) {
 
 TEST_F(WalkerTest, CrouchedPlayerCannotJump) {
     Build();
-    Press(KeyCode::C);
+    Press(KeyCode::LeftControl);
     Seconds(0.5f);
     Box("Slab", Vector3(0, 1.5f, 0), Vector3(3, 0.1f, 3));
     Frames(2);
@@ -408,7 +408,7 @@ TEST_F(WalkerTest, DisabledWalkerDoesNothing) {
     walker->SetEnabled(false);
     body->isKinematic = true;
     Hold(KeyCode::W, true);
-    Hold(KeyCode::C, true);
+    Hold(KeyCode::LeftControl, true);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(walker->inputY, 0.0f);
     EXPECT_FALSE(walker->crouched);
@@ -436,9 +436,9 @@ TEST(ProvingRange, WalksInFirstPersonAfterATap) {
     auto* control = GameObject::Find("Main Camera")->GetComponent<CameraControl>();
     EXPECT_TRUE(control->thirdPersonActive);
     EXPECT_TRUE(walker->grounded);
-    Input::SetScriptedKey(KeyCode::V, true);
+    Input::SetScriptedKey(KeyCode::C, true);
     engine.Step(2);
-    Input::SetScriptedKey(KeyCode::V, false);
+    Input::SetScriptedKey(KeyCode::C, false);
     engine.Step(90);
     EXPECT_FALSE(control->thirdPersonActive);
     const Vector3 start = player->transform()->position();

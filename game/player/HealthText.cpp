@@ -10,29 +10,15 @@
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/menus/DinosaurCount.h"
+#include "game/player/HeadsUpText.h"
 
 REGISTER_COMPONENT(HealthText, Behaviour) {
     FIELDS(healthGui, oldHealthGui, showNegativeHP, TextComponent, Textaid, TextComponentgrenade, dino,
            oldWidth, textColor, horizontalOffset, verticalOffset, fontScale);
-    METHODS(updateaid);
+    METHODS(updateaid, update2);
 }
 
 namespace {
-
-Text* FindText(const char* objectName) {
-    GameObject* go = GameObject::Find(objectName);
-    Text* text = go ? go->GetComponent<Text>() : nullptr;
-    if (!text)
-        Debug::LogWarning(std::string("HealthText: no canvas Text on an object named \"") + objectName +
-                          "\"; that line stays empty");
-    return text;
-}
-
-// Low stocks stand out so the player notices before running dry.
-std::string CountText(int count) {
-    std::string digits = Culture::ToString(count);
-    return count <= 4 ? "<color=yellow>" + digits + "</color>" : digits;
-}
 
 std::string HealthLabel() {
     switch (Application::systemLanguage()) {
@@ -58,9 +44,9 @@ std::string HealthLabel() {
 }  // namespace
 
 void HealthText::Start() {
-    TextComponent = FindText("lifehealthtext");
-    Textaid = FindText("aidammo");
-    TextComponentgrenade = FindText("grenadeammotext");
+    TextComponent = headsup::FindText("HealthText", "lifehealthtext");
+    Textaid = headsup::FindText("HealthText", "aidammo");
+    TextComponentgrenade = headsup::FindText("HealthText", "grenadeammotext");
     if (GameObject* counter = GameObject::Find("DinoCounter")) dino = counter->GetComponent<DinosaurCount>();
     oldHealthGui = -512.0f;
     oldWidth = static_cast<float>(Screen::width());
@@ -79,5 +65,12 @@ void HealthText::Update() {
 }
 
 void HealthText::updateaid() {
-    if (Textaid) Textaid->text = CountText(KeyValueStore::GetInt("firstaid"));
+    if (Textaid) Textaid->text = headsup::WarningCount(KeyValueStore::GetInt("firstaid"));
+}
+
+void HealthText::update2() {
+    bool found = false;
+    const int grenades = headsup::GrenadeCount(dino.get(), found);
+    if (TextComponentgrenade && found) TextComponentgrenade->text = headsup::WarningCount(grenades);
+    updateaid();
 }

@@ -27,4 +27,6 @@ class HealthText : public Behaviour {
     void Update() override;
     // Refreshes the first-aid count from the persistent "firstaid".
     void updateaid();
+    // Refreshes the grenade count from the registry's grenade weapon, then the first-aid count.
+    void update2();
 };

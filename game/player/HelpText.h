@@ -26,4 +26,17 @@ class HelpText : public Behaviour {
     Ref<GameObject> playerObj;
     Ref<GUIText> guiTextComponent;
     float oldWidth = 0.0f;
+
+    void Start() override;
+    void Update() override;
+
+    static const char* const kPrompt;
+    static const char* const kControls;
+
+  private:
+    void WatchForMove(float now);
+    void FadePrompt(float now);
+    void ShowControls(bool helpPressed);
+    void SetAlpha(float alpha);
+    void LayOut();
 };

@@ -57,14 +57,23 @@ TEST_F(InputFixture, DesktopKeysReachTheirFlags) {
         {KeyCode::B, &InputControl::fireModePress, "fire mode"},
         {KeyCode::F, &InputControl::usePress, "use"},
         {KeyCode::K, &InputControl::medkit, "first aid on Drop Weapon"},
-        {KeyCode::Tab, &InputControl::bulletTimePress, "bullet time"},
+        {KeyCode::Backspace, &InputControl::medkit, "first aid on Backspace"},
+        {KeyCode::T, &InputControl::bulletTimePress, "bullet time"},
         {KeyCode::F1, &InputControl::helpPress, "help"},
-        {KeyCode::Escape, &InputControl::pausePress, "pause"},
+        {KeyCode::Tab, &InputControl::pausePress, "pause"},
+        {KeyCode::P, &InputControl::pausePress, "pause on P"},
+        {KeyCode::Escape, &InputControl::menuPress, "main menu"},
+        {KeyCode::F2, &InputControl::menuPress, "main menu on F2"},
+        {KeyCode::V, &InputControl::meleePress, "melee"},
+        {KeyCode::Z, &InputControl::deadzonePress, "dead-zone aiming"},
+        {KeyCode::Backslash, &InputControl::selectGrenPress, "select grenade"},
+        {KeyCode::C, &InputControl::toggleCameraHold, "camera on C"},
+        {KeyCode::Mouse2, &InputControl::toggleCameraHold, "camera on the middle button"},
         {KeyCode::H, &InputControl::holsterPress, "holster"},
         {KeyCode::Alpha3, &InputControl::selectWeap3Press, "weapon 3"},
         {KeyCode::Alpha0, &InputControl::selectWeap0Press, "weapon 0"},
         {KeyCode::LeftShift, &InputControl::sprintHold, "sprint"},
-        {KeyCode::C, &InputControl::crouchHold, "crouch"},
+        {KeyCode::LeftControl, &InputControl::crouchHold, "crouch"},
         {KeyCode::Q, &InputControl::leanLeftHold, "lean left"},
         {KeyCode::G, &InputControl::grenadeHold, "grenade"},
     };
@@ -77,6 +86,25 @@ TEST_F(InputFixture, DesktopKeysReachTheirFlags) {
     }
     EXPECT_FALSE(input->dropPress);
     EXPECT_FALSE(input->throwgrenadebool);
+}
+
+// Left Ctrl crouches and no longer fires; Tab pauses and no longer switches bullet time.
+TEST_F(InputFixture, ListedKeysDriveOnlyTheirOwnAction) {
+    Key(KeyCode::LeftControl, true);
+    EXPECT_FALSE(input->fireHold);
+    Key(KeyCode::LeftControl, false);
+    Key(KeyCode::Tab, true);
+    EXPECT_FALSE(input->bulletTimePress);
+    Key(KeyCode::Tab, false);
+    Key(KeyCode::V, true);
+    EXPECT_FALSE(input->toggleCameraHold);
+    Key(KeyCode::V, false);
+    Key(KeyCode::Escape, true);
+    EXPECT_FALSE(input->pausePress);
+    Key(KeyCode::Escape, false);
+    Key(KeyCode::C, true);
+    EXPECT_FALSE(input->crouchHold);
+    Key(KeyCode::C, false);
 }
 
 TEST_F(InputFixture, UseReportsItsRelease) {
@@ -227,7 +255,7 @@ TEST_F(InputFixture, WithoutAPlayerNothingFires) {
     loose->fireHold = true;
     loose->pausePress = true;
     loose->sprintHold = true;
-    Input::SetScriptedKey(KeyCode::Escape, true);
+    Input::SetScriptedKey(KeyCode::Tab, true);
     engine.Step(1);
     EXPECT_FALSE(loose->FPSPlayerComponent);
     EXPECT_FALSE(loose->fireHold);

@@ -12,4 +12,10 @@ class MeshContainer {
     Ref<Mesh> mesh;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+
+    MeshContainer() = default;
+    // Keeps the mesh and copies of its vertices and normals.
+    explicit MeshContainer(Mesh* source);
+    // Writes the stored vertices and normals back into the mesh.
+    void RestoreMesh() const;
 };

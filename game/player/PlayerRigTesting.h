@@ -1,8 +1,8 @@
 #pragma once
 
-// A walking player for tests: flat ground, "FPS Player" with its body, capsule, input, hub, walker and
-// footsteps, and the look pivot with "Main Camera", its controller and the two bobs. Each test gets a
-// fresh engine; keys are scripted through the desktop input.
+// A walking player for tests: the object pool's sound players, flat ground, "FPS Player" with its body,
+// capsule, input, hub, walker and footsteps, and the look pivot with "Main Camera", its controller and the
+// two bobs. Each test gets a fresh engine; keys are scripted through the desktop input.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "engine/services/KeyCode.h"
 #include "engine/services/TouchInput.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/npc/KelObjectPool.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
@@ -30,6 +31,7 @@
 #include "game/player/HorizontalBob.h"
 #include "game/player/InputControl.h"
 #include "game/player/SmoothMouseLook.h"
+#include "game/player/TempAudioTimer.h"
 #include "game/player/VerticalBob.h"
 
 class PlayerRig : public ::testing::Test {
@@ -60,8 +62,23 @@ class PlayerRig : public ::testing::Test {
         return go;
     }
 
+    // The scene's object pool with its ring of sound players (pool 0), which positional sounds use.
+    void SoundPool(int players = 8) {
+        GameObject* player = GameObject::Create("Sound player");
+        auto* timer = player->AddComponent<TempAudioTimer>();
+        timer->aSource = player->AddComponent<AudioSource>();
+        timer->aSource->playOnAwake = false;
+        player->SetActive(false);
+        GameObject* poolObj = GameObject::Create("Object pool");
+        auto* pool = poolObj->AddComponent<KelObjectPool>();
+        pool->objRegistry.resize(1);
+        pool->objRegistry[0].template_ = player;
+        pool->objRegistry[0].poolSize = players;
+    }
+
     // The player standing on flat ground at the origin (feet at y = 0), in first person.
     void Build(const std::function<void(FPSRigidBodyWalker&)>& tune = {}) {
+        SoundPool();
         ground = Box("Ground", Vector3(0, -0.5f, 0), Vector3(200, 1, 200), "Dirt");
         player = GameObject::Create("FPS Player");
         player->SetTag("Player");

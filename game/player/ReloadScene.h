@@ -5,4 +5,8 @@
 // Reloads the running scene.
 class ReloadScene : public Behaviour {
   public:
+    void Update() override;
+    void OnGUI() override;
+    // Loads the active scene again from the start.
+    void Reload();
 };

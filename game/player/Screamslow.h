@@ -8,4 +8,8 @@
 class Screamslow : public Behaviour {
   public:
     Ref<AudioSource> otherfx;
+
+    void Start() override;
+    // The scream slows down with bullet time.
+    void Update() override;
 };

@@ -5,4 +5,14 @@
 
 REGISTER_COMPONENT(TempAudioTimer, Behaviour) {
     FIELDS(aSource, obj);
+    METHODS(DeactivateTimer);
+}
+
+void TempAudioTimer::Awake() {
+    obj = gameObject();
+}
+
+Routine TempAudioTimer::DeactivateTimer(float seconds) {
+    co_await WaitForSeconds(seconds);
+    if (obj) obj->SetActive(false);
 }

@@ -16,4 +16,7 @@ class ThirstText : public Behaviour {
     float fontScale = 0.032f;
     Ref<GUIText> guiTextComponent;
     float oldWidth = 0.0f;
+
+    void Start() override;
+    void Update() override;
 };

@@ -15,6 +15,7 @@
 #include "game/player/EdgeClimbTriggerActivate.h"
 #include "game/player/Ladder.h"
 #include "game/player/PlayerRigTesting.h"
+#include "game/player/TempAudioTimer.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class WaterTest : public PlayerRig {
     int SplashesPlayed(AudioClip* splash) const {
         int n = 0;
         for (AudioSource* s : Object::FindObjectsOfType<AudioSource>())
-            if (s->clip.get() == splash && s->gameObject()->name() == "One shot audio") ++n;
+            if (s->clip.get() == splash && s->GetComponent<TempAudioTimer>()) ++n;
         return n;
     }
 };
@@ -117,7 +118,7 @@ TEST_F(WaterTest, HeldJumpOrCrouchDrivesTheSwimSpeed) {
     Seconds(1.0f);
     EXPECT_NEAR(walker->swimmingVerticalSpeed, 3.0f, 0.01f);
     Hold(KeyCode::Space, false);
-    Hold(KeyCode::C, true);
+    Hold(KeyCode::LeftControl, true);
     Seconds(1.6f);
     EXPECT_NEAR(walker->swimmingVerticalSpeed, -3.0f, 0.01f);
 }

@@ -6,4 +6,7 @@
 class fps : public Behaviour {
   public:
     float deltaTime = 0.0f;
+
+    void Update() override;
+    void OnGUI() override;
 };

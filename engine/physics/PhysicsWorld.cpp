@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/scene/ContentReader.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -970,21 +972,42 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
 // ---- settings ----
 
 void PhysicsWorld::SceneLoaded(const Scene& scene) {
-    ReadSettings(scene.settings("physics"));
+    ContentReader reader(scene.path.empty() ? scene.name : scene.path);
+    ReadSettings(scene.settings("physics"), reader);
 }
 
-void PhysicsWorld::ReadSettings(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    try {
-        if (s.contains("gravity")) {
-            const auto& g = s["gravity"];
-            SetGravity(Vector3(g.at(0).get<float>(), g.at(1).get<float>(), g.at(2).get<float>()));
+void PhysicsWorld::ReadSettings(const nlohmann::json& s, ContentReader& reader) {
+    if (s.is_null()) return;
+    constexpr std::string_view kSection = "settings.physics";
+    constexpr int64_t kLastLayer = 31;
+    if (!s.is_object()) {
+        reader.Error(kSection, {}, "expected an object, got " + ContentReader::Describe(s));
+        return;
+    }
+    if (const auto* g = ContentReader::Member(s, "gravity")) {
+        Vector3 v;
+        if (g->is_array() && g->size() == 3 && ContentReader::ToFloat((*g)[0], v.x) &&
+            ContentReader::ToFloat((*g)[1], v.y) && ContentReader::ToFloat((*g)[2], v.z))
+            SetGravity(v);
+        else
+            reader.Error(kSection, "gravity", "expected [x, y, z], got " + ContentReader::Describe(*g));
+    }
+    reader.Read(s, "queriesHitTriggers", queriesHitTriggers_, kSection);
+    if (const auto* pairs = ContentReader::Member(s, "ignoreLayerPairs")) {
+        if (!pairs->is_array()) {
+            reader.Error(kSection, "ignoreLayerPairs",
+                         "expected a list of [layer, layer], got " + ContentReader::Describe(*pairs));
+            return;
         }
-        if (s.contains("queriesHitTriggers")) queriesHitTriggers_ = s["queriesHitTriggers"].get<bool>();
-        if (s.contains("ignoreLayerPairs"))
-            for (const auto& pair : s["ignoreLayerPairs"])
-                IgnoreLayerCollision(pair.at(0).get<int>(), pair.at(1).get<int>(), true);
-    } catch (const std::exception& ex) {
-        Debug::LogWarning(std::string("Scene physics settings: ") + ex.what());
+        for (const auto& pair : *pairs) {
+            int64_t a = 0, b = 0;
+            if (pair.is_array() && pair.size() == 2 && ContentReader::ToInt(pair[0], a, 0, kLastLayer) &&
+                ContentReader::ToInt(pair[1], b, 0, kLastLayer))
+                IgnoreLayerCollision(static_cast<int>(a), static_cast<int>(b), true);
+            else
+                reader.Error(
+                    kSection, "ignoreLayerPairs",
+                    "expected [layer, layer] with layers 0 to 31, got " + ContentReader::Describe(pair));
+        }
     }
 }

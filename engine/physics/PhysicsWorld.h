@@ -24,9 +24,11 @@ class Joint;
 class Rigidbody;
 class WheelCollider;
 class WheelSet;
+class ContentReader;
 
 // The Bullet world of one engine: keeps bodies and colliders in step with
 // their transforms, steps the simulation and reports contacts.
+
 class PhysicsWorld : public EngineModule {
   public:
     explicit PhysicsWorld(Engine& engine);
@@ -132,7 +134,7 @@ class PhysicsWorld : public EngineModule {
     void BuildEvents(std::unordered_map<uint64_t, PairState>& now, std::vector<Event>& events);
     void Dispatch(const std::vector<Event>& events);
     void Deliver(const Event& e, bool fromA);
-    void ReadSettings(const nlohmann::json& settings);
+    void ReadSettings(const nlohmann::json& settings, ContentReader& reader);
 
     Engine& engine_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -13,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/LogCapture.h"
 
 // Counts every physics callback it receives, by kind and other object's name.
 class ContactLog : public Behaviour {
@@ -318,3 +322,62 @@ TEST(BodyCompound, AColliderJoiningAMovingBodyIsSolidWhereItSits) {
 }
 
 }  // namespace
+
+// A scene's physics settings: good values apply, a bad one is one error naming the
+// scene file and the field, and leaves that setting as it was.
+struct PhysicsSettingsCase {
+    const char* name;
+    const char* settings;
+    Vector3 gravity;
+    bool layers8and9Collide;
+    const char* error;  // part of the one error expected, or "" for none
+};
+
+void PrintTo(const PhysicsSettingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PhysicsSettingsTest : public ::testing::TestWithParam<PhysicsSettingsCase> {};
+
+TEST_P(PhysicsSettingsTest, GoodValuesApplyAndBadOnesAreOneErrorEach) {
+    const auto& c = GetParam();
+    Engine engine;
+    Scene scene;
+    scene.name = "street";
+    scene.path = "content/scenes/street.json";
+    scene.settingsFile = std::make_shared<const nlohmann::json>(
+        nlohmann::json{{"physics", nlohmann::json::parse(c.settings)}});
+    LogCapture log;
+    engine.GetModule<PhysicsWorld>()->SceneLoaded(scene);
+    EXPECT_EQ(Physics::gravity(), c.gravity);
+    EXPECT_EQ(!Physics::GetIgnoreLayerCollision(8, 9), c.layers8and9Collide);
+    std::vector<std::string> errors;
+    for (const auto& m : log.messages())
+        if (m.severity == LogSeverity::Error) errors.push_back(m.text);
+    if (std::string(c.error).empty()) {
+        EXPECT_TRUE(errors.empty());
+    } else {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("content/scenes/street.json"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+}
+
+const Vector3 kEarth(0, -9.81f, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsSettingsTest,
+    ::testing::Values(
+        PhysicsSettingsCase{"AllGood", R"({"gravity": [0, -3, 0], "ignoreLayerPairs": [[8, 9]]})",
+                            Vector3(0, -3, 0), false, ""},
+        PhysicsSettingsCase{"GravityNotAVector", R"({"gravity": "down"})", kEarth, true, "gravity"},
+        PhysicsSettingsCase{"GravityTooShort", R"({"gravity": [0, -3]})", kEarth, true, "gravity"},
+        PhysicsSettingsCase{"LayerOutOfRange", R"({"ignoreLayerPairs": [[8, 900]]})", kEarth, true,
+                            "ignoreLayerPairs"},
+        PhysicsSettingsCase{"LayerAFraction", R"({"ignoreLayerPairs": [[8.5, 9]]})", kEarth, true,
+                            "ignoreLayerPairs"},
+        PhysicsSettingsCase{"PairsNotAList", R"({"ignoreLayerPairs": 7})", kEarth, true, "ignoreLayerPairs"},
+        PhysicsSettingsCase{"TriggersNotABool", R"({"queriesHitTriggers": "yes"})", kEarth, true,
+                            "queriesHitTriggers"},
+        PhysicsSettingsCase{"SectionNotAnObject", R"([1, 2])", kEarth, true, "settings.physics"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -195,8 +195,15 @@ bool SceneManager::LoadSceneNow(std::string_view nameView) {
     }
     if (doc) {
         next.path = ScenePath(name);
-        if (doc->contains("settings") && (*doc)["settings"].is_object())
-            next.settingsFile = std::make_shared<const json>((*doc)["settings"]);
+        if (const json* settings = ContentReader::Member(*doc, "settings")) {
+            if (settings->is_object())
+                next.settingsFile = std::make_shared<const json>(*settings);
+            else
+                ContentReader(next.path).Error("settings", {},
+                                               "expected an object, got " +
+                                                   ContentReader::Describe(*settings) +
+                                                   "; the scene loads with default settings");
+        }
     }
     world.SetActiveScene(next);
     if (doc)

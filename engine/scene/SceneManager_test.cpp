@@ -110,6 +110,15 @@ TEST_F(SceneFiles, SyntaxErrorGivesLineAndColumn) {
     EXPECT_TRUE(capture.Contains(LogSeverity::Error, "line 3, column 23")) << capture.messages().at(0).text;
 }
 
+TEST_F(SceneFiles, SettingsThatAreNotAnObjectAreOneErrorAndTheSceneStillLoads) {
+    Write("scenes/odd.json", R"({"settings": [1, 2], "objects": [{"name": "Lamp"}]})");
+    LogCapture capture;
+    EXPECT_TRUE(SceneManager::LoadSceneNow("odd"));
+    EXPECT_NE(GameObject::Find("Lamp"), nullptr);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "odd.json: settings: expected an object"));
+}
+
 class PathLikeName : public SceneFiles, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PathLikeName, IsRefusedByEveryWayOfLoading) {

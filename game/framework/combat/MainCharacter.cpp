@@ -1145,8 +1145,13 @@ MainCharacter* MainCharacter::ChooseAITarget() const {
 
 void MainCharacter::UpdateAIBehaviour() {
     if (!AIEnabled()) return;
-    if (deadState) AIMode = cAIMode::quiet;
     NavMeshAgent* agent = AIAgent.get();
+    if (deadState) {
+        // A body model switches the agent off at death; without one the soldier must still hold still.
+        AIMode = cAIMode::quiet;
+        if (agent != nullptr && agent->isActiveAndEnabled()) agent->Stop();
+        return;
+    }
     if (agent == nullptr || !agent->isActiveAndEnabled()) return;
     actualAITarget = nullptr;
     MainCharacter* target = ChooseAITarget();

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -1303,7 +1304,10 @@ void MainCharacter::UpdateBody() {
         else if (!animator->GetCurrentAnimatorStateInfo(kLowerBody).IsName(downPartAnimationName))
             animator->CrossFade(downPartAnimationName, transitionDuration, kLowerBody, normalizedTime);
     }
-    if (animator->GetCurrentAnimatorStateInfo(kUpperBody).normalizedTime > kLayerClipDone) {
+    // Only the hit or attack clip itself ends the hit or attack: a looping pose that has run for a while
+    // must not cut a fresh hit off before it shows.
+    const AnimatorStateInfo upperState = animator->GetCurrentAnimatorStateInfo(kUpperBody);
+    if (upperState.IsName(upPartAnimationName) && upperState.normalizedTime > kLayerClipDone) {
         doingAnAttack = false;
         receivingShoot = false;
     }

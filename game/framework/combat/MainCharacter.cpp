@@ -174,6 +174,8 @@ void MainCharacter::Load() {
     baseRotation = transform()->rotation();
     misilsContainer = GameObject::Create("_MISILS");
     FindChildren();
+    // The body collider is for projectiles and enemies; the character's own walker must not stand on it.
+    BasicFunctions::IgnoreCollisions(actualCharacterController.get(), CharacterRigidBodyCollider());
     BuildSplines();
     CreateWeapons();
     FillProjectilePools();

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"
+#include "engine/services/Input.h"
 #include "game/framework/combat/CombatTestField.h"
 #include "game/framework/combat/MainCharacter.h"
 
@@ -175,6 +176,36 @@ TEST_F(Weapons, ReloadsRefillOnlyTheirKind) {
     EXPECT_EQ(c->weaponList[1]->ActualBullets, 3);
     c->ReloadAllWeapons();
     EXPECT_EQ(c->weaponList[1]->ActualBullets, 10);
+}
+
+TEST_F(Weapons, ScrollingUpFromTheLastWeaponSelectsTheFirst) {
+    MainCharacter* c = Player({WeaponSpec{.type = Kind::rifle}, WeaponSpec{.type = Kind::machinegun}});
+    c->SetSelectedWeapon(1, 30);
+    Input::SetScriptedAxis("Mouse ScrollWheel", 0.1f);
+    engine.Step(1);
+    Input::ClearScriptedAxis("Mouse ScrollWheel");
+    EXPECT_EQ(c->GetSelectedWeapon(), 0);
+    EXPECT_TRUE(c->haveToGoToGuardState);
+    engine.Step(60);
+    EXPECT_EQ(c->weaponState, State::rifle_guard);
+}
+
+TEST_F(Weapons, AimingNarrowsTheViewAtTwoHundredDegreesPerSecondAndReleasingWidensIt) {
+    MainCamera();
+    MainCharacter* c = Soldier("Player", Vector3(0, 1, 0), AI::noAI);
+    c->gameObject()->SetActive(false);
+    Camera* camera = Child(c->gameObject(), "FirstPersonCamera")->AddComponent<Camera>();
+    camera->fieldOfView = 40.0f;
+    c->gameObject()->SetActive(true);
+    engine.Step(1);
+    c->aimEnabled = true;
+    engine.Step(2);  // 0.04 s: 8 degrees
+    EXPECT_NEAR(camera->fieldOfView, 32.0f, 1e-3f);
+    engine.Step(5);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, c->GetActualWeapon()->aimFOV);
+    c->aimEnabled = false;
+    engine.Step(10);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, c->defaultFov);
 }
 
 TEST_F(Weapons, ADeadCharactersTriggerIsIgnored) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/combat/CombatTestField.h"
 #include "game/framework/combat/MainCharacter.h"
 #include "game/framework/combat/ZORFirstPersonController.h"
@@ -22,7 +23,7 @@ class Body : public ::testing::Test, protected CombatTestField {
         // Without a camera of its own the controller leaves the movement it reports to the test.
         controller = player->gameObject()->AddComponent<ZORFirstPersonController>();
         GameObject* body = Child(player->gameObject(), "ThirdPersonCharacter");
-        Child(body, "Model");
+        Child(body, "Model")->AddComponent<MeshRenderer>();
         auto* states = World::current().CreateAsset<RuntimeAnimatorController>();
         for (const char* layer : {"Lower", "Upper"}) {
             const int index = states->AddLayer(layer);
@@ -88,6 +89,20 @@ TEST_F(Body, AtDeathTheAnimatorStopsAndTheControllersGoOff) {
     engine.Step(1);
     EXPECT_FALSE(animator->enabled());
     EXPECT_FALSE(controller->enabled());
+}
+
+// Headless, nothing is ever seen: the dead body out of view animates four frames, then alternates.
+TEST_F(Body, ADeadBodyOutOfViewAlternatesBetweenAnimatingAndCulling) {
+    player->actorAlwaysVissibleRenderer = true;
+    player->ReceiveAttack(500.0f, "test");
+    std::vector<AnimatorCullingMode> modes;
+    for (int i = 0; i < 7; ++i) {
+        engine.Step(1);
+        modes.push_back(animator->cullingMode);
+    }
+    using M = AnimatorCullingMode;
+    EXPECT_EQ(modes, (std::vector<M>{M::AlwaysAnimate, M::AlwaysAnimate, M::AlwaysAnimate, M::AlwaysAnimate,
+                                     M::CullCompletely, M::AlwaysAnimate, M::CullCompletely}));
 }
 
 }  // namespace

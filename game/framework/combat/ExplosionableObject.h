@@ -20,6 +20,15 @@ class ExplosionableObject : public ::GenericWeaponBase {
     Ref<::GameObject> audioSourcesContainer;
     Ref<::GameObject> audioEmitterObject;
 
+    // Explosives closer than this to a blast hear of it.
+    static constexpr float kChainReactionDistance = 10.0f;
+
     virtual void StartExtended() {}
     virtual void DoSomethingBecauseImNearToExplosion(std::string /*zone*/) {}
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Tells every other explosive within reach that this one went off.
+    void CollideAllNearExplosionableObjects();
 };

@@ -17,4 +17,14 @@ class GenericPhyGrenade : public ::ExplosionableObject {
     float damageWhenExploding = 100.0f;
     Ref<::MainCharacter> lastShooter;
     Ref<::GenericWeapon> linkedWeapon;
+
+    static constexpr float kSpeed = 50.0f;
+
+    void Update() override;
+    void OnCollisionEnterExtended(const Collision& col) override;
+
+    void SetDamageWhenExploding(float d) { damageWhenExploding = d; }
+    bool GetIsWorking() const { return isWorking; }
+    // Fires this grenade from the shooter's current weapon.
+    void LaunchGrenade(::MainCharacter* shooter, ::GenericWeapon* weapon);
 };

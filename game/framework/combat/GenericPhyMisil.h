@@ -17,4 +17,15 @@ class GenericPhyMisil : public ::ExplosionableObject {
     float damageWhenExploding = 100.0f;
     Ref<::MainCharacter> lastShooter;
     Ref<::GenericWeapon> linkedWeapon;
+
+    static constexpr float kSpeed = 30.0f;
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnCollisionEnterExtended(const Collision& col) override;
+
+    void SetDamageWhenExploding(float d) { damageWhenExploding = d; }
+    bool GetIsWorking() const { return isWorking; }
+    // Fires this missile from the shooter's current weapon.
+    void ThrowMisil(::MainCharacter* shooter, ::GenericWeapon* weapon);
 };

@@ -3,15 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/framework/combat/GenericWeapon.h"
 #include "game/framework/foundation/GenericMainCharacter.h"
 #include "game/framework/foundation/GenericSplineFunction.h"
 
 class Animation;
 class Animator;
+class Camera;
+class Collider;
+class GenericPhyMisil;
+struct RaycastHit;
 class AudioClip;
 class Behaviour;
 class CharacterController;
@@ -189,4 +196,163 @@ class MainCharacter : public ::GenericMainCharacter {
     Ref<::ZORFirstPersonController> actualZORFirstPersonController;
     Ref<::CharacterController> actualCharacterController;
     bool needsToBeLoaded = true;
+
+    // Tuning shared by the steps below.
+    static constexpr float kHitCooldown = 0.5f;
+    static constexpr float kMaxLife = 100.0f;
+    static constexpr float kFallKillDamage = 100000.0f;
+    static constexpr float kShotFlagTime = 2.0f;
+    static constexpr float kMessageTime = 2.0f;
+    static constexpr int kGrenadesPerCharacter = 9;
+    static constexpr int kBulletsPerCharacter = 40;
+    static constexpr float kBulletLife = 4.0f;
+    static constexpr float kBulletTimeScale = 0.5f;
+    static constexpr float kBulletTimeFixedStep = 0.01f;
+    static constexpr float kNormalFixedStep = 0.02f;
+    static constexpr float kBulletTimeDrain = 50.0f;
+    static constexpr float kBulletTimeRefill = 20.0f;
+    static constexpr float kBulletTimeRefillDelay = 9.0f;
+    static constexpr float kMaxBulletTimePower = 100.0f;
+    static constexpr float kWeaponMoveSpeed = 9.0f;
+    static constexpr float kThirdPersonWeaponMoveSpeed = 9999.0f;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+    bool GetHaveRecenltyShooteed() override { return lastTimeShootCounter > 0.0f; }
+    void UpdateExtended() override;
+
+    // --- life, death and the camera ---
+    void Load();
+    void ReceiveAttack(float damage, const std::string& zone);
+    float GetLife() const { return life; }
+    void SetLife(float l) { life = l; }
+    void AddLife(float l);
+    bool GetDeadState() const { return deadState; }
+    void Resurrect(const std::string& zone);
+    bool GetFalling() const { return notGroundedCounter > timeNotGroundedBeforeDie; }
+    bool GetBulletTimeEnabled() const { return bulletTimeEnabled; }
+    float GetBulletTimePower() const { return bulletTimePower; }
+    void SetSpotLightState(bool sps);
+    void ReposionatePlayerToBase(const std::string& zone);
+    void RepositionatePlayerDisabledThisFrame() { repositionatePlayerDisabledThisFrameCounter = 1.0f; }
+    void ChangeCharacter();
+    ::Collider* CharacterRigidBodyCollider() const;
+    ::GameObject* GetCharacterRigidBodyObject() const { return CharacterRigidBody.get(); }
+    bool ThirdPersonCameraEnabled() const { return static_cast<bool>(ThirdPersonCharacter); }
+    bool AimEnabled() const { return aimEnabled; }
+    bool GetCameraInZeroPosition() const;
+    void CatchBulletHit(const RaycastHit& hit);
+    bool GetMeshAnimationPlaying() const;
+    bool GetMeshAnimationPlaying(const std::string& animationName) const;
+    void UpdateDebug() {}
+
+    // --- weapons ---
+    void SetSelectedWeapon(int weapon, int actualBullets);
+    int GetSelectedWeapon() const { return selectedWeapon; }
+    ::GenericWeapon* GetActualWeapon() const;
+    int GetActualWeaponActualBullets() const;
+    int GetActualWeaponMaxBullets() const;
+    int GetActualWeaponBulletsPerShoot() const;
+    float GetActualWeaponDamage() const;
+    float GetActualWeaponDispersion() const;
+    float GetActualWeaponRecoilSpeed() const;
+    float GetShootSpeed() const;
+    float GetMinTimeBetweenShoots() const;
+    float GetSelectedWeaponFov() const;
+    bool GetActualWeaponRecoilEnabled() const;
+    Vector3 GetActualWeaponAimOffset() const;
+    Vector3 GetActualWeaponAimRotation() const;
+    ::Transform* GetActualWeaponLaunchZone() const;
+    std::string GetSelectedWeaponName() const;
+    bool GetBasicGunSelected() const;
+    bool GetShotGunSelected() const;
+    bool GetRifleSelected() const;
+    bool GetMachineGunSelected() const;
+    bool GetBazookaSelected() const;
+    bool GetGrenadeLauncherSelected() const;
+    bool GetNoWeaponSelected() const;
+    bool GetActualWeaponIsAWeapon() const;
+    void ReloadAllWeapons();
+    void ReloadAKTypeWeapons();
+    void ReloadBasicGunTypeWeapons();
+    void ReloadShotGunTypeWeapons();
+    void ReloadMachineGunTypeWeapons();
+    void ReloadBazookaTypeWeapons();
+    void ReloadGrenadeLauncherTypeWeapons();
+    void AddANewMisilToBazookaTypeWeapons();
+    bool GetWeWantAction() const;
+    void ForceShoot() { forceShootThisFrame = true; }
+    void ShowLight(float time) { lightShowingCounter = time; }
+    bool GetWeaponInHands() const { return true; }
+    float GetHideLeaveWeaponSpeed() const;
+    bool HideWeaponIfWeNeedAmmo();
+    void TryToChangeWeapon();
+
+    // --- body ---
+    void SetAnimationNameByLayer(int layer, const std::string& name);
+    float AnimationSpeed() const { return animationSpeed; }
+    void SetAnimationSpeed(float s) { animationSpeed = s; }
+    bool GetMovingStrafeLeft() const;
+    bool GetMovingStrafeRight() const;
+    bool GetMovingBackward() const;
+    bool GetMovingForward() const;
+    bool GetRunning() const;
+
+  private:
+    void FindChildren();
+    void BuildSplines();
+    void CreateWeapons();
+    void FillProjectilePools();
+    void SetUpAI();
+    void SetUpBody();
+    void PushInputFlags();
+    void HoldPause();
+    void GoToDeadState(const std::string& zone);
+    void PlayOnCamera(::AudioClip* clip, float volume);
+    void UpdateCursor();
+    void UpdateSpotlight();
+    void UpdateBulletTime();
+    void UpdateDeathCamera();
+    void UpdateCameraAndRecoil();
+    void UpdateTimers();
+    void UpdateProtections();
+
+    void UpdateWeaponSelection();
+    void UpdateAim();
+    bool TakeFireRequest();
+    void UpdateWeaponStates(bool forced);
+    void LowerWeaponStep();
+    bool RaiseWeaponStep();
+    void ChooseStemForWeapon();
+    ::MainCharacter::WeaponState GuardStateForWeapon() const;
+    void UpdateWeaponClip(bool forced, float clipSpeed);
+    void EnableOrDisableRenderers();
+    void FireBullets(const std::string& zone);
+    void FireGrenades(const std::string& zone);
+    void FireMisil(const std::string& zone);
+    void FireByKind(const std::string& zone);
+    void BeginShot();
+    void UseAmmunition(const std::string& zone);
+    void CheckOutOfAmmunition();
+    bool RecoilEnded();
+    void RestartRecoil();
+    void UpdateWeaponSway();
+    void UpdateMuzzleLight();
+    void UpdateWeaponHeight();
+    void ReloadWeaponsOfKind(::GenericWeapon::WeaponType kind, const std::string& message);
+
+    void UpdateAIBehaviour();
+    ::MainCharacter* ChooseAITarget() const;
+
+    void UpdateBody();
+    void UpdateCullingGuard();
+    void TwistSpine();
+
+    ::Camera* FirstPersonCameraComponent() const;
+
+    bool pausedTime_ = false;
+    bool bulletTimeWroteScale_ = false;
+    bool fireRequest_ = false;
 };

@@ -12,4 +12,13 @@ class MainCharactersHandler : public ::Behaviour {
   public:
     std::vector<Ref<::MainCharacter>> MainCharactersList;
     int actualIndex = 0;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    ::MainCharacter* Active() const;
+    bool SwitchRequested() const;
+    void SwitchToNext();
+    void ShareWithInactive();
 };

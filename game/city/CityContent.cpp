@@ -62,10 +62,14 @@ Vector3 CityContent::SidewalkCorner(int kx, int kz) const {
     return layout_.Crossing(kx, kz) + Vector3(corner, CityGenerator::kCurbHeight, corner);
 }
 
+// The house's front stands 22 m in from the block's back sidewalk; the player starts far
+// enough before it that the third-person camera behind them stays outside the house.
+constexpr float kSpawnFromBackSidewalk = 34.0f;
+
 Vector3 CityContent::homeSpawn() const {
     const CityRect& a = layout_.homeBlock->area;
     return Vector3(a.center().x, CityGenerator::kCurbHeight + 1.0f,
-                   a.maxZ - layout_.params.sidewalkWidth - 26.0f);
+                   a.maxZ - layout_.params.sidewalkWidth - kSpawnFromBackSidewalk);
 }
 
 void CityContent::Build(std::vector<GameObject*>& roots) {

@@ -242,7 +242,7 @@ void CityGenerator::BuildHome(const CityBlock& block, GameObject* blockObj) {
     CityObjects::Draw(home, walls.Build(), materials_.facade(2));
     CityObjects::Block("Home Door", home, Vector3(c.x, kCurbHeight + 1.1f, center.z - size.z * 0.5f - 0.05f),
                        Vector3(1.4f, 2.2f, 0.1f), materials_.Solid("CityDoor", Color(0.45f, 0.20f, 0.10f, 1)),
-                       false);
+                       true);
 }
 
 void CityGenerator::BuildHarbour(GameObject* city) {

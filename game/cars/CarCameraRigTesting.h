@@ -28,13 +28,15 @@ class CarCameraRig : public CarRig {
             m->AddComponent<VCXWheelCamera>();
     }
 
-    void BuildCamera(bool cockpit, bool wheel, bool orbit) {
-        Build();
+    VCXCarCameraConfig* AddConfig() {
         auto* config = car->AddComponent<VCXCarCameraConfig>();
         config->distance = kDistance;
         config->height = kHeight;
-        if (cockpit) Marker(true);
-        if (wheel) Marker(false);
+        return config;
+    }
+
+    // The car-camera object, switched off until a car is handed to it.
+    void BuildCameraObject(bool orbit) {
         rig = GameObject::Create("CarCamera");
         rig->SetActive(false);
         rig->AddComponent<Camera>();
@@ -46,6 +48,14 @@ class CarCameraRig : public CarRig {
         GameObject* ear = GameObject::Create("Listener");
         ear->transform()->SetParent(rig->transform(), false);
         ear->AddComponent<AudioListener>();
+    }
+
+    void BuildCamera(bool cockpit, bool wheel, bool orbit) {
+        Build();
+        AddConfig();
+        if (cockpit) Marker(true);
+        if (wheel) Marker(false);
+        BuildCameraObject(orbit);
         Frames(1);
         model->StartEngine1();
         Seconds(2.5f);

@@ -38,13 +38,13 @@ void TakeConfig(VCXCarCamera& camera, const Transform* car) {
 }  // namespace
 
 void VCXCarCamera::Start() {
+    cam = GetComponent<Camera>();
     if (!playerCar) {
         auto* first = FindObjectOfType<VCXCarControllerV2>();
         if (!first) return;
         playerCar = first->transform();
     }
     playerRigid = playerCar->gameObject()->GetComponent<Rigidbody>();
-    cam = GetComponent<Camera>();
     if (auto* manager = GetComponent<VCXCamManager>()) manager->target = playerCar;
 }
 
@@ -62,6 +62,8 @@ void VCXCarCamera::OnEnable() {
 }
 
 void VCXCarCamera::Update() {
+    // The view comes from this camera only while the player drives; on foot the player's own camera shows.
+    if (cam) cam->SetEnabled(bool(playerCar));
     if (!playerCar) {
         transform()->SetParent(nullptr, true);
         if (camplayer && FPScamera) camplayer->transform()->SetParent(FPScamera->transform(), true);

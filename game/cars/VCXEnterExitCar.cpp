@@ -10,11 +10,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Input.h"
+#include "engine/services/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "game/cars/VCXCameraOrbit.h"
 #include "game/cars/VCXCarCamera.h"
 #include "game/cars/VCXCarCameraConfig.h"
 #include "game/cars/VCXCarControllerV2.h"
+#include "game/cars/VCXMobileButtons.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
@@ -89,6 +92,7 @@ void VCXEnterExitCar::OnEnable() {
 
 void VCXEnterExitCar::Update() {
     if (!getincar) return;
+    if (DesktopKeys()) return;
     if (mission() && fps) {
         if (vanhostages) fps->van1 = true;
         if (flatbedgold) fps->flat1 = true;
@@ -211,11 +215,12 @@ Routine VCXEnterExitCar::delaykinect() {
         co_await WaitForSeconds(kFirstSettleWait);
         initcar = true;
     }
+    // A player who got in while the car settles drives it: the settling then leaves the body alone.
     auto* body = GetComponent<Rigidbody>();
     if (!mission()) {
-        SetKinematic(body, false);
+        if (!getincar) SetKinematic(body, false);
         co_await WaitForSeconds(kDropTime);
-        SetKinematic(body, true);
+        if (!getincar) SetKinematic(body, true);
         co_await WaitForSeconds(kFreezeHold);
     } else {
         if (fps) {
@@ -225,6 +230,7 @@ Routine VCXEnterExitCar::delaykinect() {
         SetKinematic(body, true);
         gameObject()->SetTag("Usable");
     }
+    if (getincar) co_return;
     if (!activated)
         for (int i = 0; i < kSwitchedChildren && i < transform()->childCount(); ++i)
             transform()->GetChild(i)->gameObject()->SetActive(false);
@@ -345,6 +351,17 @@ void VCXEnterExitCar::GetOut2() {
 }
 
 // ---- helpers ----
+
+// On a desktop F leaves the car and C is the camera button; they act once the car takes input, so the key
+// that got the player in does not also get them out.
+bool VCXEnterExitCar::DesktopKeys() {
+    VCXCarControllerV2* car = model();
+    if (!car || !car->canControl) return false;
+    if (Input::GetKeyDown(KeyCode::C)) VCXMobileButtons::NextCamera();
+    if (!Input::GetKeyDown(KeyCode::F)) return false;
+    VCXMobileButtons::LeaveCar();
+    return true;
+}
 
 VCXCarControllerV2* VCXEnterExitCar::model() const {
     return GetComponent<VCXCarControllerV2>();

@@ -54,6 +54,7 @@ class VCXEnterExitCar : public ::Behaviour {
     Routine delaygetout();
 
   private:
+    bool DesktopKeys();
     bool mission() const { return vanhostages || flatbedgold; }
     VCXCarControllerV2* model() const;
     Rigidbody* playerBody() const;

@@ -98,6 +98,20 @@ TEST_F(CarDoor, TheCarStaysOnItsWheelsWhenThePlayerSitsDown) {
             << w;
 }
 
+// Settling after the scene starts takes 5 s; a player who gets in sooner must not have the car frozen
+// underneath them.
+TEST_F(CarDoor, GettingInWhileTheCarSettlesLeavesItDrivable) {
+    BuildParked(false);
+    Seconds(1.5f);
+    door->PickUpItem();
+    Seconds(4.5f);
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_TRUE(Seated());
+    Hold(KeyCode::W, true);
+    Seconds(2.0f);
+    EXPECT_GT(model->speed, 10.0f);
+}
+
 TEST_F(CarDoor, UsingTheCarAgainWhileInsideDoesNotGetInTwice) {
     BuildParked();
     door->PickUpItem();

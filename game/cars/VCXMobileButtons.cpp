@@ -31,10 +31,18 @@ Routine VCXMobileButtons::HideAtStart() {
 }
 
 void VCXMobileButtons::ChangeCamera() {
-    if (auto* manager = FindObjectOfType<VCXCamManager>()) manager->ChangeCamera();
+    NextCamera();
 }
 
 void VCXMobileButtons::down() {
+    LeaveCar();
+}
+
+void VCXMobileButtons::NextCamera() {
+    if (auto* manager = FindObjectOfType<VCXCamManager>()) manager->ChangeCamera();
+}
+
+void VCXMobileButtons::LeaveCar() {
     auto* chase = FindObjectOfType<VCXCarCamera>();
     if (!chase || !chase->isActiveAndEnabled() || !chase->playerCar) return;
     if (auto* door = chase->playerCar->gameObject()->GetComponent<VCXEnterExitCar>()) door->GetOut();

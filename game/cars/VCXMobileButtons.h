@@ -25,6 +25,9 @@ class VCXMobileButtons : public ::Behaviour {
     void ChangeCamera();
     // The one way out of a car: the exit button, a wrecked car, the campaign and the result panels.
     void down();
+    // The same two actions for the desktop keys, which work while the panel itself is hidden.
+    static void LeaveCar();
+    static void NextCamera();
 
   private:
     Routine HideAtStart();

@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,11 +19,14 @@
 #include "engine/physics/WheelHit.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Application.h"
 #include "engine/services/Debug.h"
 #include "engine/services/Input.h"
 #include "engine/services/KeyCode.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/campaign/Missions.h"
 #include "game/cars/VCXAICarController.h"
 #include "game/cars/VCXCreateAudioSource.h"
 #include "game/cars/VCXDashboardInputs.h"
@@ -96,6 +100,42 @@ constexpr float kComSinkSpeed = 120.0f;
 constexpr float kRollDegreesPerRpm = 6.0f;  // degrees per second per rpm
 constexpr float kBrakeSoundRpm = 50.0f;
 constexpr float kDefaultGearSpeed = 40.0f;
+constexpr int kRepairPrice = 1000;
+constexpr float kRepairWindow = 0.1f;
+constexpr float kRepairMessageTime = 1.0f;
+constexpr int kSmokeChild = 8;  // the smoke the health component shows on a badly damaged car
+constexpr float kRecoverySpeed = 5.0f;
+constexpr float kTippedMin = 60.0f;  // degrees; the car lies on its side strictly between these
+constexpr float kTippedMax = 300.0f;
+constexpr float kRecoveryTime = 3.0f;
+constexpr float kRecoveryLift = 10.0f;
+constexpr float kDrivenCrashFreeze = 1.0f;
+constexpr float kParkedPushTime = 5.0f;
+constexpr float kPushedMass = 100.0f;
+
+struct RepairTexts {
+    SystemLanguage language;
+    const char* done;
+    const char* short_;
+};
+
+constexpr RepairTexts kRepairTexts[] = {
+    {SystemLanguage::English, "<color=orange>money\n-1.000</color>", "<color=red>need\n1.000</color>"},
+    {SystemLanguage::French, "<color=orange>argent\n-1.000</color>", "<color=red>manque\n1.000</color>"},
+    {SystemLanguage::Italian, "<color=orange>i soldi\n-1.000</color>", "<color=red>manca\n1.000</color>"},
+    {SystemLanguage::German, "<color=orange>Geld\n-1.000</color>", "<color=red>fehlt\n1.000</color>"},
+    {SystemLanguage::Spanish, "<color=orange>dinero\n-1.000</color>", "<color=red>faltan\n1.000</color>"},
+    {SystemLanguage::Portuguese, "<color=orange>dinheiro\n-1.000</color>", "<color=red>falta\n1.000</color>"},
+    {SystemLanguage::Russian, "<color=orange>Деньги\n-1.000</color>", "<color=red>не хватает\n1.000</color>"},
+    {SystemLanguage::ChineseSimplified, "<color=orange>钱\n-1.000</color>", "<color=red>缺乏\n1.000</color>"},
+};
+
+const char* RepairText(bool done) {
+    const SystemLanguage language = Application::systemLanguage();
+    for (const RepairTexts& t : kRepairTexts)
+        if (t.language == language) return done ? t.done : t.short_;
+    return done ? kRepairTexts[0].done : kRepairTexts[0].short_;
+}
 
 }  // namespace
 
@@ -159,7 +199,10 @@ void VCXCarControllerV2::Update() {
     ApplySteering(FrontLeftWheelCollider.get());
     ApplySteering(FrontRightWheelCollider.get());
     Lights();
+    Repair();
+    FlipRecovery();
     Sounds();
+    GroundCheck();
     if (chassis) BodyLean();
     GearBox();
     WheelVisuals();
@@ -630,4 +673,122 @@ void VCXCarControllerV2::BodyLean() {
         body->SetLocalRotation(
             Quaternion::Euler(verticalLean, body->localRotation().y + spin.z, horizontalLean));
     }
+}
+
+// ---- health, repair, recovery and ground ----
+
+void VCXCarControllerV2::Repair() {
+    if (!fps || !fps->usemedkitbool || repairon || !explosive) return;
+    if (explosive->hitPoints >= explosive->initialhitpoints || explosive->die) return;
+    Missions* missions = fps->missionobj ? fps->missionobj->GetComponent<Missions>() : nullptr;
+    if (!missions) return;  // no campaign in this scene: nothing to pay with
+    if (missions->money < kRepairPrice) {
+        if (playsound) return;
+        playsound = true;
+        fps->gameObject()->SendMessage("errorsound");
+        StartRoutine(RepairMessage(false));
+        return;
+    }
+    missions->money -= kRepairPrice;
+    StartRoutine(RepairWindow());
+    StartRoutine(RepairMessage(true));
+    if (fps->otherfx && fps->repairsound) fps->otherfx->PlayOneShot(fps->repairsound.get(), 1.0f);
+    explosive->hitPoints = explosive->initialhitpoints;
+    if (transform()->childCount() > kSmokeChild)
+        transform()->GetChild(kSmokeChild)->gameObject()->SetActive(false);
+}
+
+Routine VCXCarControllerV2::RepairWindow() {
+    repairon = true;
+    co_await WaitForSeconds(kRepairWindow);
+    repairon = false;
+}
+
+Routine VCXCarControllerV2::RepairMessage(bool done) {
+    ++repairicon;
+    Ref<FPSPlayer> player = fps;
+    if (player && player->repairmoney) player->repairmoney->SetActive(true);
+    if (player && player->repairmoneytext) player->repairmoneytext->text = RepairText(done);
+    co_await WaitForSeconds(kRepairMessageTime);
+    --repairicon;
+    if (repairicon <= 0 && player && player->repairmoney) player->repairmoney->SetActive(false);
+    if (!done) playsound = false;
+}
+
+void VCXCarControllerV2::FlipRecovery() {
+    if (speed >= kRecoverySpeed || !rigid || rigid->isKinematic) return;
+    const Vector3 angles = transform()->eulerAngles();
+    if (RecoverWhenTipped(angles.z)) return;
+    RecoverWhenTipped(transform()->eulerAngles().x);
+}
+
+bool VCXCarControllerV2::RecoverWhenTipped(float angle) {
+    if (!(angle > kTippedMin && angle < kTippedMax)) return false;
+    resetTime += Time::deltaTime();
+    if (resetTime <= kRecoveryTime) return false;
+    transform()->SetRotation(Quaternion::identity);
+    transform()->SetPosition(transform()->position() + Vector3::up * kRecoveryLift);
+    resetTime = 0.0f;
+    return true;
+}
+
+void VCXCarControllerV2::GroundCheck() {
+    if (!FrontRightWheelCollider || !fps || !fps->driving || !canControl) return;
+    Transform* mount = FrontRightWheelCollider->transform();
+    RaycastHit hit;
+    if (!Physics::Raycast(mount->position(), -mount->up(), hit)) return;
+    GameObject* ground = hit.collider->gameObject();
+    const bool water = ground->CompareTag("Water");
+    if (water != fps->waterstay) {
+        fps->waterstay = water;
+        if (fps->seaplaneinv) fps->seaplaneinv->SetActive(water);
+    }
+    if (ground->CompareTag("Stone") && fps->policefloat < 1.0f && fps->onthelevelbool && fps->police) {
+        fps->policefloat += 1.0f;
+        fps->gameObject()->SendMessage("activespawnerinit");
+        fps->gameObject()->SendMessage("Updatestars");
+    }
+}
+
+void VCXCarControllerV2::OnCollisionEnter(const Collision& collision) {
+    if (crashClips.empty() || !fps || !fps->driving || collision.contacts.empty()) return;
+    const Collider* own = collision.contacts[0].thisCollider;
+    if (own && transform()->parent() && own->transform() == transform()->parent()) return;
+    if (canControl && touch <= 0) {
+        StartRoutine(DrivenCrashFreeze());
+        return;
+    }
+    if (!canControl && collision.gameObject && collision.gameObject->CompareTag("Usable") && touch2 <= 0)
+        StartRoutine(ParkedPush());
+}
+
+Routine VCXCarControllerV2::DrivenCrashFreeze() {
+    ++touch;
+    AudioClip* clip = crashClips[Random::Range(0, static_cast<int>(crashClips.size()))].get();
+    crashSound = VCXCreateAudioSource::NewAudioSource(gameObject(), "Crash Sound AudioSource", 5.0f,
+                                                      maxCrashSoundVolume, clip, false, true, true);
+    if (rigid) rigid->constraints = RigidbodyConstraints::FreezePositionY;
+    co_await WaitForSeconds(kDrivenCrashFreeze);
+    if (--touch < 1) {
+        touch = 0;
+        if (rigid) rigid->constraints = RigidbodyConstraints::None;
+    }
+}
+
+Routine VCXCarControllerV2::ParkedPush() {
+    ++touch2;
+    if (rigid) {
+        rigid->mass = kPushedMass;
+        rigid->isKinematic = false;
+    }
+    co_await WaitForSeconds(kParkedPushTime);
+    if (--touch2 >= 1) co_return;
+    touch2 = 0;
+    if (rigid) rigid->mass = massfloat;
+    // The car may have been taken while it was knocked about: it stays where its driver has it then.
+    auto* door = GetComponent<VCXEnterExitCar>();
+    if (door && door->getincar) co_return;
+    if (rigid) rigid->isKinematic = true;
+    transform()->SetPosition(carpos);
+    transform()->SetEulerAngles(carrot);
 }

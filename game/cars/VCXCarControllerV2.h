@@ -193,6 +193,7 @@ class VCXCarControllerV2 : public ::Behaviour {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
     void StartEngine1();
     void KillOrStartEngine();
@@ -227,6 +228,14 @@ class VCXCarControllerV2 : public ::Behaviour {
     void PlaceWheel(::WheelCollider* collider, ::Transform* visual, float& rotationValue, bool steers);
     void BodyLean();
     bool HasWheels() const;
+    void Repair();
+    Routine RepairMessage(bool done);
+    Routine RepairWindow();
+    void FlipRecovery();
+    bool RecoverWhenTipped(float angle);
+    void GroundCheck();
+    Routine DrivenCrashFreeze();
+    Routine ParkedPush();
 
     bool antiLockAllowed_ = true;
 };

@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
+#include "engine/ui/Text.h"
+#include "game/campaign/Missions.h"
 #include "game/cars/CarRigTesting.h"
 #include "game/cars/VCXEnterExitCar.h"
+#include "game/npc/ExplosiveObject.h"
+#include "game/player/FPSPlayer.h"
 
 namespace {
 
@@ -272,6 +277,181 @@ TEST_F(CarModel, TheLoopingSourcesAreFlatAndSoundOffSilencesThem) {
     EXPECT_GT(model->engineSoundOn->pitch, 0.5f);
     model->soundoff();
     for (AudioSource* s : loops) EXPECT_EQ(s->pitch, 0.0f);
+}
+
+// ---- flip recovery ----
+
+struct FlipCase {
+    const char* name;
+    Vector3 euler;
+    float height;  // resting on the ground at that tilt, so no fall takes it past the low speed
+    bool recovers;
+};
+void PrintTo(const FlipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FlipRecovery : public CarRig, public ::testing::WithParamInterface<FlipCase> {};
+
+// The car is held at its tilt (its rotation frozen) so the angle the rule reads stays put.
+TEST_P(FlipRecovery, AfterThreeSecondsTippedAtLowSpeed) {
+    const FlipCase& c = GetParam();
+    Build();
+    car->transform()->SetEulerAngles(c.euler);
+    car->transform()->SetPosition({0, c.height, 0});
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    Seconds(2.9f);
+    EXPECT_GT(Quaternion::Angle(car->transform()->rotation(), Quaternion::identity), 1.0f);
+    const float y = car->transform()->position().y;
+    Seconds(0.2f);
+    EXPECT_EQ(Quaternion::Angle(car->transform()->rotation(), Quaternion::identity) < 0.01f, c.recovers);
+    if (c.recovers) {
+        EXPECT_GT(car->transform()->position().y, y + 9.0f);
+        EXPECT_EQ(model->resetTime, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CarModel, FlipRecovery,
+                         ::testing::Values(FlipCase{"OnItsRoof", {0, 0, 180}, 0.31f, true},
+                                           FlipCase{"OnItsSide", {0, 30, 90}, 0.91f, true},
+                                           FlipCase{"OnItsNose", {80, 0, 0}, 2.1f, true},
+                                           FlipCase{"LeaningFifty", {0, 0, 50}, 1.0f, false},
+                                           FlipCase{"LeaningBackFifty", {0, 0, 310}, 1.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The time on the side adds up over separate tilts and is cleared only by a recovery.
+TEST_F(CarModel, TimeTippedAddsUpAcrossSeparateTilts) {
+    Build();
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    car->transform()->SetEulerAngles({0, 0, 90});
+    Seconds(2.0f);
+    car->transform()->SetEulerAngles({0, 0, 0});
+    Seconds(2.0f);
+    EXPECT_NEAR(model->resetTime, 2.0f, 0.05f);
+    car->transform()->SetEulerAngles({0, 0, 90});
+    Seconds(1.1f);
+    EXPECT_LT(Quaternion::Angle(car->transform()->rotation(), Quaternion::identity), 0.01f);
+}
+
+// ---- paid repair ----
+
+struct RepairCase {
+    const char* name;
+    int money;
+    SystemLanguage language;
+    int moneyAfter;
+    float hitPointsAfter;
+    const char* text;
+};
+void PrintTo(const RepairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PaidRepair : public CarRig, public ::testing::WithParamInterface<RepairCase> {
+  protected:
+    void BuildDriven() {
+        GameObject* playerObj = GameObject::Create("Player");
+        fps = playerObj->AddComponent<FPSPlayer>();
+        fps->SetEnabled(false);
+        GameObject* campaign = GameObject::Create("Missions");
+        campaign->SetActive(false);
+        missions = campaign->AddComponent<Missions>();
+        fps->missionobj = campaign;
+        fps->repairmoney = GameObject::Create("RepairMoney");
+        fps->repairmoney->SetActive(false);
+        fps->repairmoneytext = fps->repairmoney->AddComponent<Text>();
+        Build([&](VCXCarControllerV2& m) {
+            m.playerObj = playerObj;
+            health = m.gameObject()->AddComponent<ExplosiveObject>();
+            health->SetEnabled(false);
+            health->initialhitpoints = 100.0f;
+            health->hitPoints = 40.0f;
+        });
+        Frames(2);
+    }
+    void PressFirstAid() {
+        fps->usemedkitbool = true;
+        Frames(1);
+        fps->usemedkitbool = false;
+    }
+    void TearDown() override {
+        Application::SetSystemLanguage(SystemLanguage::English);
+        CarRig::TearDown();
+    }
+
+    FPSPlayer* fps = nullptr;
+    Missions* missions = nullptr;
+    ExplosiveObject* health = nullptr;
+};
+
+TEST_P(PaidRepair, PaysAThousandOrRefusesWithAMessage) {
+    const RepairCase& c = GetParam();
+    Application::SetSystemLanguage(c.language);
+    BuildDriven();
+    missions->money = c.money;
+    PressFirstAid();
+    EXPECT_EQ(missions->money, c.moneyAfter);
+    EXPECT_EQ(health->hitPoints, c.hitPointsAfter);
+    EXPECT_TRUE(fps->repairmoney->activeSelf());
+    EXPECT_EQ(fps->repairmoneytext->text, c.text);
+    Seconds(0.9f);
+    EXPECT_TRUE(fps->repairmoney->activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(fps->repairmoney->activeSelf());
+    EXPECT_EQ(model->repairicon, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarModel, PaidRepair,
+                         ::testing::Values(RepairCase{"ExactlyEnough", 1000, SystemLanguage::English, 0,
+                                                      100.0f, "<color=orange>money\n-1.000</color>"},
+                                           RepairCase{"OneShort", 999, SystemLanguage::English, 999, 40.0f,
+                                                      "<color=red>need\n1.000</color>"},
+                                           RepairCase{"German", 5000, SystemLanguage::German, 4000, 100.0f,
+                                                      "<color=orange>Geld\n-1.000</color>"},
+                                           RepairCase{"RussianShort", 10, SystemLanguage::Russian, 10, 40.0f,
+                                                      "<color=red>не хватает\n1.000</color>"},
+                                           RepairCase{"JapaneseFallsBackToEnglish", 1000,
+                                                      SystemLanguage::Japanese, 0, 100.0f,
+                                                      "<color=orange>money\n-1.000</color>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Repairs : public PaidRepair {};
+
+TEST_F(Repairs, HoldingTheButtonWithoutMoneyClicksOncePerMessage) {
+    BuildDriven();
+    missions->money = 999;
+    for (int i = 0; i < 40; ++i) PressFirstAid();  // 0.8 s of presses
+    EXPECT_EQ(model->repairicon, 1);
+    EXPECT_TRUE(model->playsound);
+    Seconds(0.3f);
+    EXPECT_FALSE(model->playsound);
+}
+
+TEST_F(Repairs, NothingHappensAtFullHealthOrWithoutACampaign) {
+    BuildDriven();
+    missions->money = 5000;
+    health->hitPoints = 100.0f;
+    PressFirstAid();
+    EXPECT_EQ(missions->money, 5000);
+    EXPECT_FALSE(fps->repairmoney->activeSelf());
+    health->hitPoints = 10.0f;
+    fps->missionobj = nullptr;
+    PressFirstAid();
+    EXPECT_EQ(health->hitPoints, 10.0f);
+}
+
+TEST_F(Repairs, TwoQuickRepairsKeepTheMessageUntilASecondAfterTheLast) {
+    BuildDriven();
+    missions->money = 5000;
+    PressFirstAid();
+    Seconds(0.5f);
+    health->hitPoints = 20.0f;
+    PressFirstAid();
+    EXPECT_EQ(missions->money, 3000);
+    Seconds(0.7f);
+    EXPECT_TRUE(fps->repairmoney->activeSelf());
+    Seconds(0.4f);
+    EXPECT_FALSE(fps->repairmoney->activeSelf());
 }
 
 }  // namespace

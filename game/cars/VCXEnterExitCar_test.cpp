@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/cars/CarCameraRigTesting.h"
 #include "game/cars/VCXMobileButtons.h"
@@ -40,6 +41,7 @@ class CarDoor : public CarCameraRig {
         door->player = player;
         door->fps = fps;
         door->fpsweapons = weapons;
+        model->playerObj = player;  // no "Main Camera" here to find the player through
         if (settle) Seconds(5.5f);
     }
 
@@ -196,6 +198,88 @@ TEST_F(CarDoor, ThePlayerAtTheWheelOfAnotherCarCannotTakeThisOne) {
     EXPECT_FALSE(rig->activeSelf());
     EXPECT_EQ(chase->playerCar.get(), nullptr);
 }
+
+// ---- crashes ----
+
+class Crashes : public CarDoor {
+  protected:
+    void WithCrashClips() { model->crashClips.push_back(AudioClip::Create("crash", 100, 1, 22050)); }
+    // A 2 t block tagged like a car, sliding into the parked car from its left at 15 m/s.
+    Rigidbody* Ram(const char* tag) {
+        GameObject* ram = GameObject::Create("Ram");
+        ram->SetTag(tag);
+        ram->transform()->SetPosition({-4, 0.8f, 0});
+        ram->AddComponent<BoxCollider>()->size = {1.5f, 1.0f, 1.5f};
+        auto* rb = ram->AddComponent<Rigidbody>();
+        rb->mass = 2000.0f;
+        rb->SetVelocity({15, 0, 0});
+        return rb;
+    }
+};
+
+TEST_F(Crashes, ADrivenCarIsHeldAtItsHeightForASecondAfterACrash) {
+    BuildParked();
+    WithCrashClips();
+    GetIn();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1, 30});
+    wall->AddComponent<BoxCollider>()->size = {20, 2, 1};
+    Hold(KeyCode::W, true);
+    int frame = 0;
+    while (model->touch == 0 && frame++ < 10 * kFps) Frames(1);
+    ASSERT_EQ(model->touch, 1);
+    Hold(KeyCode::W, false);
+    EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezePositionY);
+    EXPECT_NE(car->transform()->Find("Crash Sound AudioSource"), nullptr);
+    Seconds(0.9f);
+    EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezePositionY);
+    Seconds(0.2f);
+    EXPECT_EQ(model->touch, 0);
+    EXPECT_EQ(body->constraints, RigidbodyConstraints::None);
+}
+
+struct PushCase {
+    const char* name;
+    bool getInMeanwhile;
+    bool backInPlace;
+};
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ParkedPush : public Crashes, public ::testing::WithParamInterface<PushCase> {};
+
+// A parked car hit by a car turns light and loose for 5 s, then goes back where it was parked; a player
+// who got into it meanwhile keeps it where it is.
+TEST_P(ParkedPush, LooseForFiveSecondsThenBackUnlessTaken) {
+    BuildParked();
+    WithCrashClips();
+    fps->driving = true;  // in some other car
+    const Vector3 parked = model->carpos;
+    Rigidbody* ram = Ram("Usable");
+    int frame = 0;
+    while (model->touch2 == 0 && frame++ < 2 * kFps) Frames(1);
+    ASSERT_EQ(model->touch2, 1);
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_EQ(body->mass, 100.0f);
+    Seconds(1.0f);
+    EXPECT_GT((car->transform()->position() - parked).magnitude(), 0.5f);
+    Object::Destroy(ram->gameObject());  // out of the way of the snap back
+    if (GetParam().getInMeanwhile) {
+        fps->driving = false;
+        door->PickUpItem();
+    }
+    Seconds(4.1f);
+    EXPECT_EQ(model->touch2, 0);
+    EXPECT_EQ(body->mass, model->massfloat);
+    EXPECT_EQ((car->transform()->position() - parked).magnitude() < 0.01f, GetParam().backInPlace);
+    EXPECT_EQ(body->isKinematic, GetParam().backInPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarDoor, ParkedPush,
+                         ::testing::Values(PushCase{"LeftAlone", false, true},
+                                           PushCase{"TakenMeanwhile", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- settling after an enable ----
 

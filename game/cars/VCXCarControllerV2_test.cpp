@@ -279,6 +279,17 @@ TEST_F(CarModel, TheLoopingSourcesAreFlatAndSoundOffSilencesThem) {
     for (AudioSource* s : loops) EXPECT_EQ(s->pitch, 0.0f);
 }
 
+// The idle loop's volume target is clamp(1 - pedal, 1, 0.5), a range given upside down on purpose: the
+// bound tested first wins, so any gas gives full volume and none gives half.
+TEST_F(CarModel, TheIdleLoopIsLoudUnderGasAndHalfAtRest) {
+    BuildRunning();
+    Seconds(0.5f);
+    EXPECT_NEAR(model->engineSoundOff->volume, 0.5f, 0.01f);
+    Hold(KeyCode::W, true);
+    Seconds(0.5f);
+    EXPECT_NEAR(model->engineSoundOff->volume, 1.0f, 0.01f);
+}
+
 // ---- flip recovery ----
 
 struct FlipCase {

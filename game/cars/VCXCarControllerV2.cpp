@@ -100,6 +100,7 @@ constexpr float kComSinkSpeed = 120.0f;
 constexpr float kRollDegreesPerRpm = 6.0f;  // degrees per second per rpm
 constexpr float kBrakeSoundRpm = 50.0f;
 constexpr float kDefaultGearSpeed = 40.0f;
+constexpr float kWheelDeadZone = 20.0f;  // pixels from the on-screen wheel's centre
 constexpr int kRepairPrice = 1000;
 constexpr float kRepairWindow = 0.1f;
 constexpr float kRepairMessageTime = 1.0f;
@@ -192,6 +193,7 @@ void VCXCarControllerV2::Update() {
         if (mobileController) {
             ButtonInput();
             TiltInput();
+            if (steeringWheelControl) SteeringWheelInput();
         } else {
             KeyboardInput();
         }
@@ -392,6 +394,47 @@ void VCXCarControllerV2::TiltInput() {
     if (useAccelerometerForSteer) steerInput = Input::acceleration().x * gyroTiltMultiplier;
     ApplySteering(FrontLeftWheelCollider.get());
     ApplySteering(FrontRightWheelCollider.get());
+}
+
+// The on-screen wheel: a finger that lands on it turns it by the angle it sweeps around the centre; let
+// go, it runs back to straight.
+void VCXCarControllerV2::SteeringWheelInput() {
+    const Vector2 up(0.0f, 1.0f);
+    if (!steeringWheelIsTouching) {
+        const float h = static_cast<float>(Screen::height());
+        for (const Touch& t : Input::touches()) {
+            if (t.phase != TouchPhase::Began) continue;
+            if (!steeringWheelTextureRect.Contains(Vector2(t.position.x, h - t.position.y))) continue;
+            steeringWheelIsTouching = true;
+            steeringWheelOldAngle = Vector2::Angle(up, t.position - steeringWheelWheelCenter);
+            touchId = t.fingerId;
+        }
+        if (!steeringWheelIsTouching && steeringWheelsteerAngle != 0.0f) {
+            const float step = steeringWheelResetPosspeed * Time::deltaTime();
+            if (std::abs(steeringWheelsteerAngle) < step) {
+                steeringWheelsteerAngle = 0.0f;
+                return;
+            }
+            steeringWheelsteerAngle -= steeringWheelsteerAngle > 0.0f ? step : -step;
+        }
+    } else {
+        for (const Touch& t : Input::touches()) {
+            if (t.fingerId != touchId) continue;
+            touchPos = t.position;
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+                steeringWheelIsTouching = false;
+        }
+        const Vector2 fromCentre = touchPos - steeringWheelWheelCenter;
+        const float angle = Vector2::Angle(up, fromCentre);
+        if (fromCentre.magnitude() > kWheelDeadZone) {
+            const float swept = angle - steeringWheelOldAngle;
+            steeringWheelsteerAngle += touchPos.x > steeringWheelWheelCenter.x ? -swept : swept;
+        }
+        steeringWheelsteerAngle = Mathf::Clamp(steeringWheelsteerAngle, -steeringWheelMaximumsteerAngle,
+                                               steeringWheelMaximumsteerAngle);
+        steeringWheelOldAngle = angle;
+    }
+    steerInput = -steeringWheelsteerAngle / steeringWheelMaximumsteerAngle;
 }
 
 void VCXCarControllerV2::KeyboardInput() {

@@ -214,6 +214,7 @@ class VCXCarControllerV2 : public ::Behaviour {
     void CreateSounds();
     void ButtonInput();
     void TiltInput();
+    void SteeringWheelInput();
     void KeyboardInput();
     void Engine();
     void ApplyMotorTorque(::WheelCollider* wheel, float torque, bool leftSide);

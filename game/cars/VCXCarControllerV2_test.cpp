@@ -7,14 +7,35 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
+#include "engine/services/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/Missions.h"
 #include "game/cars/CarRigTesting.h"
 #include "game/cars/VCXEnterExitCar.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/player/FPSPlayer.h"
+
+// Feeds one scripted touch per frame, before the car's own frame step reads the touches.
+class TouchFeeder : public Behaviour {
+  public:
+    struct Step {
+        TouchPhase phase;
+        Vector2 position;
+    };
+    std::vector<Step> steps;
+    void Update() override {
+        if (next_ >= steps.size()) return;
+        Input::FeedTouch(1, steps[next_].phase, steps[next_].position);
+        ++next_;
+    }
+
+  private:
+    size_t next_ = 0;
+};
+REGISTER_COMPONENT(TouchFeeder, Behaviour) {}
 
 namespace {
 
@@ -288,6 +309,60 @@ TEST_F(CarModel, TheIdleLoopIsLoudUnderGasAndHalfAtRest) {
     Hold(KeyCode::W, true);
     Seconds(0.5f);
     EXPECT_NEAR(model->engineSoundOff->volume, 1.0f, 0.01f);
+}
+
+// ---- the on-screen steering wheel ----
+
+class WheelOnScreen : public CarRig {
+  protected:
+    void BuildWithWheel() {
+        Screen::SetSize(1280, 720);
+        feeder = GameObject::Create("Touches")->AddComponent<TouchFeeder>();
+        BuildRunning([](VCXCarControllerV2& m) {
+            m.mobileController = true;
+            m.autoFindButtons = false;
+            m.steeringWheelControl = true;
+        });
+        centre = model->steeringWheelWheelCenter;
+    }
+    void Touch(TouchPhase phase, const Vector2& offset) { feeder->steps.push_back({phase, centre + offset}); }
+
+    TouchFeeder* feeder = nullptr;
+    Vector2 centre;
+};
+
+TEST_F(WheelOnScreen, AQuarterTurnClockwiseSteersHalfRightAndTheReleasedWheelRunsBack) {
+    BuildWithWheel();
+    Touch(TouchPhase::Began, {0, 150});
+    Touch(TouchPhase::Moved, {150, 0});
+    Frames(2);
+    EXPECT_TRUE(model->steeringWheelIsTouching);
+    EXPECT_NEAR(model->steeringWheelsteerAngle, -90.0f, 0.1f);
+    EXPECT_NEAR(model->steerInput, 0.5f, 1e-3f);
+    Touch(TouchPhase::Ended, {150, 0});
+    Frames(1);
+    EXPECT_FALSE(model->steeringWheelIsTouching);
+    Seconds(0.25f);  // 200 degrees a second back toward straight
+    EXPECT_NEAR(model->steeringWheelsteerAngle, -40.0f, 4.1f);
+    Seconds(0.3f);
+    EXPECT_EQ(model->steeringWheelsteerAngle, 0.0f);
+    EXPECT_EQ(model->steerInput, 0.0f);
+}
+
+TEST_F(WheelOnScreen, AFingerNearTheCentreDoesNotTurnIt) {
+    BuildWithWheel();
+    Touch(TouchPhase::Began, {0, 150});
+    Touch(TouchPhase::Moved, {12, -10});  // 15.6 px from the centre
+    Frames(2);
+    EXPECT_TRUE(model->steeringWheelIsTouching);
+    EXPECT_EQ(model->steeringWheelsteerAngle, 0.0f);
+}
+
+TEST_F(WheelOnScreen, ATouchOutsideTheWheelIsIgnored) {
+    BuildWithWheel();
+    feeder->steps.push_back({TouchPhase::Began, {1000, 400}});
+    Frames(1);
+    EXPECT_FALSE(model->steeringWheelIsTouching);
 }
 
 // ---- flip recovery ----

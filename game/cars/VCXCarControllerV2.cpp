@@ -20,10 +20,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Application.h"
+#include "engine/services/Culture.h"
 #include "engine/services/Debug.h"
 #include "engine/services/Input.h"
 #include "engine/services/KeyCode.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/GUIContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/Missions.h"
@@ -716,6 +719,85 @@ void VCXCarControllerV2::BodyLean() {
         body->SetLocalRotation(
             Quaternion::Euler(verticalLean, body->localRotation().y + spin.z, horizontalLean));
     }
+}
+
+// ---- on-screen controls ----
+
+void VCXCarControllerV2::OnGUI() {
+    if (!canControl) return;
+    if (mobileController) ShowOnScreenControls();
+    if (demoGUI) DrawTestPanel();
+}
+
+void VCXCarControllerV2::ShowOnScreenControls() {
+    const bool tolv = _mobileControllerType == MobileGUIType::TolvController;
+    auto show = [](Behaviour* button, bool on) {
+        if (button) button->gameObject()->SetActive(on);
+    };
+    auto pick = [tolv](const Ref<VCXTolvController>& t, const Ref<VCXUIController>& u) -> Behaviour* {
+        return tolv ? static_cast<Behaviour*>(t.get()) : static_cast<Behaviour*>(u.get());
+    };
+    Behaviour* left = pick(leftArrow, leftArrowUI);
+    Behaviour* right = pick(rightArrow, rightArrowUI);
+    if (!useAccelerometerForSteer) {
+        for (Behaviour* b : {pick(gasPedal, gasPedalUI), left, right, pick(handbrakeGui, handbrakeUI)})
+            show(b, true);
+        if (!tolv) show(brakePedalUI.get(), true);
+    } else {
+        show(left, false);
+        show(right, false);
+        show(pick(handbrakeGui, handbrakeUI), true);
+        steeringWheelControl = false;
+    }
+    if (!steeringWheelControl) return;
+    show(left, false);
+    show(right, false);
+    if (!steeringWheelTexture) return;
+    const Matrix4x4 before = GUI::matrix();
+    const Vector2 pivot(steeringWheelTextureRect.x + steeringWheelPivotPos.x,
+                        steeringWheelTextureRect.y + steeringWheelPivotPos.y);
+    GUIUtility::RotateAroundPivot(-steeringWheelsteerAngle, pivot);
+    GUI::DrawTexture(steeringWheelTextureRect, steeringWheelTexture.get());
+    GUI::SetMatrix(before);
+}
+
+void VCXCarControllerV2::DrawTestPanel() {
+    const int w = Screen::width();
+    const Rect panel(static_cast<float>((w - 410) - (w / 2 - 200)), 10.0f, 400.0f, 220.0f);
+    GUI::Box(panel, GUIContent(""));
+    auto wheelOf = [this](bool left) {
+        const bool front = _wheelTypeChoise == WheelType::FWD;
+        return left ? (front ? FrontLeftWheelCollider : RearLeftWheelCollider).get()
+                    : (front ? FrontRightWheelCollider : RearRightWheelCollider).get();
+    };
+    WheelCollider* l = wheelOf(true);
+    WheelCollider* r = wheelOf(false);
+    const Vector3 tilt = Input::acceleration();
+    const std::pair<const char*, float> lines[] = {
+        {"Engine RPM : ", engineRPM},
+        {"speed : ", speed},
+        {"Horizontal Tilt : ", tilt.x},
+        {"Vertical Tilt : ", tilt.y},
+        {"Left Wheel RPM : ", l ? l->rpm() : 0.0f},
+        {"Right Wheel RPM : ", r ? r->rpm() : 0.0f},
+        {"Left Wheel Torque : ", l ? l->motorTorque : 0.0f},
+        {"Right Wheel Torque : ", r ? r->motorTorque : 0.0f},
+        {"Left Wheel brake : ", l ? l->brakeTorque : 0.0f},
+        {"Right Wheel brake : ", r ? r->brakeTorque : 0.0f},
+        {"Steer Angle : ", FrontLeftWheelCollider ? FrontLeftWheelCollider->steerAngle : 0.0f},
+    };
+    float y = panel.y + 5.0f;
+    for (const auto& [label, value] : lines) {
+        GUI::Label(Rect(panel.x + 10.0f, y, 380.0f, 20.0f), GUIContent(label + Culture::ToString(value)));
+        y += 17.0f;
+    }
+    if (!mobileController) return;
+    if (GUI::Button(Rect(panel.x, panel.y + panel.height + 10.0f, 250.0f, 50.0f),
+                    GUIContent("Use Accelerometer \n For Steer")))
+        useAccelerometerForSteer = !useAccelerometerForSteer;
+    if (GUI::Button(Rect(panel.x, panel.y + panel.height + 70.0f, 250.0f, 50.0f),
+                    GUIContent("Use Steering Wheel")))
+        steeringWheelControl = !steeringWheelControl;
 }
 
 // ---- health, repair, recovery and ground ----

@@ -194,6 +194,7 @@ class VCXCarControllerV2 : public ::Behaviour {
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnGUI() override;
 
     void StartEngine1();
     void KillOrStartEngine();
@@ -215,6 +216,8 @@ class VCXCarControllerV2 : public ::Behaviour {
     void ButtonInput();
     void TiltInput();
     void SteeringWheelInput();
+    void ShowOnScreenControls();
+    void DrawTestPanel();
     void KeyboardInput();
     void Engine();
     void ApplyMotorTorque(::WheelCollider* wheel, float torque, bool leftSide);

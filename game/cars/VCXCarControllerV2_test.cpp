@@ -358,6 +358,16 @@ TEST_F(WheelOnScreen, AFingerNearTheCentreDoesNotTurnIt) {
     EXPECT_EQ(model->steeringWheelsteerAngle, 0.0f);
 }
 
+TEST_F(WheelOnScreen, TiltSteeringSwitchesTheWheelOffAtTheNextInterfacePass) {
+    BuildWithWheel();
+    model->useAccelerometerForSteer = true;
+    Input::SetScriptedAcceleration({0.25f, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(model->steeringWheelControl);
+    Frames(1);  // the frame of the switch still read the wheel after the tilt
+    EXPECT_NEAR(model->steerInput, 0.5f, 1e-4f);  // tilt x 0.25 times the tilt factor 2
+}
+
 TEST_F(WheelOnScreen, ATouchOutsideTheWheelIsIgnored) {
     BuildWithWheel();
     feeder->steps.push_back({TouchPhase::Began, {1000, 400}});

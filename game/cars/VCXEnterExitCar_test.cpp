@@ -281,6 +281,55 @@ INSTANTIATE_TEST_SUITE_P(CarDoor, ParkedPush,
                                            PushCase{"TakenMeanwhile", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- what the driven car stands on ----
+
+class GroundUnderTheCar : public CarDoor {};
+
+TEST_F(GroundUnderTheCar, WaterMarksThePlayerUntilTheCarLeavesIt) {
+    BuildParked();
+    fps->seaplaneinv = GameObject::Create("SeaplaneButton");
+    fps->seaplaneinv->SetActive(false);
+    GetIn();
+    GameObject* ground = GameObject::Find("Ground");
+    ground->SetTag("Water");
+    Frames(1);
+    EXPECT_TRUE(fps->waterstay);
+    EXPECT_TRUE(fps->seaplaneinv->activeSelf());
+    ground->SetTag("Untagged");
+    Frames(1);
+    EXPECT_FALSE(fps->waterstay);
+    EXPECT_FALSE(fps->seaplaneinv->activeSelf());
+}
+
+struct StoneCase {
+    const char* name;
+    bool police;
+    bool onTheLevel;
+    float policeAfter;
+};
+void PrintTo(const StoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoneGround : public CarDoor, public ::testing::WithParamInterface<StoneCase> {};
+
+TEST_P(StoneGround, FillsTheWantedBarOnceWhileThePoliceAreOut) {
+    const StoneCase& c = GetParam();
+    BuildParked();
+    GetIn();
+    fps->police = c.police;
+    fps->onthelevelbool = c.onTheLevel;
+    GameObject::Find("Ground")->SetTag("Stone");
+    Seconds(1.0f);
+    EXPECT_EQ(fps->policefloat, c.policeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarDoor, StoneGround,
+                         ::testing::Values(StoneCase{"PoliceOnTheLevel", true, true, 1.0f},
+                                           StoneCase{"NoPolice", false, true, 0.0f},
+                                           StoneCase{"NotOnTheLevel", true, false, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- settling after an enable ----
 
 struct SettleCase {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
 #include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/Screen.h"
@@ -373,6 +374,71 @@ TEST_F(WheelOnScreen, ATouchOutsideTheWheelIsIgnored) {
     feeder->steps.push_back({TouchPhase::Began, {1000, 400}});
     Frames(1);
     EXPECT_FALSE(model->steeringWheelIsTouching);
+}
+
+// ---- lights ----
+
+struct HeadlightCase {
+    const char* name;
+    bool night, presslight, lightscar;
+    bool on;
+};
+void PrintTo(const HeadlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Headlights : public CarRig, public ::testing::WithParamInterface<HeadlightCase> {};
+
+TEST_P(Headlights, FollowTheNightUntilTheButtonIsUsed) {
+    const HeadlightCase& c = GetParam();
+    GameObject* playerObj = GameObject::Create("Player");
+    auto* fps = playerObj->AddComponent<FPSPlayer>();
+    fps->SetEnabled(false);
+    GameObject* lamp = GameObject::Create("Headlight");
+    auto* light = lamp->AddComponent<Light>();
+    GameObject* cone = GameObject::Create("Cone");
+    cone->transform()->SetParent(lamp->transform(), false);
+    Build([&](VCXCarControllerV2& m) {
+        m.playerObj = playerObj;
+        m.headLights.push_back(light);
+    });
+    fps->night = c.night;
+    fps->presslight = c.presslight;
+    fps->lightscar = c.lightscar;
+    Frames(2);
+    EXPECT_EQ(light->enabled(), c.on);
+    EXPECT_EQ(cone->activeSelf(), c.on);
+    EXPECT_EQ(fps->lightscar, c.on);
+    EXPECT_EQ(model->lightnightcaron, c.presslight);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarModel, Headlights,
+                         ::testing::Values(HeadlightCase{"NightComesOnByItself", true, false, false, true},
+                                           HeadlightCase{"DayStaysOff", false, false, true, false},
+                                           HeadlightCase{"NightButtonOff", true, true, false, false},
+                                           HeadlightCase{"DayButtonOn", false, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarModel, BrakeLightsAreRedWhenBrakingGreyWhenReversingAndOffOtherwise) {
+    GameObject* lamp = GameObject::Create("BrakeLight");
+    auto* light = lamp->AddComponent<Light>();
+    BuildRunning([&](VCXCarControllerV2& m) { m.brakeLights.push_back(light); });
+    EXPECT_FALSE(light->enabled());
+    DriveTo(40.0f);
+    Hold(KeyCode::S, true);
+    Seconds(0.3f);
+    EXPECT_TRUE(light->enabled());
+    EXPECT_EQ(light->intensity, 50.0f);
+    EXPECT_EQ(light->color, Color(1, 0, 0));
+    for (int i = 0; i < 10 * kFps && !model->reversing; ++i) Frames(1);
+    ASSERT_TRUE(model->reversing);
+    Frames(1);
+    EXPECT_TRUE(light->enabled());
+    EXPECT_EQ(light->intensity, 1.0f);
+    EXPECT_EQ(light->color, Color(0.5f, 0.5f, 0.5f));
+    Hold(KeyCode::S, false);
+    Seconds(1.0f);
+    EXPECT_FALSE(light->enabled());
 }
 
 // ---- flip recovery ----

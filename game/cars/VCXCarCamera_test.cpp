@@ -31,9 +31,11 @@ TEST_F(ChaseCamera, RidesRigidlyBehindTheCarFromTheFirstFrameOfDriving) {
 
 TEST_F(ChaseCamera, OnFootTheRigLetsGoOfTheCar) {
     BuildCamera(false, false, false);
+    EXPECT_TRUE(rig->GetComponent<Camera>()->enabled());  // the view comes from the car camera while driving
     chase->playerCar = nullptr;
     Frames(1);
     EXPECT_EQ(rig->transform()->parent(), nullptr);
+    EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
 }
 
 }  // namespace

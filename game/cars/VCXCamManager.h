@@ -25,4 +25,15 @@ class VCXCamManager : public ::Behaviour {
     int cameraChangeCount = 0;
     Ref<::Transform> target;
     Ref<::GameObject> rearbutobj;
+
+    void OnEnable() override;
+    void Update() override;
+
+    void ChangeCamera();
+
+  private:
+    // Shows the view `view`; false when the car cannot show it.
+    bool ShowView(int view);
+    template <class Marker>
+    void TakeMarkerPose(const Ref<Marker>& marker);
 };

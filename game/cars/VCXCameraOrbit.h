@@ -16,4 +16,9 @@ class VCXCameraOrbit : public ::Behaviour {
     float yMaxLimit = 80.0f;
     float x = 0.0f;
     float y = 0.0f;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    static float ClampAngle(float angle, float min, float max);
 };

@@ -31,4 +31,13 @@ class VCXCarCamera : public ::Behaviour {
     float maximumTilt = 15.0f;
     float tiltAngle = 0.0f;
     bool caron = false;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    // The driver asks for the view behind the car: the rear-view button, or reversing on a hard brake.
+    bool RearViewWanted() const;
+    // Rear view: from ahead of the car, looking back; `parent` is the car (the rig is its child).
+    static void PlaceRearView(Transform* rig, const Transform* car, float distance, float height);
 };

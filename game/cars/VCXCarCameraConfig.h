@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Routine.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -27,4 +28,11 @@ class VCXCarCameraConfig : public ::Behaviour {
     bool sportlock = false;
     bool suvlock = false;
     bool init = false;
+
+    void Start() override;
+    void OnEnable() override;
+
+    Routine delaygetcar();
+    // Clears the locks of every car type the player owns.
+    void Unlock();
 };

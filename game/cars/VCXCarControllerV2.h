@@ -5,6 +5,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -187,4 +188,58 @@ class VCXCarControllerV2 : public ::Behaviour {
     bool playsound = false;
     // Cleared on every car by the selection screen.
     bool runEngineAtAwake = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnGUI() override;
+
+    void StartEngine1();
+    void KillOrStartEngine();
+    void soundoff();
+    void ApplySteering(::WheelCollider* wheel);
+    Routine StartEngine();
+    Routine ChangingGear(int gear);
+
+    // The clutch-side wheel speed, in speed units, from the front wheels.
+    float WheelSpeed() const;
+    // The pedal that drives the engine: the brake while reversing, else the gas.
+    float DrivePedal() const { return reversing ? brakeInput : gasInput; }
+
+  private:
+    Routine SwitchOffWhenParked();
+    void ValidateGears();
+    void FindButtons();
+    void CreateSounds();
+    void ButtonInput();
+    void TiltInput();
+    void SteeringWheelInput();
+    void ShowOnScreenControls();
+    void DrawTestPanel();
+    void KeyboardInput();
+    void Engine();
+    void ApplyMotorTorque(::WheelCollider* wheel, float torque, bool leftSide);
+    void Brakes();
+    void ApplyBrakeTorque(::WheelCollider* wheel, float torque);
+    void ShowRearButton(bool show);
+    void Differential();
+    void GearBox();
+    void Lights();
+    void Sounds();
+    void WheelVisuals();
+    void PlaceWheel(::WheelCollider* collider, ::Transform* visual, float& rotationValue, bool steers);
+    void BodyLean();
+    bool HasWheels() const;
+    void Repair();
+    Routine RepairMessage(bool done);
+    Routine RepairWindow();
+    void FlipRecovery();
+    bool RecoverWhenTipped(float angle);
+    void GroundCheck();
+    Routine DrivenCrashFreeze();
+    Routine ParkedPush();
+
+    bool antiLockAllowed_ = true;
 };

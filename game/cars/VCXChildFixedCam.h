@@ -9,4 +9,6 @@ class Transform;
 class VCXChildFixedCam : public ::Behaviour {
   public:
     Ref<::Transform> player;
+
+    void Update() override;
 };

@@ -2,8 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class ExplosiveObject;
+class Rigidbody;
+class VCXCarControllerV2;
 class FPSPlayer;
 class GameObject;
 class PlayerWeapons;
@@ -35,4 +38,29 @@ class VCXEnterExitCar : public ::Behaviour {
     Ref<::GameObject> itemobjective;
     Ref<::Transform> extraction;
     Ref<::ExplosiveObject> explosiveobj;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    // The use action's message; the player object it carries is not needed.
+    void PickUpItem();
+    void GetIn();
+    void GetOut();
+    void GetOut2();
+    Routine delaykinect();
+    Routine delaycamera();
+    Routine delay2();
+    Routine delaygetout();
+
+  private:
+    bool DesktopKeys();
+    bool mission() const { return vanhostages || flatbedgold; }
+    VCXCarControllerV2* model() const;
+    Rigidbody* playerBody() const;
+    void PlaceMarkersParked();
+    void StoreParkedPose();
+    void SetUprightOnGround();
+    void StandPlayerOutside();
+    void SwapListeners(bool toCar);
 };

@@ -28,4 +28,13 @@ class VCXMainFixedCam : public ::Behaviour {
     float minimumFOV = 20.0f;
     float maximumFOV = 60.0f;
     bool drawGizmos = true;
+
+    void Start() override;
+    void Update() override;
+
+    void Act();
+
+  private:
+    void ShowCamera(size_t i, bool on);
+    void ShowMain();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class GameObject;
 
@@ -18,4 +19,16 @@ class VCXMobileButtons : public ::Behaviour {
     Ref<::GameObject> rearviewui;
     Ref<::GameObject> hornbutton;
     Ref<::GameObject> playerObj;
+
+    void Start() override;
+
+    void ChangeCamera();
+    // The one way out of a car: the exit button, a wrecked car, the campaign and the result panels.
+    void down();
+    // The same two actions for the desktop keys, which work while the panel itself is hidden.
+    static void LeaveCar();
+    static void NextCamera();
+
+  private:
+    Routine HideAtStart();
 };

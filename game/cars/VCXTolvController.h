@@ -8,4 +8,8 @@ class VCXTolvController : public ::Behaviour {
     float input = 0.0f;
     float sensitivity = 3.0f;
     bool pressing = false;
+
+    void Update() override;
+    // The button's pressed/released event.
+    void OnPress(bool isPressed);
 };

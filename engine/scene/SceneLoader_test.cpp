@@ -295,8 +295,11 @@ TEST(SceneStructure, EntriesOfTheWrongKindAreErrorsAndTheRestLoads) {
 
 TEST(SceneStructure, ChildrenNestedPastTheLimitAreLeftOutWithOneError) {
     Engine engine;
+    // Well past the limit, yet shallow enough that copying the document in the test
+    // itself fits the stack of a sanitizer build.
+    constexpr int kLevels = 400;
     json node = {{"name", "Leaf"}};
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
         json children = json::array();
         children.push_back(std::move(node));
         node = json::object();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
@@ -22,6 +23,10 @@ struct PartKind {
     std::unique_ptr<btConvexShape> (*make)();
     float agreement;  // metres along the path
 };
+
+void PrintTo(const PartKind& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PartKind kParts[] = {
     // Bullet rounds box edges by the margin box colliders have: a rounded corner lies up to

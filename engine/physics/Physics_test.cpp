@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -235,6 +236,10 @@ struct Target {
     const char* name;
     std::function<Collider*()> make;
 };
+
+void PrintTo(const Target& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Collider* FlatTerrain() {
     auto* data = World::current().CreateAsset<TerrainData>();

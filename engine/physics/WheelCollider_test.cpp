@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -340,6 +341,10 @@ struct SlipCase {
     float torque;  // N·m per wheel
     float step;    // fixed step, s
 };
+
+void PrintTo(const SlipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SteadyDriveSlip : public ::testing::TestWithParam<SlipCase> {};
 

@@ -75,6 +75,10 @@ struct CullCase {
     bool drawn;
 };
 
+void PrintTo(const CullCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawListCulling : public DrawListFixture, public ::testing::TestWithParam<CullCase> {};
 
 TEST_P(DrawListCulling, KeepsWhatTheCameraSeesOnItsLayers) {

@@ -18,6 +18,25 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/LogCapture.h"
 
+// Beside the enum, in the global namespace, so that GoogleTest finds it for the lamp rows.
+static void PrintTo(LightType type, std::ostream* os) {
+    switch (type) {
+        case LightType::Spot:
+            *os << "Spot";
+            return;
+        case LightType::Directional:
+            *os << "Directional";
+            return;
+        case LightType::Point:
+            *os << "Point";
+            return;
+        case LightType::Area:
+            *os << "Area";
+            return;
+    }
+    *os << "LightType " << static_cast<int>(type);
+}
+
 namespace {
 
 struct Image {

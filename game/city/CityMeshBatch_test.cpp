@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -26,6 +27,10 @@ struct Shape {
     const char* name;
     void (*add)(CityMeshBatch&);
 };
+
+void PrintTo(const Shape& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CityMeshBatchShapes : public ::testing::TestWithParam<Shape> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -42,6 +43,10 @@ struct AmmoCase {
     bool pistol;
     const char* expected;
 };
+
+void PrintTo(const AmmoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AmmoLine : public AmmoTextFixture, public ::testing::WithParamInterface<AmmoCase> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -713,6 +714,10 @@ struct ZoomCase {
     bool aimedAfterRelease;
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ZoomByMode : public FrameRig, public ::testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(ZoomByMode, PressAndRelease) {
@@ -890,6 +895,10 @@ struct HitMarkerCase {
     bool meleeActive;
     bool shows;
 };
+
+void PrintTo(const HitMarkerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HitMarker : public FrameRig, public ::testing::WithParamInterface<HitMarkerCase> {};
 

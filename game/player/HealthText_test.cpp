@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -50,6 +51,10 @@ struct HealthCase {
     bool showNegativeHP;
     const char* expected;
 };
+
+void PrintTo(const HealthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HealthLine : public HealthTextFixture, public ::testing::WithParamInterface<HealthCase> {};
 
@@ -102,6 +107,10 @@ struct CountCase {
     int count;
     const char* expected;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LowStockColour : public HealthTextFixture, public ::testing::WithParamInterface<CountCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,10 @@ struct NeedCase {
     std::function<float*(GameObject&)> add;  // adds the component, returns its value field
     const char* expected;
 };
+
+void PrintTo(const NeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NeedText : public ::testing::TestWithParam<NeedCase> {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -68,6 +70,10 @@ struct DifficultyCase {
     Difficulty difficulty;
     float multiplier;
 };
+
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DifficultyMultiplier : public ::testing::TestWithParam<DifficultyCase> {
   protected:

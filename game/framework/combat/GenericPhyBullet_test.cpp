@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/combat/CombatTestField.h"
 
@@ -67,6 +69,10 @@ struct HitCase {
     bool targetIsShooter;
     float expectedLife;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BulletHits : public ::testing::TestWithParam<HitCase>, protected CombatTestField {};
 

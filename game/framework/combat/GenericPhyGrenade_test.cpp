@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/Collision.h"
 #include "game/framework/combat/CombatTestField.h"
 #include "game/framework/combat/ExplosiveProjectile.h"
@@ -127,6 +129,10 @@ struct BlastCase {
     float distance;
     float expectedLoss;
 };
+
+void PrintTo(const BlastCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BlastFallOff : public ::testing::TestWithParam<BlastCase>, protected CombatTestField {};
 

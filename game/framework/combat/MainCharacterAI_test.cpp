@@ -1,6 +1,8 @@
 // Computer-driven soldiers and switching between player characters.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationTestSupport.h"
 #include "engine/services/Input.h"
@@ -31,6 +33,10 @@ struct ModeCase {
     Mode mode;
     float speed;  // agent speed; negative: not set by the soldier
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AIModes : public ::testing::TestWithParam<ModeCase>, protected Soldiers {};
 

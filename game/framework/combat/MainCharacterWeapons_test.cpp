@@ -1,6 +1,8 @@
 // The main character's weapon state machine, firing, ammunition and selection.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"
@@ -39,6 +41,10 @@ struct SequenceCase {
     State shoot;
     const char* stem;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WeaponStates : public ::testing::TestWithParam<SequenceCase>, protected CombatTestField {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "game/framework/combat/CombatTestField.h"
@@ -93,6 +95,10 @@ struct FallCase {
     int framesInTheAir;
     bool dies;
 };
+
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LongFall : public ::testing::TestWithParam<FallCase>, protected CombatTestField {};
 

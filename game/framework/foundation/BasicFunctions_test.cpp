@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -139,6 +140,10 @@ struct NameCase {
     bool isMainCharacter;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.name));
+}
+
 class MainCharacterNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(MainCharacterNames, ComparedExactly) {
@@ -161,6 +166,10 @@ struct CounterCase {
     int counter;
     const char* text;
 };
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "counter " << c.counter;
+}
 
 class MilesCounter : public ::testing::TestWithParam<CounterCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,10 @@ struct ProbabilityCase {
     int probability;
     int expectedShare;  // of 100 000 children, in thousandths, give or take 5
 };
+
+void PrintTo(const ProbabilityCase& c, std::ostream* os) {
+    *os << "probability " << c.probability;
+}
 
 class RandomChildren : public ::testing::TestWithParam<ProbabilityCase> {
   protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct LevelCase {
     float startLevel;
     float expectedChange;  // per frame at 90°/s: ±1/50
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DayNightLightLevel : public DayNightCycle, public ::testing::WithParamInterface<LevelCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct ActivationCase {
     State expectState;
     const char* expectTag;  // "" when Resurrect must not run
 };
+
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DistanceActivation : public ::testing::TestWithParam<ActivationCase> {
   protected:

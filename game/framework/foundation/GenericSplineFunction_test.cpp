@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ struct OutsideCase {
     float length;
     bool inTable;
 };
+
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GenericSplineFunctionReading : public ::testing::TestWithParam<OutsideCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,10 @@ struct ClampCase {
     float written;
     float expected;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FadingClamp : public ::testing::TestWithParam<ClampCase> {
   protected:

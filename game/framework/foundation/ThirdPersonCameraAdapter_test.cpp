@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@ struct ObstacleCase {
     bool countsForVehicleCamera;
     bool countsForCharacterCamera;
 };
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdapterObstacles : public ::testing::TestWithParam<ObstacleCase> {
   protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,10 @@ struct ScrollCase {
     float value;
     float axis;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << "value " << c.value;
+}
 
 class ScrollbarAxis : public ::testing::TestWithParam<ScrollCase> {
   protected:

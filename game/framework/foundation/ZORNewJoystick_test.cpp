@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@ struct StickCase {
     Vector2 pointer;  // the stick rests at (100, 100)
     Vector2 expected;
 };
+
+void PrintTo(const StickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OnScreenStick : public ::testing::TestWithParam<StickCase> {
   protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +19,10 @@ struct TiltCase {
     Vector3 acceleration;
     float expected;
 };
+
+void PrintTo(const TiltCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TiltSteering : public ::testing::TestWithParam<TiltCase> {
   protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct EdgeCase {
     std::vector<std::string> script;
     const char* expected;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VirtualButtonEdges : public ::testing::TestWithParam<EdgeCase> {
   protected:

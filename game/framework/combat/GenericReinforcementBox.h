@@ -28,7 +28,7 @@ class GenericReinforcementBox : public ::Behaviour {
     // Where a taken box waits.
     static inline const Vector3 kTakenPosition = Vector3(9999.0f, 9999.0f, 9999.0f);
     static constexpr float kTakenVolume = 0.4f;
-    // The pop-in walks its whole curve in a tenth of a second.
+    // With the curve's default walk rate the pop-in lasts a quarter of a second.
     static constexpr float kPopInSpeed = 10000.0f;
 
     void Start() override;

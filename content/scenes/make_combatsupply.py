@@ -45,7 +45,7 @@ for i, (x, z) in enumerate([(-8, 8), (-5, 10), (8, 9)]):
                  "children": [bullet_trigger(0.8)]})
 
 for i, (x, z) in enumerate([(-3, 12), (-2, 12.8), (3, 13), (10, 14)]):
-    objs.append({"id": new_id(), "name": f"OilBarrel{i + 1}", "transform": {"position": [x, 0.6, z], "scale": [0.7, 1.2, 0.7]},
+    objs.append({"id": new_id(), "name": f"OilBarrel{i + 1}", "transform": {"position": [x, 0.6, z], "scale": [0.7, 0.6, 0.7]},
                  "components": [{"type": "MeshFilter", "fields": {"sharedMesh": "Cylinder"}},
                                 {"type": "MeshRenderer", "fields": {"sharedMaterials": ["CombatBarrel"]}},
                                 {"type": "BoxCollider"},

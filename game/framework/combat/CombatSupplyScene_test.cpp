@@ -57,6 +57,9 @@ TEST_F(CombatSupplyScene, AMineGoingOffSetsOffItsNeighbourAndTheBarrelsNearby) {
     OilBarrel* barrel = Named<OilBarrel>("OilBarrel1");
     OilBarrel* farBarrel = Named<OilBarrel>("OilBarrel4");
     ASSERT_TRUE(first && second && barrel && farBarrel);
+    ASSERT_TRUE(first->GetIsWorking());  // resting on the ground does not set a mine off
+    ASSERT_TRUE(second->GetIsWorking());
+    ASSERT_FALSE(barrel->onFire);
     first->Explode("Test");
     EXPECT_FALSE(first->GetIsWorking());
     EXPECT_FALSE(second->GetIsWorking());

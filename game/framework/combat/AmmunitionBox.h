@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads every weapon.
+// Reloads every weapon of the player's character.
 class AmmunitionBox : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

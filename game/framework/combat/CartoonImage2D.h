@@ -8,7 +8,8 @@
 
 class Image;
 
-// Canvas image with alpha and a pop.
+// A canvas image drawn at its fading, which can pop: from the low end of its scale range past the high
+// end back to its own size.
 class CartoonImage2D : public ::Behaviour {
   public:
     bool scaleAnimation = false;
@@ -17,5 +18,20 @@ class CartoonImage2D : public ::Behaviour {
     Ref<::Image> imageComponent;
     Vector3 baseScale;
     float fading = 1.0f;
+    // Built on first need.
     ::GenericSplineFunction scaleSpline;
+
+    void Start() override;
+    void Update() override;
+
+    ::Image* GetImageComponent() const { return imageComponent.get(); }
+    void SetFading(float f) { fading = f; }
+    float GetFading() const { return fading; }
+    void IncrementFading(float f);
+    void DecrementFading(float f);
+    void CreateScaleAnimationSpline();
+    void RestartScaleAnimation();
+
+  private:
+    void EnsureScaleSpline();
 };

@@ -91,16 +91,38 @@ class ExplosiveProjectile {
         if (p.counterBetweenExplosions > 0.0f) return;
         p.counterBetweenExplosions = kExplosionLock;
         const Vector3 at = p.transform()->position();
-        SpawnEffect(p, at);
-        HurtEnemies(p, at, zone);
-        HurtCharacters(at, zone);
+        Blast(p, p.linkedWeapon.get(), p.damageWhenExploding, at, zone, zone);
         p.isWorking = false;
-        if (p.audioEmitterObject) {
-            p.audioEmitterObject->transform()->SetPosition(at);
-            foundation::BasicFunctions::PlaySound(
-                p.audioEmitterObject->template GetComponent<::AudioSource>(), p.explosionSound.get(), 1.0f);
+        SoundAndChainReaction(p, at);
+    }
+
+    // The blast every framework explosive shares: its effect at `at`, then every enemy and main character
+    // within the blast radius is hurt. `weapon` may be none (a mine, a barrel).
+    static void Blast(::ExplosionableObject& source, ::GenericWeaponBase* weapon, float damage,
+                      const Vector3& at, const std::string& enemyZone, const std::string& characterZone) {
+        SpawnEffect(source, at);
+        HurtEnemies(weapon, damage, at, enemyZone);
+        HurtCharacters(at, characterZone);
+    }
+
+    // After the blast: the shared emitter plays at `at` and near explosives hear of it.
+    static void SoundAndChainReaction(::ExplosionableObject& source, const Vector3& at) {
+        if (source.audioEmitterObject) {
+            source.audioEmitterObject->transform()->SetPosition(at);
+            foundation::BasicFunctions::PlaySound(source.audioEmitterObject->GetComponent<::AudioSource>(),
+                                                  source.explosionSound.get(), 1.0f);
         }
-        p.CollideAllNearExplosionableObjects();
+        source.CollideAllNearExplosionableObjects();
+    }
+
+    // Unused or spent explosives wait far below.
+    template <class P>
+    static void Park(P& p) {
+        p.transform()->SetPosition(kParkingPosition);
+        if (auto* body = p.template GetComponent<::Rigidbody>()) {
+            body->SetPosition(kParkingPosition);
+            body->SetVelocity(Vector3::zero);
+        }
     }
 
   private:
@@ -124,32 +146,21 @@ class ExplosiveProjectile {
         return launch->forward();
     }
 
-    template <class P>
-    static void Park(P& p) {
-        p.transform()->SetPosition(kParkingPosition);
-        if (auto* body = p.template GetComponent<::Rigidbody>()) {
-            body->SetPosition(kParkingPosition);
-            body->SetVelocity(Vector3::zero);
-        }
-    }
-
-    template <class P>
-    static void SpawnEffect(P& p, const Vector3& at) {
-        if (!p.explosionParticle) {
-            Debug::Log("NOTE -> no explosionParticle defined for " + p.gameObject()->name());
+    static void SpawnEffect(::ExplosionableObject& source, const Vector3& at) {
+        if (!source.explosionParticle) {
+            Debug::Log("NOTE -> no explosionParticle defined for " + source.gameObject()->name());
             return;
         }
-        ::Transform* container = p.particleContainer ? p.particleContainer->transform() : nullptr;
-        ::Object::Instantiate(p.explosionParticle.get(), at, Quaternion::identity, container);
+        ::Transform* container = source.particleContainer ? source.particleContainer->transform() : nullptr;
+        ::Object::Instantiate(source.explosionParticle.get(), at, Quaternion::identity, container);
     }
 
-    template <class P>
-    static void HurtEnemies(P& p, const Vector3& at, const std::string& zone) {
+    static void HurtEnemies(::GenericWeaponBase* weapon, float damage, const Vector3& at,
+                            const std::string& zone) {
         const std::vector<Ref<::GenericEnemyBase>> enemies = ::GenericEnemyBase::enemyList;
         for (const Ref<::GenericEnemyBase>& enemy : enemies)
             if (enemy && Vector3::Distance(enemy->transform()->position(), at) < kBlastRadius)
-                enemy->GetShooted(p.linkedWeapon.get(), at, at, kBlastStrikeSpeed, p.damageWhenExploding,
-                                  zone);
+                enemy->GetShooted(weapon, at, at, kBlastStrikeSpeed, damage, zone);
     }
 
     static void HurtCharacters(const Vector3& at, const std::string& zone) {

@@ -5,3 +5,13 @@
 REGISTER_COMPONENT(GenericDecoy, ExplosionableObject) {
     FIELDS(lifeVariationSpeed, life, damageWhenExploding, Influence, isWorking);
 }
+
+void GenericDecoy::StartExtended() {
+    decoyList.emplace_back(this);
+}
+
+void GenericDecoy::OnDestroy() {
+    ExplosionableObject::OnDestroy();
+    // The list lives as long as one scene.
+    decoyList.clear();
+}

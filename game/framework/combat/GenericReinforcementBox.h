@@ -9,7 +9,8 @@
 class AudioClip;
 class GameObject;
 
-// Base of the supply boxes; comes back after a while.
+// Base of the supply boxes: the player's character takes one by touching it; the box vanishes and comes
+// back at its place a while later, popping in from a tenth of its size past twice it.
 class GenericReinforcementBox : public ::Behaviour {
   public:
     Ref<::AudioClip> objectTakenSound;
@@ -24,5 +25,20 @@ class GenericReinforcementBox : public ::Behaviour {
     Ref<::GameObject> audioSourcesContainer;
     Ref<::GameObject> audioEmitterObject;
 
-    virtual void BoxAction() {}
+    // Where a taken box waits.
+    static inline const Vector3 kTakenPosition = Vector3(9999.0f, 9999.0f, 9999.0f);
+    static constexpr float kTakenVolume = 0.4f;
+    // With the curve's default walk rate the pop-in lasts a quarter of a second.
+    static constexpr float kPopInSpeed = 10000.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& col) override;
+
+    // Plays the taken sound at the box; each box adds its effect on the player's character.
+    virtual void BoxAction();
+
+  private:
+    void Take();
+    void Reappear();
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
-// Scene settings; the statics keep the start menu's choices across loads.
+// The scene's own settings; the statics keep the start menu's choices across scene loads.
 class GenericSceneConfiguration : public ::Behaviour {
   public:
     enum class Difficulty { easy, medium, hard };
@@ -25,4 +25,12 @@ class GenericSceneConfiguration : public ::Behaviour {
     bool FogEnabled = false;
     float CameraFarDistance = 4000.0f;
     bool applyDetailLevelNeeded = true;
+
+    void Awake() override;
+    void Update() override;
+
+    // Once per scene, on its first frame: fog, the camera's far distance, the quality level from the
+    // detail level, and the player's spotlight at night. Without a camera then, the scene keeps the
+    // engine's settings.
+    void ApplyDetailLevel();
 };

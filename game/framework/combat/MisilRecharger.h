@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Adds a missile to the bazookas.
+// Gives the player's bazookas one more missile.
 class MisilRecharger : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the basic guns.
+// Reloads the player's basic guns.
 class WeaponRecharger_BasicGun : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the bazookas.
+// Reloads the player's bazookas.
 class WeaponRecharger_Bazooka : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

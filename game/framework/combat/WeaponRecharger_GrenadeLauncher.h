@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the grenade launchers.
+// Reloads the player's grenade launchers.
 class WeaponRecharger_GrenadeLauncher : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

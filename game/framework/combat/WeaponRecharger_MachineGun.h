@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the machine guns.
+// Reloads the player's machine guns.
 class WeaponRecharger_MachineGun : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the rifles.
+// Reloads the player's rifles.
 class WeaponRecharger_Rifle : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

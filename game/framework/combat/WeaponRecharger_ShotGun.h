@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/GenericReinforcementBox.h"
 
-// Reloads the shotguns.
+// Reloads the player's shotguns.
 class WeaponRecharger_ShotGun : public ::GenericReinforcementBox {
   public:
+    void BoxAction() override;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,10 @@ struct HitCase {
     Vector2 scaleFactor;
     bool inside;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScreenButtonHit : public ScreenButton, public ::testing::WithParamInterface<HitCase> {};
 

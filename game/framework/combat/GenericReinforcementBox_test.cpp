@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 
@@ -124,6 +126,10 @@ struct RechargeCase {
     std::vector<Kind> refilled;
     int expected;  // rounds in each refilled weapon afterwards
 };
+
+void PrintTo(const RechargeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Rechargers : public ::testing::TestWithParam<RechargeCase>, protected SupplyField {};
 

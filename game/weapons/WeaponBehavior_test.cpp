@@ -235,3 +235,26 @@ TEST_F(FiringTest, SlowMotionHoldsShotsToTheRateInGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// An empty weapon with no reserve clicks once per press, however long fire is held.
+TEST_F(FiringTest, DryClickOncePerPress) {
+    Arm([](WeaponBehavior& w) { w.bulletsLeft = 0; });
+    gun->noammoSnd = Clip("click");  // 0.1 s long
+    AudioSource* other = gun->otherfx.get();
+    ASSERT_NE(other, nullptr);
+    Input::SetScriptedMouseButton(0, true);
+    Frames(3);
+    EXPECT_TRUE(other->hasVoices()) << "the first frame of a press clicks";
+    Seconds(0.5f);
+    EXPECT_FALSE(other->hasVoices()) << "holding on does not click again";
+    Input::SetScriptedMouseButton(0, false);
+    Frames(3);
+    Input::SetScriptedMouseButton(0, true);
+    Frames(3);
+    EXPECT_TRUE(other->hasVoices()) << "a new press clicks again";
+    Input::SetScriptedMouseButton(0, false);
+}
+
+}  // namespace

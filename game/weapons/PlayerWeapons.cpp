@@ -205,8 +205,11 @@ void PlayerWeapons::CycleNext() {
                     &PlayerWeapons::weapon5, &PlayerWeapons::weapon6, &PlayerWeapons::weapon7,
                     &PlayerWeapons::weapon8, &PlayerWeapons::weapon9};
                 (this->*kFirearms[s - 4])();
-            } else {
+            } else if (Eligible(kPistolSlot)) {
                 weapon4();
+            } else {
+                // Without the pistol the mapping would be refused, leaving a dropped weapon in hand.
+                SelectWeapon(s);
             }
             return;
         }

@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CycleCase{"NextFromSniperPastNineGivesPistol", {1, 3, 8, 9}, 8, 1.0f, 3},
                       CycleCase{"NextFromPistolToShotgun", {1, 3, 4}, 3, 1.0f, 4},
                       CycleCase{"NextFromLastWrapsLow", {1, 3, 11}, 11, 1.0f, 1},
+                      CycleCase{"NextWithoutPistolSelectsTheFoundSlot", {1, 5, 9}, 5, 1.0f, 9},
                       CycleCase{"PreviousFromPistolToBackup", {1, 3, 5}, 3, -1.0f, 1},
                       CycleCase{"PreviousFromEmptyHandsStartsAtLast", {1, 3, 10}, 0, -1.0f, 10},
                       CycleCase{"PreviousFromBackupWrapsToLastOwned", {1, 3, 10}, 1, -1.0f, 10}),
@@ -123,6 +124,20 @@ TEST_F(PlayerWeaponsTest, DropWithOthersLeftCyclesOnNotToBackup) {
     Seconds(1.0f);
     EXPECT_EQ(weapons->currentWeapon, 3);
     EXPECT_EQ(weapons->totalWeapons, 1);
+}
+
+// Without the pistol the replacement after a drop is the next owned slot itself, so the dropped weapon
+// does not stay in hand.
+TEST_F(PlayerWeaponsTest, DropWithoutPistolStillReplacesTheWeaponInHand) {
+    BuildArmed({1, 5, 9});
+    PastStartLock();
+    weapons->SelectWeapon(5);
+    Seconds(1.0f);
+    ASSERT_EQ(weapons->currentWeapon, 5);
+    weapons->DropWeapon(5);
+    Seconds(1.0f);
+    EXPECT_EQ(weapons->currentWeapon, 9);
+    EXPECT_FALSE(behaviours[5]->gameObject()->activeSelf());
 }
 
 TEST_F(PlayerWeaponsTest, DropOfTheLastCountingWeaponFallsBackToBackup) {

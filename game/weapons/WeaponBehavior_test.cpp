@@ -173,6 +173,19 @@ TEST_F(FiringTest, PistolShotReturnsItsCartridgeToTheReserve) {
     EXPECT_EQ(gun->bulletsLeft + gun->ammo, total);
 }
 
+// The returned cartridge never lifts the reserve above its cap.
+TEST_F(FiringTest, PistolReturnStopsAtTheReserveCap) {
+    Arm([](WeaponBehavior& w) {
+        w.pistol = true;
+        w.semiAuto = true;
+        w.maxAmmo = 1;
+    });
+    Tap();
+    Tap();
+    EXPECT_EQ(gun->ammo, 1);
+    EXPECT_EQ(gun->bulletsLeft, 998);
+}
+
 TEST_F(FiringTest, EmptyMagazineNeverFires) {
     Arm([](WeaponBehavior& w) { w.bulletsLeft = 0; });
     Input::SetScriptedMouseButton(0, true);

@@ -71,6 +71,41 @@ TEST_F(PlayerWeaponsTest, UnownedSlotIsRefusedButEmptyHandsIsNot) {
     EXPECT_FALSE(behaviours[0]->haveWeapon);
 }
 
+// Holster selects the unowned empty hands; a number key selects its slot; the key of the slot in hand
+// starts no switch.
+TEST_F(PlayerWeaponsTest, NumberKeysAndHolster) {
+    BuildArmed({1, 3, 5});
+    PastStartLock();
+    Press(KeyCode::H, 2.0f / kFps);
+    Seconds(1.0f);
+    EXPECT_EQ(weapons->currentWeapon, 0);
+    Press(KeyCode::Alpha5, 2.0f / kFps);
+    Seconds(1.0f);
+    EXPECT_EQ(weapons->currentWeapon, 5);
+    EXPECT_FALSE(behaviours[0]->haveWeapon);
+    const float lastSwitch = weapons->switchTime;
+    Press(KeyCode::Alpha5, 2.0f / kFps);
+    EXPECT_EQ(weapons->switchTime, lastSwitch);
+}
+
+// While paused no selection input is read and the root's second source pauses, then resumes with the game.
+TEST_F(PlayerWeaponsTest, PauseHoldsInputAndTheSecondSource) {
+    BuildArmed({1, 3, 5});
+    PastStartLock();
+    AudioSource* second = weapons->aSources[1].get();
+    second->clip = Clip("loop");
+    second->loop = true;
+    second->Play();
+    Time::SetTimeScale(0.0f);
+    Frames(2);
+    EXPECT_FALSE(second->isPlaying());
+    Press(KeyCode::Alpha5, 2.0f / kFps);
+    EXPECT_EQ(weapons->currentWeapon, 3);
+    Time::SetTimeScale(1.0f);
+    Frames(2);
+    EXPECT_TRUE(second->isPlaying());
+}
+
 struct CycleCase {
     const char* name;
     std::vector<int> owned;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -256,6 +257,7 @@ void WeaponBehavior::Update() {
     const bool running = Time::timeScale() > 0.0f && Time::deltaTime() > 0.0f;
     const bool fireHeld = InputComponent && InputComponent->fireHold;
     if (running) {
+        ShrinkForThirdPerson();
         if (FPSWalkerComponent) {
             horizontal = FPSWalkerComponent->inputX;
             vertical = FPSWalkerComponent->inputY;
@@ -285,6 +287,28 @@ void WeaponBehavior::Update() {
     FadeMuzzleFlash();
     PullTrigger(fireHeld);
     if (Time::time() - shootStartTime > kShootingWindow) shooting = false;
+    SmoothGunAngles();
+}
+
+void WeaponBehavior::ShrinkForThirdPerson() {
+    if (!WeaponAnimationComponent || !weaponMesh || !CameraControlComponent) return;
+    const bool third = CameraControlComponent->thirdPersonActive;
+    if (third == thirdpersonState) return;
+    thirdpersonState = third;
+    weaponMesh->transform()->SetLocalScale(third ? Vector3::one * kThirdPersonScale : initialWeaponMeshScale);
+}
+
+void WeaponBehavior::SmoothGunAngles() {
+    constexpr float kAngleSmoothing = 0.14f;
+    const float dt = Time::smoothDeltaTime();
+    if (dt <= 0.0f) return;
+    gunAngles.x = Mathf::SmoothDampAngle(gunAngles.x, gunAnglesTarget.x, gunAngleVel.x, kAngleSmoothing,
+                                         Mathf::Infinity, dt);
+    gunAngles.y = Mathf::SmoothDampAngle(gunAngles.y, gunAnglesTarget.y, gunAngleVel.y, kAngleSmoothing,
+                                         Mathf::Infinity, dt);
+    gunAngles.z = Mathf::SmoothDampAngle(gunAngles.z, gunAnglesTarget.z, gunAngleVel.z, kAngleSmoothing,
+                                         Mathf::Infinity, dt);
+    transform()->SetLocalEulerAngles(gunAngles);
 }
 
 void WeaponBehavior::FeedAmmoText() {

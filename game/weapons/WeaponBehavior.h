@@ -370,6 +370,7 @@ class WeaponBehavior : public Behaviour {
 
     static constexpr int kWaterLayer = 18;  // shot rays pass through water for the liquid mask
     static constexpr float kShootingWindow = 0.2f;
+    static constexpr float kThirdPersonScale = 0.001f;  // the first-person model hides inside the camera
 
     void Start() override;
     void Update() override;
@@ -394,6 +395,8 @@ class WeaponBehavior : public Behaviour {
     void UpdateShotOrigin(bool behindMuzzle);
     void FeedAmmoText();
     void FollowTimeScaleWithPitch();
+    void ShrinkForThirdPerson();
+    void SmoothGunAngles();
     void DryClick(bool fireHeld);
     void SwitchFireMode(bool modePressed);
     void PullTrigger(bool fireHeld);

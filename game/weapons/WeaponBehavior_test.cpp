@@ -271,3 +271,36 @@ TEST_F(FiringTest, DryClickOncePerPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Third person shrinks the first-person model to almost nothing and gives back the scale it had at start.
+TEST_F(FiringTest, ThirdPersonShrinksTheModelAndBack) {
+    Arm();
+    GameObject* mesh = GameObject::Create("Model");
+    mesh->transform()->SetParent(gun->transform(), false);
+    mesh->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 2.0f));
+    mesh->AddComponent<Animation>();
+    gun->weaponMesh = mesh;
+    gun->WeaponAnimationComponent = mesh->GetComponent<Animation>();
+    gun->initialWeaponMeshScale = mesh->transform()->localScale();
+    hub->thirdperson = control->thirdPersonActive = true;
+    Frames(2);
+    EXPECT_NEAR(mesh->transform()->localScale().x, 0.001f, 1e-6f);
+    hub->thirdperson = control->thirdPersonActive = false;
+    Frames(2);
+    EXPECT_NEAR(mesh->transform()->localScale().z, 2.0f, 1e-6f);
+}
+
+// The weapon's angles ease toward their target instead of jumping.
+TEST_F(FiringTest, GunAnglesEaseTowardTheTarget) {
+    Arm();
+    gun->gunAnglesTarget = Vector3(10.0f, 0.0f, 0.0f);
+    Frames(1);
+    EXPECT_GT(gun->gunAngles.x, 0.0f);
+    EXPECT_LT(gun->gunAngles.x, 5.0f);
+    Seconds(1.5f);
+    EXPECT_NEAR(gun->gunAngles.x, 10.0f, 0.1f);
+}
+
+}  // namespace

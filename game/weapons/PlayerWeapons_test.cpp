@@ -59,6 +59,30 @@ TEST_F(PlayerWeaponsTest, SwitchLowersFirstThenLocks) {
     EXPECT_EQ(activeSlots(), 1);
 }
 
+// Within the first 2 s of the scene a switch neither waits nor moves the sights: the weapon is in hand at
+// once.
+TEST_F(PlayerWeaponsTest, EarlySwitchIsImmediate) {
+    BuildArmed({1, 3, 5});
+    ASSERT_LT(Time::timeSinceLevelLoad(), 2.0f);
+    weapons->SelectWeapon(5);
+    EXPECT_EQ(weapons->currentWeapon, 5);
+}
+
+// The return from an off-hand throw locks the input for only 0.37 s after the weapon is back in hand,
+// where a normal switch stays locked 0.87 s from its start.
+TEST_F(PlayerWeaponsTest, ReturnFromAnOffhandThrowLocksShorter) {
+    BuildArmed({1, 3, 5});
+    PastStartLock();
+    weapons->prevWepToGrenIndex = 5;
+    weapons->grenadeThrownState = true;
+    Seconds(0.2f + 0.1f);
+    EXPECT_EQ(weapons->currentWeapon, 5);
+    EXPECT_TRUE(weapons->switching);
+    Seconds(0.35f);  // 0.65 s after the start, 0.45 s after the weapon came back
+    EXPECT_FALSE(weapons->switching);
+    EXPECT_FALSE(weapons->grenadeThrownState);
+}
+
 TEST_F(PlayerWeaponsTest, UnownedSlotIsRefusedButEmptyHandsIsNot) {
     BuildArmed({1, 3});
     PastStartLock();

@@ -507,6 +507,7 @@ Routine WeaponBehavior::FireOneShot() {
     if (FPSPlayerComponent) FPSPlayerComponent->reload = false;
     if (meleeActive && FPSWalkerComponent && FPSWalkerComponent->sprintActive) co_await WaitForSeconds(0.15f);
     hitCount = 0;
+    recordedHits_.clear();
     if (meleeSwingDelay == 0.0f && !meleeActive) {
         if (useWeaponKick && WeaponAnimationComponent && WeaponAnimationComponent->GetState("Fire")) {
             WeaponAnimationComponent->Rewind("Fire");

@@ -381,7 +381,8 @@ class WeaponBehavior : public Behaviour {
     Vector3 SprayDirection();
     void MuzzFlash();
 
-    // A ray hit of a shot. The hit dispatch to characters and surfaces takes it over; until then it is kept.
+    // A ray hit of a shot. The hit dispatch to characters and surfaces takes it over; until then the hits
+    // of the latest shot are kept.
     void HitObject(const RaycastHit& hit, const Vector3& direction);
     const std::vector<RaycastHit>& recordedHits() const { return recordedHits_; }
 

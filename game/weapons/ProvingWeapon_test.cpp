@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Input.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The range as it ships: the pistol comes out under the camera and a click of the left button fires it once,
-// its cartridge going back to the reserve.
+// its cartridge going back to the reserve and its ray meeting a target of the range.
 TEST(ProvingWeapon, PistolFiresOnTheLeftButton) {
     Engine engine;
     KeyValueStore::Open("");
@@ -44,6 +45,10 @@ TEST(ProvingWeapon, PistolFiresOnTheLeftButton) {
     engine.Step(5);
     EXPECT_EQ(pistol->bulletsLeft, loaded - 1);
     EXPECT_EQ(pistol->ammo, reserve + 1);
+    ASSERT_EQ(pistol->recordedHits().size(), 1u) << "the targets stand straight ahead";
+    const Transform* hit = pistol->recordedHits()[0].transform();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->gameObject()->name().rfind("Target", 0), 0u) << hit->gameObject()->name();
     EXPECT_EQ(capture.Count(LogSeverity::Error), 0u);
     Input::Reset();
     KeyValueStore::Close();

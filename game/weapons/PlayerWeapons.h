@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -77,4 +78,55 @@ class PlayerWeapons : public Behaviour {
     Ref<GameObject> snipermesh;
     Ref<GameObject> shotgunmesh;
     bool first = false;
+
+    static constexpr int kEmptyHandsSlot = 0;
+    static constexpr int kPistolSlot = 3;
+    static constexpr float kSwitchLock = 0.87f;
+    static constexpr float kLowerTime = 0.2f;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void SelectWeapon(int index, bool isOffhandThrow = false, bool endOffhandThrow = false);
+    void UpdateTotalWeapons();
+    void DropWeapon(int weapon);
+    void GiveAllWeaponsAndAmmo();
+
+    void weapon1();
+    void weapon2();
+    void weapon3();
+    void weapon4();
+    void weapon5();
+    void weapon6();
+    void weapon7();
+    void weapon8();
+    void weapon9();
+    void weapon10();
+    void weapon11();
+    void weapon12();
+    void weapon13();
+    void weapon14();
+
+    // The behaviour of `slot`, or null for a slot outside the list or without one.
+    WeaponBehavior* SlotBehavior(int slot) const;
+    int slotCount() const { return static_cast<int>(weaponOrder.size()); }
+
+  private:
+    Routine SwitchRoutine(int index, bool isOffhandThrow, bool endOffhandThrow);
+    bool InputBlockOpen() const;
+    void ReadDrop();
+    void CycleWeapons();
+    void CyclePrevious();
+    void CycleNext();
+    void ReadNumberKeys();
+    bool Eligible(int slot) const;
+    int WrapSearch(bool skipBackup) const;
+    void SelectFirearm(int slot, GameObject* mesh);
+    void UpdateTimers();
+    void PauseRootAudio();
+    void LowerOldWeapon(WeaponBehavior* old, bool lowered);
+    void TakeInHand(int index, bool endOffhandThrow);
+    void PutAway(int slot);
+    static AnimationState* SprintClip(WeaponBehavior& weapon);
 };

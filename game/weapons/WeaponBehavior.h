@@ -7,12 +7,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -365,4 +367,48 @@ class WeaponBehavior : public Behaviour {
     Ref<GameObject> minigun;
     Ref<GameObject> rpg;
     bool pistol = false;
+
+    static constexpr int kWaterLayer = 18;  // shot rays pass through water for the liquid mask
+    static constexpr float kShootingWindow = 0.2f;
+    static constexpr float kThirdPersonScale = 0.001f;  // the first-person model hides inside the camera
+
+    void Start() override;
+    void Update() override;
+
+    void InitializeWeapon();
+    void Fire();
+    void PlayerAltAutoFireSources(double playTime);
+    Vector3 SprayDirection();
+    void MuzzFlash();
+
+    // A ray hit of a shot. The hit dispatch to characters and surfaces takes it over; until then the hits
+    // of the latest shot are kept.
+    void HitObject(const RaycastHit& hit, const Vector3& direction);
+    const std::vector<RaycastHit>& recordedHits() const { return recordedHits_; }
+
+    bool magazineWeapon() const { return bulletsToReload == bulletsPerClip; }
+    bool shellWeapon() const { return bulletsToReload < bulletsPerClip; }
+
+  private:
+    Routine FireOneShot();
+    void FindLinks();
+    void TakeAudioSources();
+    void UpdateShotOrigin(bool behindMuzzle);
+    void FeedAmmoText();
+    void FollowTimeScaleWithPitch();
+    void ShrinkForThirdPerson();
+    void SmoothGunAngles();
+    void DryClick(bool fireHeld);
+    void SwitchFireMode(bool modePressed);
+    void PullTrigger(bool fireHeld);
+    void ContinueBurst();
+    bool ShotGateOpen(double audioNow);
+    void TakeCartridge();
+    void CastPellet();
+    void FadeMuzzleFlash();
+    float sprintClipTime() const;
+    bool reloading() const;
+    bool zoomed() const;
+
+    std::vector<RaycastHit> recordedHits_;
 };

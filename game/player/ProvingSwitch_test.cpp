@@ -67,7 +67,6 @@ class ProvingHud : public ::testing::Test {
 TEST_F(ProvingHud, ShowsTheHeadsUpTexts) {
     EXPECT_EQ(Line("lifehealthtext"), "Health : 100%");
     EXPECT_EQ(Line("grenadeammotext"), "<color=yellow>4</color>");
-    EXPECT_EQ(Line("ammotextcomponent"), "Ammo : <color=yellow>0</color>");
     EXPECT_EQ(Line("HungerLine"), "Hunger : 0");
     EXPECT_EQ(Line("ThirstLine"), "Thirst : 0");
     ASSERT_TRUE(player->helpGuiObjInstance);
@@ -75,6 +74,10 @@ TEST_F(ProvingHud, ShowsTheHeadsUpTexts) {
     ASSERT_TRUE(player->CrosshairGuiTexture);
     EXPECT_TRUE(player->CrosshairGuiTexture->enabled());
     EXPECT_GT(player->crossRect.width, 0.0f);
+    // Once the scene has settled the pistol is taken in hand and its magazine shows.
+    Seconds(2.0f);
+    EXPECT_EQ(Line("ammotextcomponent"), "Ammo : 12/--");
+    EXPECT_EQ(Line("selectweapontext"), "M1911");
 }
 
 TEST_F(ProvingHud, TheLampSwitchAnswersTheUseKeyWithASoundFromThePool) {

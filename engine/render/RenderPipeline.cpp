@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderSettings.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/services/Screen.h"
 
 namespace {
@@ -60,7 +61,8 @@ RenderPipeline* RenderPipeline::instance() {
 }
 
 void RenderPipeline::SceneLoaded(const Scene& scene) {
-    ApplySceneRenderSettings(scene.settings("render"));
+    ContentReader reader(scene.path.empty() ? scene.name : scene.path);
+    ApplySceneRenderSettings(scene.settings("render"), reader);
     builder_.staticBatches().Build();
 }
 

@@ -5,51 +5,62 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
-#include "engine/services/Debug.h"
 
 namespace {
 
-Color ReadColor(const nlohmann::json& j, Color fallback) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    for (auto& v : j)
-        if (!v.is_number()) return fallback;
-    return Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-                 j.size() > 3 ? j[3].get<float>() : 1.0f);
+constexpr std::string_view kSection = "settings.render";
+
+// A colour written as [r, g, b] or [r, g, b, a]; anything else is one error and keeps `out`.
+void ReadColor(const nlohmann::json& s, std::string_view key, Color& out, ContentReader& reader) {
+    const nlohmann::json* j = ContentReader::Member(s, key);
+    if (!j) return;
+    float c[4] = {0, 0, 0, 1};
+    bool ok = j->is_array() && (j->size() == 3 || j->size() == 4);
+    for (size_t i = 0; ok && i < j->size(); ++i) ok = ContentReader::ToFloat((*j)[i], c[i]);
+    if (ok)
+        out = Color(c[0], c[1], c[2], c[3]);
+    else
+        reader.Error(kSection, key, "expected [r, g, b] or [r, g, b, a], got " + ContentReader::Describe(*j));
 }
 
 }  // namespace
 
-void ApplySceneRenderSettings(const nlohmann::json& s) {
-    if (!s.is_object()) return;
+void ApplySceneRenderSettings(const nlohmann::json& s, ContentReader& reader) {
+    if (s.is_null()) return;
+    if (!s.is_object()) {
+        reader.Error(kSection, {}, "expected an object, got " + ContentReader::Describe(s));
+        return;
+    }
     auto number = [&](const char* key, void (*set)(float)) {
-        if (auto it = s.find(key); it != s.end()) {
-            if (it->is_number())
-                set(it->get<float>());
-            else
-                Debug::LogWarning(std::string("Scene render settings: '") + key + "' is not a number");
-        }
+        float value = 0.0f;
+        if (reader.Read(s, key, value, kSection)) set(value);
     };
-    if (auto it = s.find("fog"); it != s.end() && it->is_boolean()) RenderSettings::SetFog(it->get<bool>());
-    if (auto it = s.find("fogMode"); it != s.end() && it->is_string()) {
-        std::string m = it->get<std::string>();
-        if (m == "Linear")
+    bool fog = RenderSettings::fog();
+    if (reader.Read(s, "fog", fog, kSection)) RenderSettings::SetFog(fog);
+    std::string mode;
+    if (reader.Read(s, "fogMode", mode, kSection)) {
+        if (mode == "Linear")
             RenderSettings::SetFogMode(FogMode::Linear);
-        else if (m == "Exponential")
+        else if (mode == "Exponential")
             RenderSettings::SetFogMode(FogMode::Exponential);
-        else if (m == "ExponentialSquared")
+        else if (mode == "ExponentialSquared")
             RenderSettings::SetFogMode(FogMode::ExponentialSquared);
         else
-            Debug::LogWarning("Scene render settings: unknown fog mode '" + m + "'");
+            reader.Error(kSection, "fogMode", "unknown fog mode '" + mode + "'");
     }
-    if (s.contains("fogColor"))
-        RenderSettings::SetFogColor(ReadColor(s["fogColor"], RenderSettings::fogColor()));
-    if (s.contains("ambientLight"))
-        RenderSettings::SetAmbientLight(ReadColor(s["ambientLight"], RenderSettings::ambientLight()));
+    Color fogColor = RenderSettings::fogColor();
+    ReadColor(s, "fogColor", fogColor, reader);
+    RenderSettings::SetFogColor(fogColor);
+    Color ambient = RenderSettings::ambientLight();
+    ReadColor(s, "ambientLight", ambient, reader);
+    RenderSettings::SetAmbientLight(ambient);
     number("fogDensity", RenderSettings::SetFogDensity);
     number("fogStartDistance", RenderSettings::SetFogStartDistance);
     number("fogEndDistance", RenderSettings::SetFogEndDistance);
     number("ambientIntensity", RenderSettings::SetAmbientIntensity);
-    if (auto it = s.find("skybox"); it != s.end() && it->is_string())
-        RenderSettings::SetSkybox(Resources::Load<Material>(it->get<std::string>()));
+    std::string skybox;
+    if (reader.Read(s, "skybox", skybox, kSection))
+        RenderSettings::SetSkybox(Resources::Load<Material>(skybox));
 }

@@ -174,7 +174,7 @@ bool SweepCore(Closest closest, const btVector3& travel, btScalar reach, btScala
     settled = true;
     btScalar t = 0;
     for (int step = 0; step < kMaxSteps; ++step) {
-        btVector3 onCore, onPart;
+        btVector3 onCore(0, 0, 0), onPart(0, 0, 0);  // set by `closest`; zeroed for the optimiser
         const btScalar distance = btSqrt(closest(t, onCore, onPart));
         if (!(distance > 0)) break;  // inside: rounding took a step too far
         const btVector3 away = (onCore - onPart) / distance;

@@ -18,7 +18,13 @@ REGISTER_COMPONENT(Button2D, GenericButton) {
 namespace {
 
 std::string Text(const Vector2& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+    // Appended piece by piece: GCC 12 misreads a literal plus a temporary as an overlapping copy.
+    std::string text = "(";
+    text += std::to_string(v.x);
+    text += ", ";
+    text += std::to_string(v.y);
+    text += ")";
+    return text;
 }
 
 }  // namespace

@@ -231,6 +231,25 @@ void BM_Step200Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_Step200Bodies)->Unit(benchmark::kMicrosecond);
 
+// A one-tonne box car on four wheels at `position`; its wheels are appended to `wheels`.
+Rigidbody* AddCar(const Vector3& position, std::vector<WheelCollider*>& wheels) {
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition(position);
+    car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
+    auto* body = car->AddComponent<Rigidbody>();
+    body->mass = 1000.0f;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* w = GameObject::Create("Wheel");
+        w->transform()->SetParent(car->transform(), false);
+        w->transform()->SetLocalPosition({i % 2 ? 0.8f : -0.8f, -0.3f, i < 2 ? 1.4f : -1.4f});
+        auto* wheel = w->AddComponent<WheelCollider>();
+        wheel->radius = 0.35f;
+        wheel->suspensionDistance = 0.3f;
+        wheels.push_back(wheel);
+    }
+    return body;
+}
+
 void BM_Step30Cars(benchmark::State& state) {
     SceneHolder().reset();
     EngineOptions o;
@@ -238,23 +257,8 @@ void BM_Step30Cars(benchmark::State& state) {
     Engine engine(o);
     AddGround();
     std::vector<WheelCollider*> wheels;
-    for (int c = 0; c < 30; ++c) {
-        GameObject* car = GameObject::Create("Car");
-        car->transform()->SetPosition(
-            {static_cast<float>(c % 6) * 8.0f, 0.9f, static_cast<float>(c / 6) * 10.0f});
-        car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
-        auto* body = car->AddComponent<Rigidbody>();
-        body->mass = 1000.0f;
-        for (int i = 0; i < 4; ++i) {
-            GameObject* w = GameObject::Create("Wheel");
-            w->transform()->SetParent(car->transform(), false);
-            w->transform()->SetLocalPosition({i % 2 ? 0.8f : -0.8f, -0.3f, i < 2 ? 1.4f : -1.4f});
-            auto* wheel = w->AddComponent<WheelCollider>();
-            wheel->radius = 0.35f;
-            wheel->suspensionDistance = 0.3f;
-            wheels.push_back(wheel);
-        }
-    }
+    for (int c = 0; c < 30; ++c)
+        AddCar({static_cast<float>(c % 6) * 8.0f, 0.9f, static_cast<float>(c / 6) * 10.0f}, wheels);
     engine.Step(5);
     for (WheelCollider* w : wheels) w->motorTorque = 200.0f;  // driving, so nothing sleeps
     for (auto _ : state) engine.Step(1);
@@ -269,21 +273,8 @@ void BM_CarWheelStep(benchmark::State& state) {
     o.simulatedFps = 50.0f;
     Engine engine(o);
     AddGround();
-    GameObject* car = GameObject::Create("Car");
-    car->transform()->SetPosition({0, 0.9f, 0});
-    car->AddComponent<BoxCollider>()->size = {1.8f, 0.6f, 4.0f};
-    auto* body = car->AddComponent<Rigidbody>();
-    body->mass = 1000.0f;
     std::vector<WheelCollider*> wheels;
-    for (int i = 0; i < 4; ++i) {
-        GameObject* w = GameObject::Create("Wheel");
-        w->transform()->SetParent(car->transform(), false);
-        w->transform()->SetLocalPosition({i % 2 ? 0.8f : -0.8f, -0.3f, i < 2 ? 1.4f : -1.4f});
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->radius = 0.35f;
-        wheel->suspensionDistance = 0.3f;
-        wheels.push_back(wheel);
-    }
+    Rigidbody* body = AddCar({0, 0.9f, 0}, wheels);
     engine.Step(50);
     for (WheelCollider* w : wheels) w->motorTorque = 300.0f;
     engine.Step(100);  // rolling at speed

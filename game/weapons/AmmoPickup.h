@@ -24,4 +24,15 @@ class AmmoPickup : public Behaviour {
     Ref<WeaponBehavior> WeaponBehaviorComponent;
     Ref<PlayerWeapons> PlayerWeaponsComponent;
     Ref<Texture> ammoPickupReticle;
+
+    void Start() override;
+
+    // The use action's take: ammunition up to the cap; a weapon without a magazine is also given.
+    void PickUpItem();
+    void FreePooledObjects();
+
+  private:
+    void FindSlot();
+    void Remove();
+    void GiveWeaponWithoutMagazine(WeaponBehavior& weapon);
 };

@@ -2,7 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
+class Collider;
 class GameObject;
 
 // Prize crate that releases a weapon or a prize.
@@ -16,4 +18,13 @@ class Ammopickupmore : public Behaviour {
     Ref<GameObject> zombieicon;
     Ref<GameObject> granny;
     Ref<GameObject> zombie;
+
+    void OnTriggerEnter(Collider& other) override;
+
+  private:
+    Routine ShowPrizes();
+    void ShowOnly(GameObject* shown);
+    void Release(GameObject* prize, bool usable);
+    void Draw();
+    static bool GrannyPrizeAllowed();
 };

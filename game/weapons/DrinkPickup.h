@@ -19,4 +19,10 @@ class DrinkPickup : public Behaviour {
     int healthToRestore = 5;
     Ref<GameObject> playerObj;
     Ref<FPSPlayer> FPSPlayerComponent;
+
+    void Start() override;
+
+    // The use action's take: thirst down to at most 0, health up to at most the maximum.
+    void PickUpItem();
+    void FreePooledObjects();
 };

@@ -19,4 +19,10 @@ class FoodPickup : public Behaviour {
     int healthToRestore = 5;
     Ref<GameObject> playerObj;
     Ref<FPSPlayer> FPSPlayerComponent;
+
+    void Start() override;
+
+    // Food has no effect: its settings are kept for the scenes that set them.
+    void PickUpItem();
+    void FreePooledObjects();
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 class FPSPlayer;
+class GameObject;
 class Transform;
 
 // Pick-up that heals the player.
@@ -18,4 +19,10 @@ class HealthPickup : public Behaviour {
     float healthToAdd = 25.0f;
     Ref<FPSPlayer> FPSPlayerComponent;
     Ref<Texture> healthPickupReticle;
+
+    void Start() override;
+
+    // The use action's take, with the user's object.
+    void PickUpItem(GameObject* user);
+    void FreePooledObjects();
 };

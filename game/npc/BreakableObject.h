@@ -24,4 +24,8 @@ class BreakableObject : public Behaviour {
     Ref<AI> AIComponent;
     bool robot = false;
     float sloMoKillChance = 0.5f;
+
+    // minimal until the explosives land: a normal break at 0 hit points, a gas prop bursts into fire.
+    void ApplyDamage(float damage);
+    void ApplyDamageExplosive(float damage);
 };

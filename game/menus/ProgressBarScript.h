@@ -16,4 +16,11 @@ class ProgressBarScript : public ::Behaviour {
     float maxWidth = 1.0f;
     Ref<::GameObject> slender;
     Ref<::GameObject> lose;
+
+    // minimal until the level modes land: the fill step, and the "Slender" key once the bar is full.
+    void AddValue(float x);
+    void AddValuekid(float x);
+
+  private:
+    bool AddFill(float x);
 };

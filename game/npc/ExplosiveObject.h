@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/LayerMask.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -76,4 +77,11 @@ class ExplosiveObject : public Behaviour {
     Ref<Image> objectiveimage;
     bool objectiveimage500 = false;
     bool objectiveimage1000 = false;
+
+    // minimal until the explosives land: hit points, and a blast that only shows its effect.
+    void ApplyDamage(float damage);
+    Routine Detonate();
+    // minimal until the mission targets land: the destroyed target goes away after 1 s.
+    void revivetruck();
+    void revivevip();
 };

@@ -9,4 +9,8 @@ class FPSPlayer;
 class LeanColliderDamage : public Behaviour {
   public:
     Ref<FPSPlayer> FPSPlayerComponent;
+
+    void Start() override;
+    // A shot of a character: the player takes it with no attacker, not as a melee attack.
+    void ApplyDamage(float damage);
 };

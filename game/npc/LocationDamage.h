@@ -2,9 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
 class AI;
+struct Collision;
 class GameObject;
 class Transform;
 
@@ -22,4 +25,18 @@ class LocationDamage : public Behaviour {
     bool granny = false;
     float sloMoKillChance = 0.0f;
     float sloMoTime = 0.9f;
+
+    static constexpr float kGoreDamage = 300.0f;
+    static constexpr float kColliderOffTime = 3.0f;
+
+    void OnEnable() override;
+    // Parts of a living character stop colliding with the parts of a dead one.
+    void OnCollisionEnter(const Collision& collision) override;
+
+    // Passes the hit on to the character unchanged, with this part's body and force.
+    void ApplyDamage(float damage, const Vector3& attackDir, const Vector3& attackerPos, Transform* attacker,
+                     bool isPlayer, bool isExplosion);
+    // The gore hit of a body part.
+    void hitbrian();
+    Routine enablecollider();
 };

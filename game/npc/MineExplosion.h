@@ -29,4 +29,7 @@ class MineExplosion : public Behaviour {
     // results of the last ray casts; run-time only
     RaycastHit hit;
     RaycastHit hitInit;
+
+    // minimal until the explosives land: a shot mine blows up once and disappears.
+    void ApplyDamage(float damage);
 };

@@ -24,4 +24,7 @@ class NPCRegistry : public Behaviour {
     float playerDistMod = 0.0f;
     // result of the last ray cast; run-time only
     RaycastHit hit;
+
+    // minimal until the characters land: every entry of the character leaves the list.
+    void UnregisterNPC(AI* NpcAI);
 };

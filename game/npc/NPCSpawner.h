@@ -48,4 +48,7 @@ class NPCSpawner : public Behaviour {
     float timeLeft = 0.0f;
     Ref<AI> AIcomponent;
     Ref<Transform> swattrans;
+
+    // minimal until the spawners land: the character leaves this spawner's list.
+    void UnregisterSpawnedNPC(AI* NpcAI);
 };

@@ -22,6 +22,7 @@
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/campaign/Missions.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/ExplosiveObject.h"
@@ -1158,3 +1159,49 @@ Routine FPSPlayer::delayinmortal() {
 void FPSPlayer::Destroysound() {
     PlayOn(otherfx2.get(), gasp.get());
 }
+
+namespace {
+
+constexpr float kBonusShowTime = 1.0f;
+constexpr float kSpawnRequestDelay = 1.0f;
+constexpr float kSpawnWindow = 0.2f;
+
+}  // namespace
+
+void FPSPlayer::updatemissiontime() {
+    StartRoutine(MissionBonusShown());
+}
+
+Routine FPSPlayer::MissionBonusShown() {
+    Missions* missions = missionobj ? missionobj->GetComponent<Missions>() : nullptr;
+    if (missions) {
+        missions->timemission += static_cast<float>(timeseconds);
+        missions->money += timemoney;
+    }
+    moneytimeon = true;
+    co_await WaitForSeconds(kBonusShowTime);
+    if (--timeshot <= 0) moneytimeon = false;
+}
+
+void FPSPlayer::activespawnerinit() {
+    ++spawndelayint;
+    StartRoutine(SpawnWindowLater());
+}
+
+Routine FPSPlayer::SpawnWindowLater() {
+    co_await WaitForSeconds(kSpawnRequestDelay);
+    if (--spawndelayint > 0) co_return;
+    activespawner = true;
+    co_await WaitForSeconds(kSpawnWindow);
+    activespawner = false;
+}
+
+// minimal until the police wanted level lands
+void FPSPlayer::Updatestars() {}
+void FPSPlayer::Updatestarspolice() {}
+void FPSPlayer::policedown() {}
+// end minimal until the police wanted level lands
+
+// minimal until the campaign hooks land
+void FPSPlayer::initmusic() {}
+// end minimal until the campaign hooks land

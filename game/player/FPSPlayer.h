@@ -415,7 +415,24 @@ class FPSPlayer : public Behaviour {
     void flashlighton();
     void carlighton();
 
+    // The kill bonus: the caller has set `timeseconds` and `timemoney` and raised `timeshot`; both are
+    // added to the running mission at once, and `moneytimeon` shows until 1 s after the last bonus.
+    void updatemissiontime();
+    // One spawn request: the spawners top up for 0.2 s, 1 s after the last of a burst of requests.
+    void activespawnerinit();
+
+    // minimal until the police wanted level lands
+    void Updatestars();
+    void Updatestarspolice();
+    void policedown();
+    // end minimal until the police wanted level lands
+    // minimal until the campaign hooks land
+    void initmusic();
+    // end minimal until the campaign hooks land
+
   private:
+    Routine MissionBonusShown();
+    Routine SpawnWindowLater();
     struct WeaponState;
     WeaponState CurrentWeaponState() const;
     void ToggleDebugMenu(const InputControl& in);

@@ -14,3 +14,7 @@ REGISTER_COMPONENT(MiniMapItem, Behaviour) {
            OffScreenSize, RenderDelay, m_Effect, Graphic, RectRoot, cacheItem, CircleAreaRect, position,
            MiniMap, delayon, playerObj, fps, delay, _minimap);
 }
+
+// minimal until the minimap lands
+void MiniMapItem::DestroyItem(bool /*inmediate*/) {}
+// end minimal until the minimap lands

@@ -46,4 +46,7 @@ class MiniMapItem : public Behaviour {
     Ref<FPSPlayer> fps;
     int delay = 1;
     Ref<::MiniMap> _minimap;
+
+    // minimal until the minimap lands: there is no icon to remove yet.
+    void DestroyItem(bool inmediate);
 };

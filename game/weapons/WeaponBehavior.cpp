@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationState.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,16 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "game/city/pedestrians/PedestrianIndividual.h"
+#include "game/city/traffic/CarTrafficVehicle.h"
+#include "game/city/traffic/GenericTrafficVehicleImpostor.h"
+#include "game/npc/AI.h"
+#include "game/npc/BreakableObject.h"
+#include "game/npc/CharacterDamage.h"
+#include "game/npc/ExplosiveObject.h"
+#include "game/npc/LocationDamage.h"
+#include "game/npc/MineExplosion.h"
 #include "game/player/AmmoText.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
@@ -576,9 +587,232 @@ void WeaponBehavior::CastPellet() {
     if (Physics::Raycast(cam, dir, hit, range, bulletMask)) HitObject(hit, weaponLookDirection + direction);
 }
 
-void WeaponBehavior::HitObject(const RaycastHit& hit, const Vector3& /*direction*/) {
-    recordedHits_.push_back(hit);
+// ---- Hit dispatch: what one ray hit does to the object it met ------------------------------------------
+
+namespace hits {
+
+constexpr int kWorldLayer = 0;
+constexpr int kShotBreakableLayer = 1;
+constexpr int kPropLayer = 10;
+constexpr int kCharacterLayer = 13;
+constexpr float kWorldObjectDamage =
+    1.0f;  // breakables, explosives and mines take one point whatever the weapon
+constexpr float kPedestrianRunTime = 10.0f;
+constexpr float kPedestrianDeathLife = 50.0f;
+constexpr float kPedestrianRevivedLife = 100.0f;
+constexpr float kWreckMass = 100.0f;
+constexpr float kWreckTip = 45.0f;
+constexpr float kWreckedTopSpeed = 60.0f;
+constexpr float kAeroplaneDamage = 5.0f;
+const Vector3 kWreckLaunch(0.0f, 30.0f, 0.0f);
+
+void FillLife(const ExplosiveObject& target) {
+    if (target.life && target.initialhitpoints > 0.0f)
+        target.life->SetFillAmount(target.hitPoints / target.initialhitpoints);
 }
+
+// A wrecked car or truck is thrown up, tipped forward about its own x axis.
+void ThrowWreck(GameObject& target) {
+    if (auto* body = target.GetComponent<Rigidbody>()) {
+        body->mass = kWreckMass;
+        body->isKinematic = false;
+        body->SetVelocity(kWreckLaunch);
+    }
+    const Vector3 e = target.transform()->localEulerAngles();
+    target.transform()->SetLocalEulerAngles(Vector3(kWreckTip, e.y, e.z));
+}
+
+// The explosion's sound and effect start over where the wreck is.
+void ExplodeAt(WeaponEffects* fx, const Vector3& position) {
+    if (!fx || !fx->explosion) return;
+    fx->RestartExplosionSound();
+    fx->explosion->transform()->SetPosition(position);
+    WeaponEffects::RestartEffect(fx->explosion.get());
+}
+
+}  // namespace hits
+
+void WeaponBehavior::HitObject(const RaycastHit& hit, const Vector3& direction) {
+    recordedHits_.push_back(hit);
+    if (!hit.collider) return;
+    GameObject& target = *hit.collider->gameObject();
+    damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
+    switch (target.layer()) {
+        case hits::kWorldLayer:
+            PlayBatSound();
+            HitWorldObject(target);
+            break;
+        case hits::kShotBreakableLayer:
+            if (auto* breakable = target.GetComponent<BreakableObject>())
+                breakable->ApplyDamage(hits::kWorldObjectDamage);
+            break;
+        case hits::kPropLayer:
+            PlayBatSound();
+            if (auto* breakable = target.GetComponent<BreakableObject>()) {
+                if (breakable->gasexplosive)
+                    breakable->ApplyDamageExplosive(hits::kWorldObjectDamage);
+                else
+                    breakable->ApplyDamage(hits::kWorldObjectDamage);
+            }
+            break;
+        case hits::kCharacterLayer:
+            HitCharacterLayer(target, direction);
+            break;
+        default:
+            break;
+    }
+    // Pellets into one body show one impact: only the first "Flesh" hit of a shot goes on.
+    if (target.CompareTag("Flesh") && ++hitCount != 1) return;
+    if (WeaponEffectsComponent)
+        WeaponEffectsComponent->ImpactEffects(hit.collider, hit.point, false,
+                                              meleeSwingDelay != 0.0f || meleeActive, hit.normal);
+}
+
+void WeaponBehavior::PlayBatSound() {
+    if (!baseball || !otherfx || !blockSound) return;
+    otherfx->volume = 1.0f;
+    otherfx->PlayOneShot(blockSound.get());
+}
+
+void WeaponBehavior::MarkHit() {
+    if (FPSPlayerComponent) FPSPlayerComponent->UpdateHitTime();
+}
+
+void WeaponBehavior::HitWorldObject(GameObject& target) {
+    if (auto* breakable = target.GetComponent<BreakableObject>()) {
+        breakable->ApplyDamage(hits::kWorldObjectDamage);
+    } else if (auto* explosive = target.GetComponent<ExplosiveObject>()) {
+        explosive->ApplyDamage(hits::kWorldObjectDamage);
+        if (explosive->lifebarobj) hits::FillLife(*explosive);
+        MarkHit();
+    } else if (auto* mine = target.GetComponent<MineExplosion>()) {
+        mine->ApplyDamage(hits::kWorldObjectDamage);
+        MarkHit();
+    }
+}
+
+// Characters, body parts, pedestrians, traffic cars and mission targets: the first that matches acts.
+void WeaponBehavior::HitCharacterLayer(GameObject& target, const Vector3& direction) {
+    if (HitCharacter(target, direction) || HitPedestrian(target) || HitTrafficCar(target)) return;
+    auto* explosive = target.GetComponent<ExplosiveObject>();
+    if (!explosive) return;
+    if (explosive->truckobjective)
+        HitVaccineTruck(target, *explosive);
+    else if (explosive->vip)
+        HitBoss(target, *explosive);
+    else if (explosive->airplane)
+        HitAeroplane(target, *explosive);
+}
+
+bool WeaponBehavior::HitCharacter(GameObject& target, const Vector3& direction) {
+    const Vector3 attackerPos = mainCamTransform ? mainCamTransform->position() : Vector3::zero;
+    auto* character = target.GetComponent<CharacterDamage>();
+    const AI* ai = target.GetComponent<AI>();
+    if (character && ai && ai->enabled()) {
+        MarkHit();
+        character->ApplyDamage(damageAmt, direction, attackerPos, myTransform.get(), true, false, nullptr,
+                               0.0f);
+        PlayBatSound();
+        return true;
+    }
+    auto* part = target.GetComponent<LocationDamage>();
+    if (!part || !part->AIComponent || !part->AIComponent->enabled()) return false;
+    // The special character's part takes its hit through the impact effect instead.
+    if (part->brian) return true;
+    MarkHit();
+    part->ApplyDamage(damageAmt, direction, attackerPos, myTransform.get(), true, false);
+    PlayBatSound();
+    return true;
+}
+
+bool WeaponBehavior::HitPedestrian(GameObject& target) {
+    auto* pedestrian = target.GetComponent<PedestrianIndividual>();
+    if (!pedestrian) return false;
+    // A body waiting to go is not killed again: that would raise the wanted level twice for one death.
+    if (pedestrian->state == GenericIndividual::cState::dead) return true;
+    pedestrian->actualLife -= damageAmt;
+    pedestrian->GoToRun(false, hits::kPedestrianRunTime);
+    if (pedestrian->actualLife < hits::kPedestrianDeathLife) {
+        pedestrian->GoToDead();
+        pedestrian->actualLife = hits::kPedestrianRevivedLife;
+        pedestrian->deadtime();
+        PoliceStep();
+    }
+    return true;
+}
+
+bool WeaponBehavior::HitTrafficCar(GameObject& target) {
+    const auto* impostor = target.GetComponent<GenericTrafficVehicleImpostor>();
+    if (!impostor || impostor->taxi) return false;
+    Transform* parent = target.transform()->parent();
+    auto* car = parent ? parent->gameObject()->GetComponent<CarTrafficVehicle>() : nullptr;
+    if (!car || car->destroyon) return true;
+    if (car->damagecar >= 1) --car->damagecar;
+    if (car->damagecar > 0) return true;
+    car->damagecar = 0;
+    car->destroyon = true;
+    car->Initdelay();
+    hits::ThrowWreck(target);
+    car->impostorMaxSpeed = hits::kWreckedTopSpeed;
+    hits::ExplodeAt(WeaponEffectsComponent.get(), target.transform()->position());
+    PoliceStep();
+    return true;
+}
+
+void WeaponBehavior::HitVaccineTruck(GameObject& target, ExplosiveObject& truck) {
+    truck.hitPoints -= static_cast<float>(damage);
+    hits::FillLife(truck);
+    MarkHit();
+    if (truck.hitPoints > 0.0f || truck.detonated) return;
+    truck.detonated = true;
+    if (truck.life) truck.life->SetFillAmount(0.0f);
+    if (truck.lifebar) truck.lifebar->SetActive(false);
+    hits::ThrowWreck(target);
+    hits::ExplodeAt(WeaponEffectsComponent.get(), target.transform()->position());
+    if (FPSPlayerComponent) --FPSPlayerComponent->truckobjective;
+    truck.revivetruck();
+}
+
+void WeaponBehavior::HitBoss(GameObject& target, ExplosiveObject& boss) {
+    // The boss dies once: hits while it is going (several pellets of one shot) count no second kill.
+    if (boss.deadobj) return;
+    if (GameObject* look =
+            target.transform()->childCount() > 0 ? target.transform()->GetChild(0)->gameObject() : nullptr) {
+        if (auto* animator = look->GetComponent<Animator>()) animator->SetEnabled(false);
+        if (look->transform()->childCount() > 1)
+            look->transform()->GetChild(1)->gameObject()->SetActive(true);
+    }
+    MarkHit();
+    if (FPSPlayerComponent) --FPSPlayerComponent->vip;
+    boss.revivevip();
+}
+
+void WeaponBehavior::HitAeroplane(GameObject& target, ExplosiveObject& plane) {
+    plane.hitPoints -= hits::kAeroplaneDamage;
+    if (plane.hitPoints > 0.0f || plane.detonated) return;
+    plane.detonated = true;
+    if (Transform* parent = target.transform()->parent()) {
+        if (auto* flight = parent->gameObject()->GetComponent<Animation>()) {
+            flight->SetEnabled(false);
+            flight->Stop();
+        }
+    }
+    if (target.transform()->childCount() > 0) {
+        Transform* hull = target.transform()->GetChild(0);
+        if (auto* body = hull->gameObject()->GetComponent<Rigidbody>()) body->isKinematic = false;
+        if (WeaponEffectsComponent) WeaponEffectsComponent->RestartExplosionSound();
+        if (hull->childCount() > 0) hull->GetChild(0)->gameObject()->SetActive(true);
+    }
+    PoliceStep();
+}
+
+void WeaponBehavior::PoliceStep() {
+    if (!FPSPlayerComponent || !FPSPlayerComponent->police) return;
+    FPSPlayerComponent->activespawnerinit();
+    FPSPlayerComponent->Updatestars();
+}
+
+// ---- End of the hit dispatch ----------------------------------------------------------------------------
 
 void WeaponBehavior::MuzzFlash() {
     if (!muzzleFlash) return;

@@ -23,6 +23,7 @@
 
 class AmmoText;
 class CameraControl;
+class ExplosiveObject;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class GameObject;
@@ -381,8 +382,8 @@ class WeaponBehavior : public Behaviour {
     Vector3 SprayDirection();
     void MuzzFlash();
 
-    // A ray hit of a shot. The hit dispatch to characters and surfaces takes it over; until then the hits
-    // of the latest shot are kept.
+    // A ray hit of a shot or swing: damage by the hit object's layer and components, the hit marker, the
+    // wanted level and the mission counters, then the impact effect. The hits of the latest shot are kept.
     void HitObject(const RaycastHit& hit, const Vector3& direction);
     const std::vector<RaycastHit>& recordedHits() const { return recordedHits_; }
 
@@ -411,4 +412,17 @@ class WeaponBehavior : public Behaviour {
     bool zoomed() const;
 
     std::vector<RaycastHit> recordedHits_;
+
+    // The hit dispatch.
+    void PlayBatSound();
+    void MarkHit();
+    void HitWorldObject(GameObject& target);
+    void HitCharacterLayer(GameObject& target, const Vector3& direction);
+    bool HitCharacter(GameObject& target, const Vector3& direction);
+    bool HitPedestrian(GameObject& target);
+    bool HitTrafficCar(GameObject& target);
+    void HitVaccineTruck(GameObject& target, ExplosiveObject& truck);
+    void HitBoss(GameObject& target, ExplosiveObject& boss);
+    void HitAeroplane(GameObject& target, ExplosiveObject& plane);
+    void PoliceStep();
 };

@@ -5,7 +5,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
+class Collider;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class GameObject;
@@ -63,4 +65,40 @@ class WeaponEffects : public Behaviour {
     Ref<FPSPlayer> fps;
     Ref<AudioClip> hitSound;
     float hitVolumeAmt = 1.0f;
+
+    static constexpr float kPelletVolume = 0.2f;
+    static constexpr float kAutomaticVolume = 0.8f;
+    static constexpr float kImpactMinDistance = 3.0f;
+    static constexpr float kImpactMaxDistance = 500.0f;
+    static constexpr float kKidProgress = 0.1f;
+
+    void Start() override;
+
+    // The impact effect and sound of one hit, chosen by the tag of the hit collider's object.
+    bool ImpactEffects(Collider* hitcol, const Vector3& hitPoint, bool NpcAttack, bool meleeAttack,
+                       const Vector3& rayNormal);
+    // The tracer of one player shot; `tracerDistSwim` is not used.
+    void BulletTracers(const Vector3& direction, const Vector3& position, float tracerDist,
+                       float tracerDistSwim, bool isPlayer);
+    // The tracer of a non-player shot.
+    void BulletTracers2(const Vector3& direction, const Vector3& position, float tracerDist,
+                        float tracerDistSwim, bool isPlayer);
+    void ExplosionEffect(const Vector3& position);
+
+    // A single-instance effect starts over: switched off and on again.
+    static void RestartEffect(GameObject* effect);
+    // The explosion's own sound starts over: its audio source is switched off and on again.
+    void RestartExplosionSound() const;
+
+    // One row of the impact table.
+    struct Surface;
+
+  private:
+    const Surface& SurfaceFor(const GameObject& target) const;
+    void PickSound(const std::vector<Ref<AudioClip>>& list);
+    void AddSlenderProgress() const;
+    void HitBrian(GameObject& target) const;
+    bool ShowsMetal(const GameObject& target) const;
+    float ImpactVolume(bool NpcAttack) const;
+    void PlaceTracer(GameObject* tracer, const Vector3& direction, const Vector3& position, float tracerDist);
 };

@@ -24,3 +24,21 @@ REGISTER_COMPONENT(GenericIndividual, pedestrians::GenericObject) {
            braveRunningDistance, braveWalkingDistance, targetToAttack, actualSpeed, playerObj, fps, gorandom,
            genericRendererBase, lastSafeZoneAchieved);
 }
+
+// minimal until the pedestrians land
+void GenericIndividual::GoToRun(bool force, float forcedTime) {
+    if (!force && (state == cState::scared || state == cState::dead)) return;
+    if (force) randomNormalStateCounter = forcedTime;
+    lastScaryZone = nullptr;
+    lastSafeZone = nullptr;
+    state = cState::running;
+    GoToRunExtended();
+}
+
+void GenericIndividual::GoToDead() {
+    if (state == cState::dead) return;
+    state = cState::dead;
+    actualBehavior = cBehavior::neutral;
+    GoToDeadExtended();
+}
+// end minimal until the pedestrians land

@@ -79,4 +79,8 @@ class GenericIndividual : public ::pedestrians::GenericObject {
     virtual bool GetSpecialNoMovementState() { return false; }
     virtual void DoOnBraveStateExtended() {}
     virtual void DoOnFearFulStateExtended() {}
+
+    // minimal until the pedestrians land: the state changes a hit needs.
+    void GoToRun(bool force, float forcedTime);
+    void GoToDead();
 };

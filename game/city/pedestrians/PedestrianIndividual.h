@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "game/city/pedestrians/GenericIndividual.h"
 
@@ -21,4 +22,10 @@ class PedestrianIndividual : public ::GenericIndividual {
     std::string animationBeforeHit = "Idle";
     bool init = false;
     Vector3 originalScale;
+
+    // minimal until the pedestrians land: blood at once, gone 1.5 s later.
+    void deadtime();
+
+  private:
+    Routine DeactivateLater(float seconds);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/city/traffic/GenericTrafficVehicle.h"
 
 class CarController;
@@ -28,4 +29,10 @@ class CarTrafficVehicle : public ::GenericTrafficVehicle {
     Ref<::Transform> myTransform;
     bool move = false;
     bool returnon = false;
+
+    // minimal until the traffic lands: the knocked-out car recovers 3 s later with 15 hits.
+    void Initdelay();
+
+  private:
+    Routine RecoverLater();
 };

@@ -17,3 +17,19 @@ REGISTER_COMPONENT(CharacterDamage, Behaviour) {
            Headshot, Headshotcheck, jumping1, notParent, init, sloMoKillChance, sloMoDeathChance,
            sloMoBackstab, sloMoDeathTime, sloMoBackstabTime);
 }
+
+// minimal until the damage code lands
+void CharacterDamage::ApplyDamage(float damage, const Vector3&, const Vector3&, Transform*, bool, bool,
+                                  Rigidbody*, float) {
+    if (deadnpc || fall) return;
+    hitPoints -= damage;
+}
+
+void CharacterDamage::swatdead() {
+    gameObject()->SetActive(false);
+}
+
+void CharacterDamage::orderdead() {
+    gameObject()->SetActive(false);
+}
+// end of the minimal block

@@ -74,4 +74,11 @@ class CharacterDamage : public Behaviour {
     bool sloMoBackstab = true;
     float sloMoDeathTime = 0.9f;
     float sloMoBackstabTime = 0.9f;
+
+    // minimal until the damage code lands
+    void ApplyDamage(float damage, const Vector3& attackDir, const Vector3& attackerPos, Transform* attacker,
+                     bool isPlayer, bool isExplosion, Rigidbody* hitBody = nullptr, float bodyForce = 0.0f);
+    void swatdead();
+    void orderdead();
+    // end of the minimal block
 };

@@ -9,4 +9,8 @@ class FPSPlayer;
 class LeanColliderDamage : public Behaviour {
   public:
     Ref<FPSPlayer> FPSPlayerComponent;
+
+    // minimal until the damage code lands
+    void ApplyDamage(float damage);
+    // end of the minimal block
 };

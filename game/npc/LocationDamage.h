@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
 class AI;
@@ -22,4 +23,9 @@ class LocationDamage : public Behaviour {
     bool granny = false;
     float sloMoKillChance = 0.0f;
     float sloMoTime = 0.9f;
+
+    // minimal until the damage code lands
+    void ApplyDamage(float damage, const Vector3& attackDir, const Vector3& attackerPos, Transform* attacker,
+                     bool isPlayer, bool isExplosion);
+    // end of the minimal block
 };

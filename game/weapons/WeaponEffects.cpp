@@ -1,7 +1,9 @@
 #include "game/weapons/WeaponEffects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/weapons/PlayerWeapons.h"
@@ -18,3 +20,16 @@ REGISTER_COMPONENT(WeaponEffects, Behaviour) {
            defaultImpactSoundsMelee, metalImpactSoundsMelee, woodImpactSoundsMelee, fleshImpactSoundsMelee,
            stoneImpactSoundsMelee, playerObj, fps, hitSound, hitVolumeAmt);
 }
+
+// minimal until the damage code lands
+void WeaponEffects::BulletTracers2(const Vector3& direction, const Vector3& position, float tracerDist, float,
+                                   bool) {
+    tracerParticles = npc2TracerParticles;
+    GameObject* tracer = tracerParticles;
+    if (!tracer) return;
+    tracer->transform()->SetPosition(position + direction * tracerDist);
+    tracer->transform()->SetRotation(Quaternion::FromToRotation(Vector3::forward, direction));
+    tracer->SetActive(false);
+    tracer->SetActive(true);
+}
+// end of the minimal block

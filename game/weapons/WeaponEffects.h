@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -63,4 +64,9 @@ class WeaponEffects : public Behaviour {
     Ref<FPSPlayer> fps;
     Ref<AudioClip> hitSound;
     float hitVolumeAmt = 1.0f;
+
+    // minimal until the damage code lands
+    void BulletTracers2(const Vector3& direction, const Vector3& position, float tracerDist,
+                        float tracerDistSwim, bool isPlayer);
+    // end of the minimal block
 };

@@ -293,6 +293,7 @@ void AI::OnEnable() {
         Show(objective, targetobjective);
         if (targetobjective) Show(targetobj, true);
     }
+    StartRoutine(BeginOwnLife());
 }
 
 // An enabled character is listed once; a disabled one is not listed at all, so a pooled or switched-off
@@ -302,8 +303,9 @@ void AI::OnDisable() {
 }
 
 // A character that no spawner brings to life (placed in the scene, or woken by a trigger or a trap)
-// begins its life at its first start; a spawner has started it by then.
-void AI::Start() {
+// begins its own life a frame after it is enabled; a spawner starts it in the same frame.
+Routine AI::BeginOwnLife() {
+    co_await nullptr;
     if (!lifeStarted_) StartRoutine(delayspawn());
 }
 

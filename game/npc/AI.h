@@ -222,7 +222,6 @@ class AI : public Behaviour {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
 
     // The beginning of a character's life: 1 s after it, the agent is on and the loops and the tick run.
     Routine delayspawn();
@@ -267,6 +266,7 @@ class AI : public Behaviour {
     void ToggleKindChildren();
     void RegisterSelf();
     Routine Hunt();
+    Routine BeginOwnLife();
     void StartLoop(const char* name, Routine routine);
 
     bool TickMainStep();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -217,4 +218,102 @@ class AI : public Behaviour {
     Ref<GameObject> newspaper;
     Ref<GameObject> swatgun;
     bool drawDebugGizmos = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The beginning of a character's life: 1 s after it, the agent is on and the loops and the tick run.
+    Routine delayspawn();
+    void SpawnNPC();
+    Routine lifebar();
+    Routine PlayFootSteps();
+    Routine delaywater();
+    void SetSpeed(float speed);
+    Routine delayspeed(float speed);
+    Routine delayappearswat();
+
+    void CanSeeTarget();
+    Routine StandWatch();
+    Routine AttackTarget();
+    Routine Shoot();
+    Routine Shoot2();
+    Routine Shoot3();
+    void TravelToPoint(Vector3 position);
+    void SearchTarget();
+    Routine RotateTowards(Vector3 position, float rotationSpeed, float turnTimer, bool attacking);
+    void CommandNPC();
+    void GoToPosition(Vector3 position, bool runToPos);
+    void ChangeFaction(int factionChange);
+    void shoottaxi();
+
+    Routine Patrol();
+    Transform* PickNextWaypoint(Transform* currentWaypoint, int curWaypointNumber);
+
+    bool IsDead() const;
+    bool IsDown() const;
+    // The point characters aim at on the player: a quarter of the capsule's height above its origin.
+    Vector3 PlayerAimPoint() const;
+    float PlayerQuarterHeight() const;
+    bool PlayerInCar() const;
+    bool TargetIsPlayer() const;
+
+  private:
+    void LinkPlayer();
+    void SetUpAnimation();
+    void SetUpLifeBar();
+    void SetUpAudio(AudioSource* source, float volume) const;
+    void ToggleKindChildren();
+    void RegisterSelf();
+    Routine Hunt();
+    Routine BeginOwnLife();
+    void StartLoop(const char* name, Routine routine);
+
+    bool TickMainStep();
+    void TargetPlayerOnBandChange();
+    void ApplyBandSpeed(float speed, bool vehicleWalkToo);
+    float ChaseSpeed() const;
+    void ApplyNearBand();
+    void ApplyLevelOfDetail(float distance);
+    void Hover();
+    void FillLifeBar();
+    void PlaceLifeBar();
+    void UpdateObjectiveMarker(float distance);
+    bool EndsOnDeath();
+    bool EndsOnPoliceRemoval();
+    void UpdatePoliceCar();
+
+    bool StartWaterRetreat();
+    void SetCarSpeeds();
+    bool HearAndLean(float capsuleHeight);
+    void PoliceLostSight();
+
+    void UpdateAttackRange();
+    void IgnorePlayerCollisionOnce();
+    bool SeesOrHeard() const;
+    void LookForTarget();
+    bool FollowPlayerStep();
+    void ReturnHome();
+    bool ShouldAttack(float distance, float aimAngle) const;
+    Routine RunAttack(float distance);
+    void Taunt();
+    bool PlayTaunt(const std::vector<Ref<AudioClip>>& clips);
+    void BeginAttackAnimation();
+    void MoveTyrantPartTo(int layer);
+    void DisarmLongShot();
+    void StartTurn(const Vector3& position, float speed, bool attacking);
+    void FaceAtOnce(const Vector3& point);
+
+    void CountJoke(float now);
+    bool JokeFinished(float now) const;
+    void SayOneOf(AudioClip* first, AudioClip* second);
+    void Say(AudioClip* clip);
+
+    bool HostileToPlayer() const;
+    Vector3 AimPointOf(Transform* t) const;
+    Transform* LeanTransform() const;
+    void Crossfade(const char* clip, float fade = 0.3f);
+    void AnimatorBool(const char* name, bool value);
+
+    bool lifeStarted_ = false;  // delayspawn has run on this enable, by a spawner or by Start
 };

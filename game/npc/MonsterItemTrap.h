@@ -11,4 +11,8 @@ class GameObject;
 class MonsterItemTrap : public Behaviour {
   public:
     std::vector<Ref<GameObject>> npcsToTrigger;
+
+    void Start() override;
+    // The player used the trap.
+    void ActivateObject();
 };

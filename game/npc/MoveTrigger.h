@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 class AI;
+class Collider;
 class Transform;
 
 // Trigger volume that sends an ally to a position.
@@ -21,4 +22,8 @@ class MoveTrigger : public Behaviour {
     bool isStartingTrigger = false;
     std::vector<Ref<AudioClip>> followSnds;
     float followVol = 0.7f;
+
+    void Start() override;
+    void OnTriggerStay(Collider& other) override;
+    void Update() override;
 };

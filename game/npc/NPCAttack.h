@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Renderer.h"
@@ -58,4 +59,24 @@ class NPCAttack : public Behaviour {
     bool doneShooting = true;
     bool shooting = false;
     Ref<GameObject> projectile;
+
+    void OnEnable() override;
+    // One attack: a single shot, or a burst of three 0.1 s apart.
+    void Fire();
+    void FireOneShot();
+    Routine shoot3();
+    Routine delayflash();
+    Routine delayflash2();
+    // The tyrant cannot be hurt, and stands, for 2 s after each of its shots.
+    Routine delayattacktyrant();
+
+  private:
+    bool Dead() const;
+    bool ShowsFlash() const;
+    Vector3 AimPoint() const;
+    const RaycastHit* FirstHitOutsideSelf() const;
+    void RestartImpact(GameObject* effect, const Vector3& point);
+    void DamageByLayer(const RaycastHit& hit);
+    void PlayShotSound();
+    void ShowFlash(bool visible);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
 class AI;
@@ -25,6 +26,17 @@ class NPCRegistry : public Behaviour {
     // result of the last ray cast; run-time only
     RaycastHit hit;
 
-    // minimal until the characters land: every entry of the character leaves the list.
+    void Start() override;
+    // Lists an enabled character once, in order of enabling.
+    void RegisterNPC(AI* NpcAI);
+    // Points the character at the nearest enemy within `distance`, or at the player.
+    void FindClosestTarget(GameObject* NPC, AI* NpcAIcomponent, Vector3 myPos, float distance, int myFaction);
     void UnregisterNPC(AI* NpcAI);
+    // Sends the player's followers, and allies on an ordered move, to `position`.
+    void MoveFolowingNpcs(Vector3 position);
+
+    static bool Hostile(int myFaction, int otherFaction);
+
+  private:
+    void LinkPlayer();
 };

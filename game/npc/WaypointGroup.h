@@ -13,4 +13,6 @@ class WaypointGroup : public Behaviour {
     std::vector<Ref<Transform>> wayPoints;
     bool drawWaypoints = true;
     Ref<Transform> myTransform;
+
+    void Start() override;
 };

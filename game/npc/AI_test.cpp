@@ -1,0 +1,327 @@
+#include "game/npc/AI.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/services/LogCapture.h"
+#include "game/npc/NpcTesting.h"
+#include "game/npc/WaypointGroup.h"
+#include "game/weapons/WeaponBehavior.h"
+
+namespace {
+
+constexpr float kFacingPlayer = 180.0f;  // characters on +Z look back at the player at the origin
+constexpr float kFacingAway = 0.0f;
+
+// ---- sight ----
+
+struct SightCase {
+    const char* name;
+    float distance;  // along +Z from the player
+    float yaw;
+    bool nearBand;
+    bool wall;       // a wall halfway between
+    bool sprinting;  // the player sprints
+    bool hurt;       // the character was hurt just now
+    bool visible;
+    bool behind;
+};
+
+void PrintTo(const SightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Sight : public NpcRig, public ::testing::WithParamInterface<SightCase> {};
+
+TEST_P(Sight, OnePassSeesOrNot) {
+    const SightCase& c = GetParam();
+    BuildWorld(false);
+    if (c.wall) Wall(Vector3(0, 1.5f, c.distance * 0.5f), Vector3(6, 3, 0.5f));
+    AI* ai = Character("Watcher", Vector3(0, 0, c.distance), 2, {}, c.yaw);
+    Frames(1);
+    ai->spawnTime = -10.0f;
+    ai->target = player->transform();
+    ai->attackRangeAmt = 200.0f;
+    ai->nearplayer = c.nearBand;
+    walker->sprintActive = c.sprinting;
+    if (c.hurt) ai->attackedTime = Time::time();
+    ai->CanSeeTarget();
+    EXPECT_EQ(ai->targetVisible, c.visible);
+    EXPECT_EQ(ai->playerIsBehind, c.behind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Npc, Sight,
+    ::testing::Values(
+        SightCase{"NearInFront", 10, kFacingPlayer, true, false, false, false, true, false},
+        SightCase{"NearThroughAWall", 10, kFacingPlayer, true, true, false, false, true, false},
+        SightCase{"NearBehindTheDotLimit", 10, kFacingAway, true, false, false, false, false, true},
+        SightCase{"BehindButSprinting", 10, kFacingAway, true, false, true, false, true, false},
+        SightCase{"BehindButJustHurt", 10, kFacingAway, true, false, false, true, true, false},
+        SightCase{"FarBandWallBlocks", 120, kFacingPlayer, false, true, false, false, false, false},
+        SightCase{"FarBandThePlayersOwnBodyBlocks", 120, kFacingPlayer, false, false, false, false, false,
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A character looking 60 degrees aside (dot 0.5) still sees; the limit is the back half past -0.45.
+TEST_F(NpcRig, SightSideways) {
+    BuildWorld(false);
+    AI* side = Character("Side", Vector3(0, 0, 10), 2, {}, kFacingPlayer + 60.0f);
+    AI* back = Character("Back", Vector3(0, 0, -10), 2, {}, 180.0f + 60.0f);
+    Frames(1);
+    for (AI* ai : {side, back}) {
+        ai->spawnTime = -10.0f;
+        ai->target = player->transform();
+        ai->nearplayer = true;
+        ai->CanSeeTarget();
+    }
+    EXPECT_TRUE(side->targetVisible);
+    EXPECT_FALSE(back->targetVisible) << "dot about -0.5 is behind";
+}
+
+// ---- hearing ----
+
+struct HearingCase {
+    const char* name;
+    float shotAgo;  // seconds since the player's last shot
+    bool silent;
+    float distance;
+    float dropAgo;  // seconds since the player dropped in
+    bool heard;
+};
+
+void PrintTo(const HearingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Hearing : public NpcRig, public ::testing::WithParamInterface<HearingCase> {};
+
+TEST_P(Hearing, AShotFromBehind) {
+    const HearingCase& c = GetParam();
+    BuildWorld(false);
+    GameObject* gun = GameObject::Create("Pistol");
+    gun->SetActive(false);
+    auto* weapon = gun->AddComponent<WeaponBehavior>();
+    AI* ai = Character("Listener", Vector3(0, 0, c.distance), 2, {}, kFacingAway);
+    Frames(1);
+    const float now = Time::time();
+    weapon->shootStartTime = now - c.shotAgo;
+    weapon->silentShots = c.silent;
+    walker->dropTime = now - c.dropAgo;
+    ai->WeaponBehaviorComponent = weapon;
+    ai->spawnTime = -10.0f;
+    ai->CanSeeTarget();
+    EXPECT_EQ(ai->heardPlayer, c.heard);
+    if (c.heard) {
+        EXPECT_EQ(ai->target.get(), player->transform());
+        EXPECT_NEAR(ai->timeout, now + 6.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Npc, Hearing,
+                         ::testing::Values(HearingCase{"JustFired", 0.1f, false, 10, 10, true},
+                                           HearingCase{"InsideTheTwoSecondWindow", 1.9f, false, 10, 10, true},
+                                           HearingCase{"AfterTheTwoSecondWindow", 2.1f, false, 10, 10, false},
+                                           HearingCase{"SilentWeapon", 0.1f, true, 10, 10, false},
+                                           HearingCase{"InsideListenRange", 0.1f, false, 29, 10, true},
+                                           HearingCase{"BeyondListenRange", 0.1f, false, 31, 10, false},
+                                           HearingCase{"JustDroppedIn", 0.1f, false, 10, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the life: watch, attack, give up ----
+
+TEST_F(NpcRig, WatcherHandsOverToTheAttackAndGivesUpWhenThePlayerLeaves) {
+    BuildWorld();
+    AI* zombie = Character(
+        "Zombie", Vector3(0, 0, 8), 2,
+        [](AI& ai) {
+            ai.zombie = true;
+            ai.attackRange = 12.0f;
+            ai.GetComponent<NPCAttack>()->inaccuracy = 0.0f;
+        },
+        kFacingPlayer);
+    NPCAttack* attack = zombie->GetComponent<NPCAttack>();
+    Seconds(8.0f);
+    EXPECT_GT(attack->shotsFired, 0) << "the watch loop handed over to the attack loop";
+    EXPECT_LT(hub->hitPoints, 100.0f);
+    EXPECT_EQ(zombie->target.get(), player->transform());
+
+    const Vector3 home = zombie->startPosition;
+    body->isKinematic = true;
+    player->transform()->SetPosition(Vector3(0, 1, -25));
+    Seconds(6.0f);
+    EXPECT_FALSE(zombie->target) << "out of range: the attack loop gave up";
+    const int shots = attack->shotsFired;
+    Seconds(10.0f);
+    EXPECT_EQ(attack->shotsFired, shots);
+    EXPECT_LT(Flat(zombie->transform()->position(), home), 2.0f * zombie->pickNextDestDist) << "back home";
+}
+
+// A hunter needs no sight to begin: it walks to the player and strikes.
+TEST_F(NpcRig, HunterHuntsThePlayerFromBehind) {
+    BuildWorld();
+    AI* hunter = Character(
+        "Hunter", Vector3(1, 0, 15), 2,
+        [](AI& ai) {
+            ai.zombie = true;
+            ai.huntPlayer = true;
+            ai.walkSpeed = 3.0f;
+            ai.shootRange = 2.0f;
+            ai.GetComponent<NPCAttack>()->isMeleeAttack = true;
+        },
+        kFacingAway);
+    Seconds(12.0f);
+    EXPECT_LT(Flat(hunter->transform()->position(), player->transform()->position()), 2.5f);
+    EXPECT_GT(hunter->GetComponent<NPCAttack>()->shotsFired, 0);
+    EXPECT_LT(hub->hitPoints, 100.0f);
+}
+
+TEST_F(NpcRig, OffTheMeshTheCharacterSaysSoAndStaysIdle) {
+    BuildWorld(false);
+    LogCapture log;
+    AI* ai = Character("Lost", Vector3(0, 0, 10), 2);
+    Seconds(1.5f);
+    EXPECT_TRUE(log.Contains("NPC can't find Navmesh:"));
+    EXPECT_TRUE(ai->spawned);
+    EXPECT_EQ(ai->GetComponent<NPCAttack>()->shotsFired, 0);
+}
+
+// An ally crossing into the near band is not pointed at the player; pointed at it, it would open fire.
+TEST_F(NpcRig, AllyNeverTurnsOnThePlayer) {
+    BuildWorld();
+    AI* ally = Character("Ally", Vector3(0, 0, 6), 1, {}, kFacingPlayer);
+    Seconds(6.0f);
+    EXPECT_TRUE(ally->nearplayer);
+    EXPECT_NE(ally->target.get(), player->transform());
+    EXPECT_EQ(ally->GetComponent<NPCAttack>()->shotsFired, 0);
+    EXPECT_FLOAT_EQ(hub->hitPoints, 100.0f);
+}
+
+TEST_F(NpcRig, TickAppliesTheFarBandOnItsFirstStep) {
+    BuildWorld(false);
+    AI* far = Character("Far", Vector3(0, 0, 120), 2);
+    AI* nearby = Character("Near", Vector3(0, 0, 20), 2);
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(far->runSpeed, 45.0f);
+    EXPECT_FALSE(far->nearplayer);
+    EXPECT_FLOAT_EQ(nearby->runSpeed, 2.0f);
+    EXPECT_TRUE(nearby->nearplayer);
+}
+
+// ---- the ally's commands ----
+
+TEST_F(NpcRig, AllyFollowsOnCommandAndStaysOnTheNext) {
+    BuildWorld();
+    AI* ally = Character(
+        "Ally", Vector3(0, 0, 12), 1, [](AI& ai) { ai.followOnUse = true; }, kFacingPlayer);
+    Seconds(1.5f);
+    ally->CommandNPC();
+    EXPECT_TRUE(ally->followPlayer);
+    Seconds(12.0f);
+    EXPECT_LT(Flat(ally->transform()->position(), player->transform()->position()),
+              2.0f * ally->pickNextDestDist);
+
+    ally->CommandNPC();
+    EXPECT_FALSE(ally->followPlayer);
+    const Vector3 stay = ally->transform()->position();
+    body->isKinematic = true;
+    player->transform()->SetPosition(Vector3(10, 1, -10));
+    Seconds(10.0f);
+    EXPECT_LT(Flat(ally->transform()->position(), stay), ally->pickNextDestDist);
+}
+
+TEST_F(NpcRig, CommandsWithinHalfASecondDoNotToggle) {
+    BuildWorld(false);
+    AI* ally = Character("Ally", Vector3(0, 0, 5), 1, [](AI& ai) { ai.followOnUse = true; });
+    Seconds(0.6f);
+    ally->CommandNPC();
+    Seconds(0.3f);
+    ally->CommandNPC();
+    EXPECT_TRUE(ally->followPlayer) << "the second command came too soon";
+    Seconds(0.3f);
+    ally->CommandNPC();
+    EXPECT_FALSE(ally->followPlayer);
+}
+
+// Every command counts toward the joke, also the quick ones that do not toggle following.
+TEST_F(NpcRig, ThirtyFourQuickCommandsPlayTheJokeOnTheLast) {
+    BuildWorld(false);
+    AudioClip* joke = Clip("joke");
+    AI* ally = Character("Ally", Vector3(0, 0, 5), 1, [&](AI& ai) {
+        ai.followOnUse = true;
+        ai.jokeFx = joke;
+    });
+    Seconds(1.0f);
+    const float before = ally->jokePlaying;
+    for (int i = 1; i <= 33; ++i) {
+        ally->CommandNPC();
+        Seconds(0.2f);
+    }
+    EXPECT_FLOAT_EQ(ally->jokePlaying, before) << "33 commands are not enough";
+    ally->CommandNPC();
+    EXPECT_FLOAT_EQ(ally->jokePlaying, Time::time());
+    EXPECT_EQ(ally->jokeCount, 0);
+}
+
+// ---- patrol route ----
+
+struct RouteCase {
+    const char* name;
+    int points;
+    std::vector<int> walk;  // indices picked one after another, starting from waypoint 0
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Route : public NpcRig, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Route, PingPong) {
+    const RouteCase& c = GetParam();
+    BuildWorld(false);
+    GameObject* group = GameObject::Create("Route");
+    auto* route = group->AddComponent<WaypointGroup>();
+    for (int i = 0; i < c.points; ++i) {
+        GameObject* point = GameObject::Create("Point");
+        point->transform()->SetParent(group->transform(), false);
+        point->transform()->SetLocalPosition(Vector3(static_cast<float>(i) * 5.0f, 0, 0));
+    }
+    AI* ai = Character("Guard", Vector3(0, 0, 20), 2, [&](AI& a) { a.waypointGroup = route; });
+    Frames(1);
+    ASSERT_EQ(static_cast<int>(route->wayPoints.size()), c.points);
+    Transform* at = route->wayPoints[0];
+    int index = 0;
+    for (int expected : c.walk) {
+        at = ai->PickNextWaypoint(at, index);
+        index =
+            static_cast<int>(std::find(route->wayPoints.begin(), route->wayPoints.end(), Ref<Transform>(at)) -
+                             route->wayPoints.begin());
+        EXPECT_EQ(index, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Npc, Route,
+                         ::testing::Values(RouteCase{"OnePoint", 1, {0, 0, 0}},
+                                           RouteCase{"TwoPointsAlternate", 2, {1, 0, 1, 0, 1}},
+                                           RouteCase{
+                                               "FourPointsTurnAtBothEnds", 4, {1, 2, 3, 2, 1, 0, 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A scene-placed guard on a route of one waypoint walks to it, stops and watches there.
+TEST_F(NpcRig, GuardOnAOnePointRouteStopsThere) {
+    BuildWorld();
+    GameObject* group = GameObject::Create("Route");
+    auto* route = group->AddComponent<WaypointGroup>();
+    GameObject* point = GameObject::Create("Post");
+    point->transform()->SetParent(group->transform(), false);
+    point->transform()->SetLocalPosition(Vector3(10, 0, 20));
+    AI* guard = Character("Guard", Vector3(0, 0, 20), 1, [&](AI& a) { a.waypointGroup = route; });
+    Seconds(25.0f);
+    EXPECT_LT(Flat(guard->transform()->position(), Vector3(10, 0, 20)), guard->pickNextDestDist);
+    EXPECT_LT(Flat(guard->startPosition, Vector3(10, 0, 20)), 1e-3f) << "the post is its new home";
+}
+
+}  // namespace

@@ -78,10 +78,33 @@ class ExplosiveObject : public Behaviour {
     bool objectiveimage500 = false;
     bool objectiveimage1000 = false;
 
-    // minimal until the explosives land: hit points, and a blast that only shows its effect.
+    void Start() override;
+    void OnEnable() override;
+
+    // One hit; at 0 hit points a prop, grenade or rocket blows up (cars and mission targets have their own
+    // ends).
     void ApplyDamage(float damage);
+    // The blast: after `damageDelay`, the effect, the sound and the damage to everything in reach.
     Routine Detonate();
+    Routine DetectDestroyed();
+    void ResetExplosiveObject();
     // minimal until the mission targets land: the destroyed target goes away after 1 s.
     void revivetruck();
     void revivevip();
+
+  private:
+    void FindPlayer();
+    bool IsPlainExplosive() const;
+    Routine delayoff();
+    void PlayBlast();
+    void DamageInReach();
+    bool Shielded(const Collider& collider) const;
+    void HitOnStreet(GameObject& target, Collider& collider) const;
+    void HitCharacterLayer(GameObject& target) const;
+    void HitLooseProp(GameObject& target) const;
+    void ThrowTrafficCar(GameObject& target) const;
+    void HitMissionTarget(ExplosiveObject& target) const;
+    void PoliceStep() const;
+    void SetOwnCollidersEnabled(bool enabled);
+    void RestartEffectAt(GameObject* effect, const Vector3& position) const;
 };

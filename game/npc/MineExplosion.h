@@ -3,9 +3,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
+class Collider;
+class GameObject;
+class SphereCollider;
 class Transform;
 class WeaponEffects;
 
@@ -30,6 +34,22 @@ class MineExplosion : public Behaviour {
     RaycastHit hit;
     RaycastHit hitInit;
 
-    // minimal until the explosives land: a shot mine blows up once and disappears.
+    void Start() override;
+    // The sensing child: something solid that walks, drives or falls in sets the mine off.
+    void OnTriggerEnter(Collider& other) override;
+
+    // Any damage sets a mine off; a shot mine is removed once its blast has sounded.
     void ApplyDamage(float damage);
+    // A triggered mine beeps and waits; a shot one waits after the flash.
+    Routine Detonate();
+    Routine DetectDestroyed();
+
+  private:
+    void AlignToGround();
+    SphereCollider* SensingSphere() const;
+    void Blast();
+    void DamageInSight();
+    bool InSight(const Collider& collider) const;
+    void DamageTarget(GameObject& target) const;
+    void Release();
 };

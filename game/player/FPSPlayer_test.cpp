@@ -209,6 +209,7 @@ TEST_F(PlayerFixture, InvulnerableHitStillRestartsTheRegenerationWait) {
 TEST_F(PlayerFixture, DrivingHitTakesOneFromTheCarInstead) {
     GameObject* car = GameObject::Create("Car");
     auto* carHealth = car->AddComponent<ExplosiveObject>();
+    carHealth->initialhitpoints = 100;  // a car's hit points start from its full value
     MakePlayer([&](FPSPlayer& p) {
         p.removeTemplateRoot = false;
         p.transform()->SetParent(car->transform(), false);

@@ -1,0 +1,346 @@
+#include "game/npc/CharacterDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/services/LogCapture.h"
+#include "game/npc/CharacterRigTesting.h"
+
+namespace {
+
+using Kind = std::function<void(AI&)>;
+
+struct DamageCase {
+    const char* name;
+    Kind kind;
+    float damage;
+    bool explosion;
+    bool throughPart;
+    bool survival;
+    float after;  // hit points after one hit, starting from 600
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamageTable : public CharacterRig, public ::testing::WithParamInterface<DamageCase> {};
+
+// Police and zombies take an explosion 101 times over, grannies only count in survival, and a body part
+// passes its damage on whatever its multiplier says.
+TEST_P(DamageTable, HitPointsAfterOneHit) {
+    const DamageCase& c = GetParam();
+    if (c.survival) KeyValueStore::SetInt("SurvivalMode", 1);
+    BuildWorld();
+    CharacterDamage* character = Character(c.kind, 600.0f);
+    Frames(1);
+    const Vector3 from = camera->transform()->position();
+    if (c.throughPart) {
+        LocationDamage* part = Part(character);
+        part->damageMultiplier = 4.0f;
+        part->ApplyDamage(c.damage, Vector3::forward, from, nullptr, !c.explosion, c.explosion);
+    } else {
+        character->ApplyDamage(c.damage, Vector3::forward, from, nullptr, !c.explosion, c.explosion);
+    }
+    EXPECT_FLOAT_EQ(character->hitPoints, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, DamageTable,
+    ::testing::Values(
+        DamageCase{"ZombieShot", [](AI& a) { a.zombie = true; }, 10, false, false, false, 590},
+        DamageCase{"ZombieExplosion", [](AI& a) { a.zombie = true; }, 5, true, false, false, 95},
+        DamageCase{"PoliceExplosion", [](AI& a) { a.swat = true; }, 5, true, false, false, 95},
+        DamageCase{"OtherKindExplosion", [](AI& a) { a.robot = true; }, 5, true, false, false, 595},
+        DamageCase{"OtherKindShot", [](AI&) {}, 10, false, false, false, 590},
+        DamageCase{"GrannyOutsideSurvival", [](AI& a) { a.granny = true; }, 10, false, false, false, 600},
+        DamageCase{"GrannyInSurvival", [](AI& a) { a.granny = true; }, 10, false, false, true, 599},
+        DamageCase{"GrannyInSurvivalExplosion", [](AI& a) { a.granny = true; }, 5, true, false, true, 599},
+        DamageCase{"PartPassesDamageUnchanged", [](AI&) {}, 10, false, true, false, 590},
+        DamageCase{"ZombiePartExplosion", [](AI& a) { a.zombie = true; }, 5, true, true, false, 95},
+        DamageCase{"PolicePartShot", [](AI& a) { a.swat = true; }, 10, false, true, false, 590}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CharacterTest : public CharacterRig {};
+
+TEST_F(CharacterTest, DiesAtExactlyZero) {
+    BuildWorld();
+    hub->zombieglobal = 3;
+    // A dog never falls, so the second hit is not lost in a fall.
+    CharacterDamage* zombie = Character([](AI& a) { a.zombie = a.dogzombie = true; }, 50.0f);
+    Frames(1);
+    Shoot(zombie, 49.0f);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, 1.0f);
+    EXPECT_FALSE(zombie->deadnpc);
+    EXPECT_EQ(hub->zombieglobal, 3);
+    Shoot(zombie, 1.0f);
+    EXPECT_LE(zombie->hitPoints, 0.0f);
+    EXPECT_TRUE(zombie->deadnpc);
+    EXPECT_EQ(hub->zombieglobal, 2);
+}
+
+// A hit on a character already dead changes nothing: no damage, counter, bonus, spawn request or bookkeeping.
+TEST_F(CharacterTest, HitOnDeadCharacterChangesNothing) {
+    BuildWorld();
+    hub->zombieglobal = 3;
+    CharacterDamage* zombie = Character([](AI& a) { a.zombie = true; }, 100.0f);
+    Frames(1);
+    Shoot(zombie, 150.0f);
+    ASSERT_TRUE(zombie->deadnpc);
+    const float hp = zombie->hitPoints;
+    const int counter = hub->zombieglobal;
+    const int bonuses = hub->timeshot;
+    const int requests = hub->spawndelayint;
+    const float attacked = zombie->AIComponent->attackedTime;
+    Seconds(0.5f);
+    Shoot(zombie, 150.0f);
+    Part(zombie)->ApplyDamage(150.0f, Vector3::back, Vector3::zero, nullptr, false, true);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, hp);
+    EXPECT_EQ(hub->zombieglobal, counter);
+    EXPECT_EQ(hub->timeshot, bonuses);
+    EXPECT_EQ(hub->spawndelayint, requests);
+    EXPECT_FLOAT_EQ(zombie->AIComponent->attackedTime, attacked);
+    EXPECT_EQ(zombie->attackDir2, Vector3::forward) << "the last hit's direction stays the killing one";
+}
+
+struct BonusCase {
+    const char* name;
+    Kind kind;
+    float initial;
+    bool byPlayer, byExplosion, levelOver;
+    int money, seconds;  // 0, 0: no bonus
+};
+
+void PrintTo(const BonusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BonusTable : public CharacterRig, public ::testing::WithParamInterface<BonusCase> {};
+
+// Zombies and order cars killed by the player or a blast pay a tenth of their hit points in money and a
+// hundredth in seconds, halves rounded to even; other kinds and other killers pay nothing.
+TEST_P(BonusTable, KillBonus) {
+    const BonusCase& c = GetParam();
+    if (c.levelOver) KeyValueStore::SetInt("EndLevel", 1);
+    BuildWorld();
+    missions->money = 1000;
+    missions->timemission = 100.0f;
+    CharacterDamage* character = Character(c.kind, c.initial);
+    Frames(1);
+    character->ApplyDamage(c.initial, Vector3::forward, Vector3::zero, nullptr, c.byPlayer, c.byExplosion);
+    ASSERT_LE(character->hitPoints, 0.0f);
+    const bool paid = c.money != 0;
+    EXPECT_EQ(hub->timeshot, paid ? 1 : 0);
+    EXPECT_EQ(missions->money, 1000 + c.money);
+    EXPECT_FLOAT_EQ(missions->timemission, 100.0f + static_cast<float>(c.seconds));
+    if (paid) {
+        EXPECT_EQ(hub->timemoney, c.money);
+        EXPECT_EQ(hub->timeseconds, c.seconds);
+        EXPECT_TRUE(hub->moneytimeon);
+        Seconds(1.1f);
+        EXPECT_FALSE(hub->moneytimeon) << "the bonus shows for 1 s";
+        EXPECT_EQ(hub->timeshot, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, BonusTable,
+    ::testing::Values(
+        BonusCase{"Zombie250ByPlayer", [](AI& a) { a.zombie = true; }, 250, true, false, false, 25, 2},
+        BonusCase{"Zombie350ByPlayer", [](AI& a) { a.zombie = true; }, 350, true, false, false, 35, 4},
+        BonusCase{"Zombie150ByExplosion", [](AI& a) { a.zombie = true; }, 150, false, true, false, 15, 2},
+        BonusCase{"OrderCarByExplosion", [](AI& a) { a.ordercar = true; }, 250, false, true, false, 25, 2},
+        BonusCase{"ZombieByAnotherCharacter", [](AI& a) { a.zombie = true; }, 250, false, false, false, 0, 0},
+        BonusCase{"PoliceByPlayer", [](AI& a) { a.swat = true; }, 250, true, false, false, 0, 0},
+        BonusCase{"RobotByPlayer", [](AI& a) { a.robot = true; }, 250, true, false, false, 0, 0},
+        BonusCase{"ZombieAfterTheLevelEnded", [](AI& a) { a.zombie = true; }, 250, true, false, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Counter = int FPSPlayer::*;
+const std::vector<Counter> kAllCounters{
+    &FPSPlayer::zombieglobal,    &FPSPlayer::eyes,           &FPSPlayer::watchernumber,
+    &FPSPlayer::infernaldog,     &FPSPlayer::infernalnumber, &FPSPlayer::ripper,
+    &FPSPlayer::rippernumber,    &FPSPlayer::dogzombie,      &FPSPlayer::destroyer,
+    &FPSPlayer::destroyernumber, &FPSPlayer::rock,           &FPSPlayer::rocknumber,
+    &FPSPlayer::assassin,        &FPSPlayer::assassinnumber, &FPSPlayer::zombienormal,
+    &FPSPlayer::soldier,         &FPSPlayer::policeman};
+
+struct CounterCase {
+    const char* name;
+    Kind kind;
+    std::vector<Counter> lowered;
+    bool survival = false;  // grannies lose their last point only in survival
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterTable : public CharacterRig, public ::testing::WithParamInterface<CounterCase> {};
+
+// A death lowers the live counters of its kind by one; the kind table counts only zombies and grannies.
+TEST_P(CounterTable, DeathLowersItsKindsCounters) {
+    const CounterCase& c = GetParam();
+    if (c.survival) KeyValueStore::SetInt("SurvivalMode", 1);
+    BuildWorld();
+    for (Counter k : kAllCounters) hub->*k = 5;
+    CharacterDamage* character = Character(c.kind, c.survival ? 1.0f : 100.0f);
+    Frames(1);
+    Shoot(character, 100.0f);
+    ASSERT_LE(character->hitPoints, 0.0f);
+    for (size_t i = 0; i < kAllCounters.size(); ++i) {
+        const bool lowered =
+            std::find(c.lowered.begin(), c.lowered.end(), kAllCounters[i]) != c.lowered.end();
+        EXPECT_EQ(hub->*kAllCounters[i], lowered ? 4 : 5) << "counter " << i;
+    }
+}
+
+using P = FPSPlayer;
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CounterTable,
+    ::testing::Values(
+        CounterCase{"Zombie", [](AI& a) { a.zombie = true; }, {&P::zombieglobal}},
+        CounterCase{"Watcher",
+                    [](AI& a) { a.zombie = a.watcher = true; },
+                    {&P::zombieglobal, &P::eyes, &P::watchernumber}},
+        CounterCase{"Infernal",
+                    [](AI& a) { a.zombie = a.infernal = true; },
+                    {&P::zombieglobal, &P::infernaldog, &P::infernalnumber}},
+        CounterCase{"Horror",
+                    [](AI& a) { a.zombie = a.horror = true; },
+                    {&P::zombieglobal, &P::ripper, &P::rippernumber}},
+        CounterCase{"Dog", [](AI& a) { a.zombie = a.dog = true; }, {&P::zombieglobal, &P::dogzombie}},
+        CounterCase{"Katana",
+                    [](AI& a) { a.zombie = a.katana = true; },
+                    {&P::zombieglobal, &P::destroyer, &P::destroyernumber}},
+        CounterCase{"Fighter",
+                    [](AI& a) { a.zombie = a.fighterbool = true; },
+                    {&P::zombieglobal, &P::rock, &P::rocknumber}},
+        CounterCase{"Tyrant",
+                    [](AI& a) { a.zombie = a.tyrantbool = true; },
+                    {&P::zombieglobal, &P::assassin, &P::assassinnumber}},
+        CounterCase{"NormalZombie",
+                    [](AI& a) { a.zombie = a.zombienormal = true; },
+                    {&P::zombieglobal, &P::zombienormal}},
+        CounterCase{"ZombieSoldier", [](AI& a) { a.zombie = a.soldier = true; }, {&P::soldier}},
+        CounterCase{
+            "GrannyWatcher", [](AI& a) { a.granny = a.watcher = true; }, {&P::eyes, &P::watchernumber}, true},
+        CounterCase{"WatcherOfNoCountedKind", [](AI& a) { a.watcher = true; }, {}},
+        CounterCase{"PoliceWithoutWantedLevel", [](AI& a) { a.swat = true; }, {&P::policeman}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterTest, PoliceDeathWithWantedLevelLowersTheCountOnce) {
+    BuildWorld();
+    hub->police = true;
+    hub->policeman = 3;
+    CharacterDamage* officer = Character([](AI& a) { a.swat = true; }, 100.0f);
+    Frames(1);
+    Shoot(officer, 100.0f);
+    EXPECT_EQ(hub->policeman, 2);
+}
+
+// Hits within a second flinch once; a tyrant flinches at most once in two seconds.
+TEST_F(CharacterTest, FlinchCooldowns) {
+    BuildWorld();
+    CharacterDamage* zombie = Character([](AI& a) { a.zombie = true; }, 1000.0f);
+    CharacterDamage* tyrant =
+        Character([](AI& a) { a.zombie = a.tyrant = true; }, 1000.0f, false, Vector3(3, 1, 10));
+    Frames(1);
+    Shoot(zombie, 1.0f);
+    Shoot(tyrant, 1.0f);
+    EXPECT_EQ(zombie->gshotint, 1);
+    EXPECT_EQ(tyrant->gshotint, 1);
+    Seconds(0.5f);
+    Shoot(zombie, 1.0f);
+    EXPECT_EQ(zombie->gshotint, 1) << "no second flinch within the second";
+    Seconds(0.7f);
+    EXPECT_EQ(zombie->gshotint, 0);
+    Shoot(zombie, 1.0f);
+    Shoot(tyrant, 1.0f);
+    EXPECT_EQ(zombie->gshotint, 1);
+    EXPECT_EQ(tyrant->gshotint, 0) << "the tyrant still holds";
+    Seconds(1.0f);
+    Shoot(tyrant, 1.0f);
+    EXPECT_EQ(tyrant->gshotint, 1);
+}
+
+// A character turns on the player only from the hit after it fell below 65 %, never after an explosion.
+TEST_F(CharacterTest, TurnsOnThePlayerBelowTwoThirds) {
+    BuildWorld();
+    CharacterDamage* c = Character({}, 100.0f);
+    Frames(1);
+    AI& ai = *c->AIComponent;
+    Shoot(c, 40.0f);
+    EXPECT_FALSE(ai.damaged) << "the hit points before the hit were full";
+    c->ApplyDamage(1.0f, Vector3::forward, Vector3::zero, camera->transform(), false, true);
+    EXPECT_FALSE(ai.damaged) << "an explosion never turns it";
+    Shoot(c, 1.0f);
+    EXPECT_TRUE(ai.damaged);
+    EXPECT_TRUE(ai.playerAttacked);
+    EXPECT_EQ(ai.target.get(), player->transform());
+    EXPECT_FLOAT_EQ(ai.targetEyeHeight, 0.25f * capsule->height);
+}
+
+// A shot of a faction-2 character does nothing to a zombie but counts on police.
+TEST_F(CharacterTest, FactionTwoHurtsOnlyPoliceAndGrannies) {
+    BuildWorld();
+    CharacterDamage* shooter = Character([](AI& a) { a.factionNum = 2; }, 100.0f, false, Vector3(5, 1, 5));
+    CharacterDamage* zombie = Character([](AI& a) { a.zombie = true; }, 100.0f);
+    CharacterDamage* officer = Character([](AI& a) { a.swat = true; }, 100.0f, false, Vector3(-5, 1, 5));
+    Frames(1);
+    Transform* attacker = shooter->transform();
+    zombie->ApplyDamage(10.0f, Vector3::forward, attacker->position(), attacker, false, false);
+    officer->ApplyDamage(10.0f, Vector3::forward, attacker->position(), attacker, false, false);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, 100.0f);
+    EXPECT_FLOAT_EQ(zombie->AIComponent->attackedTime, 0.0f);
+    EXPECT_FLOAT_EQ(officer->hitPoints, 90.0f);
+}
+
+// One kill is one spawn request: the spawners top up for 0.2 s starting 1 s later.
+TEST_F(CharacterTest, DeathOpensOneSpawnWindowASecondLater) {
+    BuildWorld();
+    CharacterDamage* first = Character([](AI& a) { a.zombie = true; }, 10.0f);
+    CharacterDamage* second = Character([](AI& a) { a.zombie = true; }, 10.0f, false, Vector3(2, 1, 10));
+    Frames(1);
+    Shoot(first, 10.0f);
+    Seconds(0.5f);
+    Shoot(second, 10.0f);
+    Seconds(0.9f);
+    EXPECT_FALSE(hub->activespawner) << "a burst opens its window after the last request";
+    Seconds(0.2f);
+    EXPECT_TRUE(hub->activespawner);
+    Seconds(0.2f);
+    EXPECT_FALSE(hub->activespawner);
+}
+
+// The gore death far from the player leaves no living ghost: the character is dead and its body goes.
+TEST_F(CharacterTest, GoreHitKillFarFromThePlayerRemovesTheBody) {
+    KeyValueStore::SetInt("Blood", 1);
+    BuildWorld();
+    CharacterDamage* c = Character([](AI& a) { a.brian = true; }, 250.0f);
+    Frames(1);
+    Part(c)->brian = true;
+    Part(c)->hitbrian();
+    EXPECT_FLOAT_EQ(c->hitPoints, -50.0f);
+    EXPECT_TRUE(c->deadnpc);
+    Part(c)->hitbrian();
+    EXPECT_FLOAT_EQ(c->hitPoints, -50.0f) << "a second gore hit finds it dead";
+    Seconds(1.6f);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterTest, PartWithoutItsCharacterLogsAndDropsTheHit) {
+    BuildWorld();
+    GameObject* stray = GameObject::Create("Stray part");
+    auto* part = stray->AddComponent<LocationDamage>();
+    LogCapture capture;
+    part->ApplyDamage(10.0f, Vector3::forward, Vector3::zero, nullptr, true, false);
+    EXPECT_TRUE(capture.Contains("NPC body part hit without reference to its main AI script component"));
+}
+
+}  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/services/LogCapture.h"
+#include "engine/ui/Text.h"
 #include "game/npc/CharacterRigTesting.h"
+#include "game/weapons/WeaponEffects.h"
 
 namespace {
 
@@ -341,6 +343,183 @@ TEST_F(CharacterTest, PartWithoutItsCharacterLogsAndDropsTheHit) {
     LogCapture capture;
     part->ApplyDamage(10.0f, Vector3::forward, Vector3::zero, nullptr, true, false);
     EXPECT_TRUE(capture.Contains("NPC body part hit without reference to its main AI script component"));
+}
+
+}  // namespace
+
+namespace {
+
+struct ScoreCase {
+    const char* name;
+    const char* mode;  // "Assault" or "SurvivalMode"
+    Kind kind;
+    bool byPlayer;
+    const char* scoreText;  // on the player's own pop-up, "" for none
+    const char* allyText;   // on the allies' pop-up, "" for none
+    int gold;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScoreTable : public CharacterRig, public ::testing::WithParamInterface<ScoreCase> {
+  protected:
+    // A pop-up shows its text on child 0 of its child 0.
+    GameObject* PopUp(const char* name) {
+        GameObject* popUp = GameObject::Create(name);
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetParent(popUp->transform(), false);
+        GameObject* label = GameObject::Create("Label");
+        label->transform()->SetParent(holder->transform(), false);
+        label->AddComponent<Text>();
+        return popUp;
+    }
+    static std::string TextOf(GameObject* popUp) {
+        return popUp->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Text>()->text;
+    }
+};
+
+// The level modes score kills: assault only the allies' kills, survival every kill but a granny's, robots and
+// aliens worth three times as much.
+TEST_P(ScoreTable, LevelScores) {
+    const ScoreCase& c = GetParam();
+    KeyValueStore::SetInt(c.mode, 1);
+    KeyValueStore::SetInt("GoldLevel", 100);
+    BuildWorld();
+    hub->Score = PopUp("Score");
+    hub->ScoreGranny = PopUp("ScoreGranny");
+    CharacterDamage* character = Character(c.kind, 1.0f);
+    Frames(1);
+    character->ApplyDamage(10.0f, Vector3::forward, Vector3::zero, nullptr, c.byPlayer, false);
+    ASSERT_LE(character->hitPoints, 0.0f);
+    EXPECT_EQ(TextOf(hub->Score.get()), c.scoreText);
+    EXPECT_EQ(TextOf(hub->ScoreGranny.get()), c.allyText);
+    EXPECT_EQ(KeyValueStore::GetInt("GoldLevel"), 100 + c.gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ScoreTable,
+                         ::testing::Values(ScoreCase{"AssaultPlayersKillScoresNothing", "Assault",
+                                                     [](AI& a) { a.zombie = true; }, true, "", "", 0},
+                                           ScoreCase{"AssaultAllysKill", "Assault",
+                                                     [](AI& a) { a.zombie = true; }, false, "", "+1 KILL", 1},
+                                           ScoreCase{"SurvivalPlayersKill", "SurvivalMode",
+                                                     [](AI& a) { a.zombie = true; }, true, "+25", "", 25},
+                                           ScoreCase{"SurvivalRobotByPlayer", "SurvivalMode",
+                                                     [](AI& a) { a.robot = true; }, true, "+75", "", 75},
+                                           ScoreCase{"SurvivalAlienByAlly", "SurvivalMode",
+                                                     [](AI& a) { a.alien = true; }, false, "", "+75", 75},
+                                           ScoreCase{"SurvivalGrannyScoresNothing", "SurvivalMode",
+                                                     [](AI& a) { a.granny = true; }, true, "", "", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterTest, GrannyCountAndItsText) {
+    KeyValueStore::SetInt("SurvivalMode", 1);
+    BuildWorld();
+    KeyValueStore::SetInt("Grannynumber", 3);  // after the player's start, which sets its own
+    GameObject* grannys = GameObject::Create("Grannys");
+    GameObject* label = GameObject::Create("Count");
+    label->transform()->SetParent(grannys->transform(), false);
+    label->AddComponent<Text>();
+    hub->grannys = grannys;
+    CharacterDamage* granny = Character([](AI& a) { a.granny = true; }, 1.0f);
+    CharacterDamage* late = Character([](AI& a) { a.granny = true; }, 1.0f, false, Vector3(2, 1, 10));
+    Frames(1);
+    Shoot(granny, 1.0f);
+    EXPECT_EQ(KeyValueStore::GetInt("Grannynumber"), 2);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "x2");
+    KeyValueStore::SetInt("EndLevel", 1);
+    Shoot(late, 1.0f);
+    EXPECT_EQ(KeyValueStore::GetInt("Grannynumber"), 2) << "not after the level ended";
+}
+
+struct GoreCase {
+    const char* name;
+    int blood;
+    Kind kind;
+    bool explosion;
+    bool bursts;
+};
+
+void PrintTo(const GoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GoreTable : public CharacterRig, public ::testing::WithParamInterface<GoreCase> {};
+
+// Near the player a character with a death voice killed by a blast bursts into gore when blood is on, unless
+// it is a plain robot; with blood off nobody does.
+TEST_P(GoreTable, GoreDeathNearThePlayer) {
+    const GoreCase& c = GetParam();
+    BuildWorld();
+    KeyValueStore::SetInt("Blood", c.blood);  // the player's start switches blood on
+    GameObject* gore = GameObject::Create("Gore");
+    gore->SetActive(false);
+    GameObject* fxObj = GameObject::Create("Effects");
+    fxObj->SetActive(false);
+    auto* fx = fxObj->AddComponent<WeaponEffects>();
+    fx->explosiongore = gore;
+    hub->WeaponEffectsComponent = fx;
+    CharacterDamage* character = Character(
+        [&](AI& a) {
+            c.kind(a);
+            a.nearplayer = true;
+        },
+        10.0f);
+    character->dieSound = Clip("voice");
+    Frames(1);
+    character->ApplyDamage(10.0f, Vector3::forward, Vector3::zero, nullptr, false, c.explosion);
+    Seconds(0.2f);
+    EXPECT_EQ(!character->gameObject()->activeSelf(), c.bursts);
+    EXPECT_EQ(gore->activeSelf(), c.bursts);
+    if (c.bursts) {
+        EXPECT_EQ(gore->transform()->position(), Vector3(0, 1, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, GoreTable,
+    ::testing::Values(GoreCase{"ZombieBlast", 1, [](AI& a) { a.zombie = true; }, true, true},
+                      GoreCase{"ZombieBlastWithoutBlood", 0, [](AI& a) { a.zombie = true; }, true, false},
+                      GoreCase{"RobotBlast", 1, [](AI& a) { a.robot = true; }, true, false},
+                      GoreCase{"AlienRobotBlast", 1, [](AI& a) { a.robot = a.alien = true; }, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tick's removal of an officer pays nothing and lowers no zombie count, but still asks for a spawn.
+TEST_F(CharacterTest, OfficerRemovalPaysNothingButAsksForASpawn) {
+    BuildWorld();
+    hub->policeman = 2;
+    hub->zombieglobal = 4;
+    CharacterDamage* officer = Character([](AI& a) { a.swat = true; }, 100.0f);
+    Frames(1);
+    officer->swatdead();
+    EXPECT_LE(officer->hitPoints, 0.0f);
+    EXPECT_EQ(hub->policeman, 1);
+    EXPECT_EQ(hub->zombieglobal, 4);
+    EXPECT_EQ(hub->timeshot, 0);
+    EXPECT_EQ(hub->spawndelayint, 1);
+    EXPECT_TRUE(officer->GetComponent<RemoveBody>()->enabled());
+}
+
+// A dead body left in the character's place takes its pose, part by part, and its own removal.
+TEST_F(CharacterTest, DeadBodyReplacementCopiesThePose) {
+    BuildWorld();
+    GameObject* bodyTemplate = GameObject::Create("Dead body");
+    GameObject* part = GameObject::Create("Part");
+    part->transform()->SetParent(bodyTemplate->transform(), false);
+    bodyTemplate->AddComponent<RemoveBody>()->SetEnabled(false);
+    bodyTemplate->SetActive(false);
+    CharacterDamage* c = Character({}, 10.0f);
+    c->deadReplacement = bodyTemplate;
+    c->removeBody = true;
+    c->transform()->GetChild(1)->SetLocalPosition(Vector3(0.2f, 0.5f, 0.1f));
+    Frames(1);
+    Shoot(c, 10.0f);
+    ASSERT_TRUE(c->dead);
+    EXPECT_EQ(c->dead->position(), c->transform()->position());
+    EXPECT_EQ(c->dead->Find("Part")->position(), c->transform()->GetChild(1)->position());
+    EXPECT_EQ(c->RemoveBodyComponent.get(), c->dead->gameObject()->GetComponent<RemoveBody>());
+    EXPECT_TRUE(c->RemoveBodyComponent->enabled());
 }
 
 }  // namespace

@@ -523,3 +523,18 @@ TEST_F(CharacterTest, DeadBodyReplacementCopiesThePose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterTest, CharacterWithoutBehaviourWarnsAndIgnoresHits) {
+    BuildWorld();
+    LogCapture capture;
+    GameObject* go = GameObject::Create("Lone");
+    auto* c = go->AddComponent<CharacterDamage>();
+    EXPECT_TRUE(capture.Contains(LogSeverity::Warning, "no AI on 'Lone'"));
+    c->hitPoints = 50.0f;
+    Shoot(c, 10.0f);
+    EXPECT_FLOAT_EQ(c->hitPoints, 50.0f);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "game/npc/CharacterRigTesting.h"
+#include "game/npc/LeanColliderDamage.h"
 #include "game/weapons/WeaponEffects.h"
 
 namespace {
@@ -535,6 +536,71 @@ TEST_F(CharacterTest, CharacterWithoutBehaviourWarnsAndIgnoresHits) {
     c->hitPoints = 50.0f;
     Shoot(c, 10.0f);
     EXPECT_FLOAT_EQ(c->hitPoints, 50.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Below 65 % a zombie may fall: hits are lost for the first 1.3 s of the fall, then it lies still for 10 s
+// and gets up or crawls for good.
+TEST_F(CharacterTest, ZombieFallTimeline) {
+    BuildWorld();
+    CharacterDamage* zombie = Character([](AI& a) { a.zombie = true; }, 1000.0f);
+    Frames(1);
+    Shoot(zombie, 400.0f);
+    for (int i = 0; i < 20 && !zombie->fall; ++i) Shoot(zombie, 1.0f);
+    ASSERT_TRUE(zombie->fall) << "eight chances in eleven per hit";
+    ASSERT_TRUE(zombie->down);
+    const float hp = zombie->hitPoints;
+    Seconds(1.0f);
+    Shoot(zombie, 50.0f);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, hp) << "lost in the fall";
+    Seconds(0.4f);
+    EXPECT_FALSE(zombie->fall);
+    EXPECT_TRUE(zombie->craw1);
+    Shoot(zombie, 50.0f);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, hp - 50.0f);
+    Seconds(10.0f);
+    EXPECT_FALSE(zombie->craw1);
+    Seconds(1.5f);
+    EXPECT_FALSE(zombie->down) << "up again or crawling";
+    EXPECT_TRUE(zombie->AIComponent->crawl) << "a fallen zombie never falls again";
+}
+
+// A defence zombie's block ignores hits for its 2 s, jumps aside and can block again after.
+TEST_F(CharacterTest, DefenceZombieBlockTimeline) {
+    BuildWorld();
+    CharacterDamage* zombie =
+        Character([](AI& a) { a.zombie = a.defensezombie = a.dogzombie = true; }, 10000.0f);
+    Frames(1);
+    const Vector3 start = zombie->transform()->position();
+    for (int i = 0; i < 60 && !zombie->fall; ++i) Shoot(zombie, 1.0f);
+    ASSERT_TRUE(zombie->fall) << "21 chances in 101 per hit";
+    const float hp = zombie->hitPoints;
+    Seconds(1.8f);
+    Shoot(zombie, 5.0f);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, hp);
+    const float side = Vector3::Distance(zombie->transform()->position(), start);
+    EXPECT_GE(side, 3.0f);
+    EXPECT_LE(side, 5.0f);
+    Seconds(0.3f);
+    EXPECT_FALSE(zombie->fall);
+    EXPECT_FALSE(zombie->AIComponent->crawl);
+    Shoot(zombie, 5.0f);
+    EXPECT_LT(zombie->hitPoints, hp);
+}
+
+// Shots of characters that meet the player's lean collider hurt the player as any shot does: half on foot.
+TEST_F(CharacterTest, LeanColliderPassesShotsToThePlayer) {
+    BuildWorld();
+    GameObject* lean = GameObject::Create("Lean Collider");
+    auto* receiver = lean->AddComponent<LeanColliderDamage>();
+    Frames(1);
+    ASSERT_EQ(receiver->FPSPlayerComponent.get(), hub);
+    const float before = hub->hitPoints;
+    receiver->ApplyDamage(10.0f);
+    EXPECT_FLOAT_EQ(hub->hitPoints, before - 5.0f);
 }
 
 }  // namespace

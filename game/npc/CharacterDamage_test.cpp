@@ -171,7 +171,8 @@ const std::vector<Counter> kAllCounters{
     &FPSPlayer::rippernumber,    &FPSPlayer::dogzombie,      &FPSPlayer::destroyer,
     &FPSPlayer::destroyernumber, &FPSPlayer::rock,           &FPSPlayer::rocknumber,
     &FPSPlayer::assassin,        &FPSPlayer::assassinnumber, &FPSPlayer::zombienormal,
-    &FPSPlayer::soldier,         &FPSPlayer::policeman};
+    &FPSPlayer::soldier,         &FPSPlayer::policeman,      &FPSPlayer::ordercar,
+    &FPSPlayer::ordercarARMOR};
 
 struct CounterCase {
     const char* name;
@@ -234,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
         CounterCase{
             "GrannyWatcher", [](AI& a) { a.granny = a.watcher = true; }, {&P::eyes, &P::watchernumber}, true},
         CounterCase{"WatcherOfNoCountedKind", [](AI& a) { a.watcher = true; }, {}},
-        CounterCase{"PoliceWithoutWantedLevel", [](AI& a) { a.swat = true; }, {&P::policeman}}),
+        CounterCase{"PoliceWithoutWantedLevel", [](AI& a) { a.swat = true; }, {&P::policeman}},
+        CounterCase{"OrderCar", [](AI& a) { a.vehicle = a.ordercar = true; }, {&P::ordercar}},
+        CounterCase{"ArmouredOrderCar",
+                    [](AI& a) { a.vehicle = a.ordercar = a.ordercararmor = true; },
+                    {&P::ordercarARMOR}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, PoliceDeathWithWantedLevelLowersTheCountOnce) {

@@ -54,9 +54,10 @@ class CharacterRig : public PlayerRig {
     // The player with a campaign director whose mission takes the kill bonus.
     void BuildWorld() {
         Build();
+        // Kept switched off: only its money and mission time are read.
         GameObject* director = GameObject::Create("DinoCounter");
+        director->SetActive(false);
         missions = director->AddComponent<Missions>();
-        missions->SetEnabled(false);
         hub->missionobj = director;
     }
 

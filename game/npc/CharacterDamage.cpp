@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -147,6 +148,8 @@ void CharacterDamage::OnEnable() {
     // The removal of an earlier life must not take the character again once it is handed out anew.
     if (RemoveBodyComponent) RemoveBodyComponent->SetEnabled(false);
     if (!AIComponent) AIComponent = GetComponent<AI>();
+    if (!AIComponent)
+        Debug::LogWarning("CharacterDamage: no AI on '" + gameObject()->name() + "'; its hits are ignored");
     hitPoints = initialHitPoints;
     bodies.clear();
     for (Rigidbody* body : GetComponentsInChildren<Rigidbody>(true)) bodies.push_back(body);

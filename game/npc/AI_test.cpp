@@ -210,6 +210,18 @@ TEST_F(NpcRig, TickAppliesTheFarBandOnItsFirstStep) {
     EXPECT_TRUE(nearby->nearplayer);
 }
 
+// Hurt within the last 6 s, a watcher looks six times as far.
+TEST_F(NpcRig, HurtWatcherLooksSixTimesAsFar) {
+    BuildWorld();
+    AI* ai = Character("Watcher", Vector3(20, 0, 20), 1, [](AI& a) { a.attackRange = 10.0f; });
+    Seconds(2.0f);
+    ai->attackedTime = Time::time();
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(ai->attackRangeAmt, 60.0f);
+    Seconds(6.0f);
+    EXPECT_FLOAT_EQ(ai->attackRangeAmt, 10.0f);
+}
+
 // ---- the ally's commands ----
 
 TEST_F(NpcRig, AllyFollowsOnCommandAndStaysOnTheNext) {

@@ -88,7 +88,7 @@ void NPCAttack::Fire() {
     } else {
         StartRoutine(shoot3());
     }
-    if (fps2 && !fps2->pausemusic) CallByName(fps2, "initmusic");
+    if (fps2 && !fps2->pausemusic) fps2->SendMessage("initmusic");
 }
 
 void NPCAttack::FireOneShot() {

@@ -229,7 +229,7 @@ void AI::SetUpLifeBar() {
     if (!lifebarobj) lifebarobj = ChildObject(transform(), 1);
     if (!lifebarobj) return;
     Transform* bar = lifebarobj->transform();
-    if (bar->childCount() > 1 && bar->childCount() > 0) bar->GetChild(1)->SetParent(bar->GetChild(0), true);
+    if (bar->childCount() > 1) bar->GetChild(1)->SetParent(bar->GetChild(0), true);
     if (bar->childCount() == 0) return;
     lifebarobjfisnish = bar->GetChild(0)->gameObject();
     if (GameObject* fill = ChildObject(lifebarobjfisnish->transform(), 0))
@@ -726,6 +726,7 @@ void AI::SetCarSpeeds() {
 
 // Hearing the player's shots and following its lean; true when a heard shot ends the pass.
 bool AI::HearAndLean(float capsuleHeight) {
+    if (!playerTransform) return false;
     const float now = Time::time();
     const float quarter = capsuleHeight * 0.25f;
     const Vector3 eye = transform()->position() + upVec * eyeHeight;

@@ -248,7 +248,8 @@ TEST_F(NpcRig, CommandsWithinHalfASecondDoNotToggle) {
     BuildWorld(false);
     AI* ally = Character("Ally", Vector3(0, 0, 5), 1, [](AI& ai) { ai.followOnUse = true; });
     Seconds(0.6f);
-    ally->CommandNPC();
+    ally->SendMessage("CommandNPC");  // as the player's use action calls it
+    EXPECT_TRUE(ally->followPlayer);
     Seconds(0.3f);
     ally->CommandNPC();
     EXPECT_TRUE(ally->followPlayer) << "the second command came too soon";

@@ -94,6 +94,7 @@ void NPCAttack::Fire() {
 void NPCAttack::FireOneShot() {
     AI* ai = AIComponent;
     if (!ai) return;
+    if (!myTransform) myTransform = transform();
     if (ai->cancelAttackTaunt && ai->vocalFx) ai->vocalFx->Stop();
     if (ai->tyrant) StartRoutine(delayattacktyrant());
     targetPos = AimPoint();

@@ -1059,21 +1059,25 @@ void AI::BeginAttackAnimation() {
         AnimatorBool("Attacking", true);
         return;
     }
-    if (!IsDown()) {
-        Animation* anim = AnimationComponent;
-        if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
-            if (anim && anim->GetState("crawlingattack")) anim->Play("crawlingattack");
-        } else if (shootlong) {
-            if (AnimationState* s = anim ? anim->GetState("shoot2") : nullptr) {
-                s->SetWrapMode(WrapMode::Once);
-                s->SetSpeed(kLongShotClipSpeed);
-            }
-            Crossfade("shoot2");
-        } else {
-            Crossfade("shoot");
-        }
-    }
+    PlayAttackClip();
     AnimatorBool("Shoot", true);
+}
+
+// The attack clip: crawling, the long shot (once, at twice the speed) or the plain shot.
+void AI::PlayAttackClip() {
+    if (IsDown()) return;
+    Animation* anim = AnimationComponent;
+    if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
+        if (anim && anim->GetState("crawlingattack")) anim->Play("crawlingattack");
+    } else if (shootlong) {
+        if (AnimationState* s = anim ? anim->GetState("shoot2") : nullptr) {
+            s->SetWrapMode(WrapMode::Once);
+            s->SetSpeed(kLongShotClipSpeed);
+        }
+        Crossfade("shoot2");
+    } else {
+        Crossfade("shoot");
+    }
 }
 
 void AI::MoveTyrantPartTo(int layer) {
@@ -1105,14 +1109,7 @@ Routine AI::Shoot2() {
 
 Routine AI::Shoot3() {
     attackFinished = false;
-    if (!IsDown()) {
-        if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
-            if (AnimationComponent && AnimationComponent->GetState("crawlingattack"))
-                AnimationComponent->Play("crawlingattack");
-        } else {
-            BeginAttackAnimation();
-        }
-    }
+    PlayAttackClip();
     if (tyrant) MoveTyrantPartTo(kShootingPartLayer);
     if (cancelAttackTaunt && vocalFx) vocalFx->Stop();
     if (NPCAttackComponent) NPCAttackComponent->Fire();

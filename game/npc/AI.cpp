@@ -582,9 +582,11 @@ Routine AI::PlayFootSteps() {
     }
 }
 
+// A character caught standing (its attack had set its speed to 0) walks away rather than freezing.
 Routine AI::delaywater() {
     for (;;) {
         attackFinished = true;
+        if (speedAmt <= 0.0f) speedAmt = walkSpeed;
         if (fps) TravelToPoint(fps->gotowater);
         co_await WaitForSeconds(kWaterRetreatWait);
         if (fps && fps->waterstay) continue;

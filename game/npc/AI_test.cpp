@@ -334,6 +334,68 @@ TEST_F(NpcRig, GrannyCountStopsAtFive) {
     EXPECT_EQ(text->text, "x5");
 }
 
+// While the player is in the water the characters go to the shore point; out of the water, they start over.
+TEST_F(NpcRig, WaterRetreatAndReturn) {
+    BuildWorld();
+    AI* zombie = Character(
+        "Zombie", Vector3(5, 0, 12), 2, [](AI& a) { a.walkSpeed = 2.0f; }, kFacingPlayer);
+    Seconds(3.0f);
+    hub->waterstay = true;
+    hub->gotowater = Vector3(-15, 0, 15);
+    Seconds(16.0f);
+    EXPECT_TRUE(zombie->gotobool);
+    EXPECT_LT(Flat(zombie->transform()->position(), hub->gotowater), 2.0f * zombie->pickNextDestDist);
+    const float before = zombie->spawnTime;
+    hub->waterstay = false;
+    Seconds(5.5f);
+    EXPECT_FALSE(zombie->gotobool);
+    EXPECT_GT(zombie->spawnTime, before) << "the loops started over";
+}
+
+struct RemovalCase {
+    const char* name;
+    std::function<void(AI&)> kind;
+    float distance;
+    float policefloat;
+    int policeman;
+    bool deadallcops;
+    bool removed;
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoliceRemoval : public NpcRig, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PoliceRemoval, TickTakesPoliceAndOrderAway) {
+    const RemovalCase& c = GetParam();
+    BuildWorld(false);
+    hub->policefloat = c.policefloat;
+    hub->policeman = c.policeman;
+    hub->deadallcops = c.deadallcops;
+    AI* ai = Character("Unit", Vector3(3, 0, c.distance), 3, c.kind);
+    Seconds(1.5f);
+    EXPECT_EQ(Listed(ai), !c.removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Npc, PoliceRemoval,
+    ::testing::Values(
+        RemovalCase{"PoliceWithoutWantedLevel", [](AI& a) { a.swat = true; }, 20, 0.0f, 0, false, true},
+        RemovalCase{"PoliceWhileWanted", [](AI& a) { a.swat = true; }, 20, 0.5f, 0, false, false},
+        RemovalCase{"PoliceCarWithoutWantedLevel", [](AI& a) { a.vehicle = true; }, 20, 0.0f, 0, false, true},
+        RemovalCase{"OrderCarStaysWithoutWantedLevel", [](AI& a) { a.vehicle = a.ordercar = true; }, 20, 0.0f,
+                    0, false, false},
+        RemovalCase{"FarSoldierWhilePoliceCrowd", [](AI& a) { a.soldier = true; }, 120, 0.5f, 5, false, true},
+        RemovalCase{"NearSoldierWhilePoliceCrowd", [](AI& a) { a.soldier = true; }, 20, 0.5f, 5, false,
+                    false},
+        RemovalCase{"FarSoldierFewPolice", [](AI& a) { a.soldier = true; }, 120, 0.5f, 4, false, false},
+        RemovalCase{"SoldierWhenAllCopsGo", [](AI& a) { a.soldier = true; }, 20, 0.5f, 0, true, true},
+        RemovalCase{"PoliceWhenAllCopsGo", [](AI& a) { a.swat = true; }, 20, 0.5f, 0, true, true},
+        RemovalCase{"ZombieStays", [](AI& a) { a.zombie = true; }, 20, 0.0f, 9, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the ally's commands ----
 
 TEST_F(NpcRig, AllyFollowsOnCommandAndStaysOnTheNext) {

@@ -151,14 +151,6 @@ const char* const kOffMeshMessage =
     "<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or reposition NPC closer "
     "to navmesh.";
 
-bool CallByName(Component* target, std::string_view method, const MessageArg& arg = {}) {
-    if (!target) return false;
-    const MethodInfo* info = target->type().FindMethod(method);
-    if (!info) return false;
-    info->call(target, arg);
-    return true;
-}
-
 float VoicePitch() {
     const float scale = Time::timeScale();
     return scale < 1.0f ? scale : Random::Range(0.94f, 1.0f);
@@ -237,7 +229,7 @@ void AI::SetUpLifeBar() {
     if (!lifebarobj) lifebarobj = ChildObject(transform(), 1);
     if (!lifebarobj) return;
     Transform* bar = lifebarobj->transform();
-    if (bar->childCount() > 1 && bar->childCount() > 0) bar->GetChild(1)->SetParent(bar->GetChild(0), true);
+    if (bar->childCount() > 1) bar->GetChild(1)->SetParent(bar->GetChild(0), true);
     if (bar->childCount() == 0) return;
     lifebarobjfisnish = bar->GetChild(0)->gameObject();
     if (GameObject* fill = ChildObject(lifebarobjfisnish->transform(), 0))
@@ -370,11 +362,7 @@ void AI::SpawnNPC() {
     spawnTime = Time::time();
     if ((tyrant || infernal || fighter) && !initfoot) StartLoop("PlayFootSteps", PlayFootSteps());
     if (huntPlayer) {
-        if (!playerTransform) return;
-        target = playerTransform;
-        TargetAIComponent = nullptr;
-        targetEyeHeight = PlayerQuarterHeight();
-        StartLoop("Hunt", Hunt());
+        if (playerTransform) StartLoop("Hunt", Hunt());
         return;
     }
     const bool hasRoute = waypointGroup && !waypointGroup->wayPoints.empty();
@@ -390,11 +378,22 @@ void AI::SpawnNPC() {
     StartLoop("StandWatch", StandWatch());
 }
 
+// The hunter's attack loop never gives up on the player; should it end (the player gone for a moment),
+// the hunter looks again a second later.
 Routine AI::Hunt() {
-    co_await AttackTarget();
-    if (!huntPlayer || IsDead() || gotobool) co_return;
-    co_await WaitForSeconds(kWatchLook);
-    SpawnNPC();
+    for (;;) {
+        target = playerTransform;
+        TargetAIComponent = nullptr;
+        targetEyeHeight = PlayerQuarterHeight();
+        co_await AttackTarget();
+        if (IsDead() || gotobool) co_return;
+        if (!huntPlayer) {
+            StartLoop("StandWatch", StandWatch());
+            co_return;
+        }
+        co_await WaitForSeconds(kWatchLook);
+        if (!playerTransform) co_return;
+    }
 }
 
 void AI::StartLoop(const char* name, Routine routine) {
@@ -532,9 +531,7 @@ bool AI::EndsOnDeath() {
     Show(lifebarobj, false);
     if (targetobjective) {
         Show(objective, false);
-        if (targetobj)
-            for (Component* c : targetobj->components())
-                if (c->type().name == "MiniMapItem") CallByName(c, "DestroyItem", true);
+        if (targetobj) targetobj->SendMessage("DestroyItem", true);
     }
     return true;
 }
@@ -542,15 +539,15 @@ bool AI::EndsOnDeath() {
 bool AI::EndsOnPoliceRemoval() {
     if (!fps) return false;
     CharacterDamage* damage = CharacterDamageComponent;
-    auto remove = [damage](const char* how) {
-        CallByName(damage, how);
+    auto remove = [damage](bool order) {
+        if (damage) order ? damage->orderdead() : damage->swatdead();
         return true;
     };
-    if (fps->policefloat <= 0.0f && (vehicle || swat) && !ordercar) return remove("swatdead");
-    if (!nearplayer && (ordercar || soldier) && fps->policeman > 4) return remove("orderdead");
+    if (fps->policefloat <= 0.0f && (vehicle || swat) && !ordercar) return remove(false);
+    if (!nearplayer && (ordercar || soldier) && fps->policeman > 4) return remove(true);
     if (fps->deadallcops) {
-        if (vehicle || swat) return remove(ordercar ? "orderdead" : "swatdead");
-        if (ordercar || soldier) return remove("orderdead");
+        if (vehicle || swat) return remove(ordercar);
+        if (ordercar || soldier) return remove(true);
     }
     return false;
 }
@@ -585,9 +582,11 @@ Routine AI::PlayFootSteps() {
     }
 }
 
+// A character caught standing (its attack had set its speed to 0) walks away rather than freezing.
 Routine AI::delaywater() {
     for (;;) {
         attackFinished = true;
+        if (speedAmt <= 0.0f) speedAmt = walkSpeed;
         if (fps) TravelToPoint(fps->gotowater);
         co_await WaitForSeconds(kWaterRetreatWait);
         if (fps && fps->waterstay) continue;
@@ -729,6 +728,7 @@ void AI::SetCarSpeeds() {
 
 // Hearing the player's shots and following its lean; true when a heard shot ends the pass.
 bool AI::HearAndLean(float capsuleHeight) {
+    if (!playerTransform) return false;
     const float now = Time::time();
     const float quarter = capsuleHeight * 0.25f;
     const Vector3 eye = transform()->position() + upVec * eyeHeight;
@@ -775,7 +775,7 @@ bool AI::HearAndLean(float capsuleHeight) {
 void AI::PoliceLostSight() {
     if (!swat || !fps || !fps->police) return;
     fps->policeseecount = std::max(fps->policeseecount - kSeeCountDrop, 0);
-    CallByName(fps, "Updatestars2");
+    fps->SendMessage("Updatestars2");
 }
 
 // ---- watch and attack ----
@@ -1061,21 +1061,25 @@ void AI::BeginAttackAnimation() {
         AnimatorBool("Attacking", true);
         return;
     }
-    if (!IsDown()) {
-        Animation* anim = AnimationComponent;
-        if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
-            if (anim && anim->GetState("crawlingattack")) anim->Play("crawlingattack");
-        } else if (shootlong) {
-            if (AnimationState* s = anim ? anim->GetState("shoot2") : nullptr) {
-                s->SetWrapMode(WrapMode::Once);
-                s->SetSpeed(kLongShotClipSpeed);
-            }
-            Crossfade("shoot2");
-        } else {
-            Crossfade("shoot");
-        }
-    }
+    PlayAttackClip();
     AnimatorBool("Shoot", true);
+}
+
+// The attack clip: crawling, the long shot (once, at twice the speed) or the plain shot.
+void AI::PlayAttackClip() {
+    if (IsDown()) return;
+    Animation* anim = AnimationComponent;
+    if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
+        if (anim && anim->GetState("crawlingattack")) anim->Play("crawlingattack");
+    } else if (shootlong) {
+        if (AnimationState* s = anim ? anim->GetState("shoot2") : nullptr) {
+            s->SetWrapMode(WrapMode::Once);
+            s->SetSpeed(kLongShotClipSpeed);
+        }
+        Crossfade("shoot2");
+    } else {
+        Crossfade("shoot");
+    }
 }
 
 void AI::MoveTyrantPartTo(int layer) {
@@ -1107,14 +1111,7 @@ Routine AI::Shoot2() {
 
 Routine AI::Shoot3() {
     attackFinished = false;
-    if (!IsDown()) {
-        if (CharacterDamageComponent && CharacterDamageComponent->crawling) {
-            if (AnimationComponent && AnimationComponent->GetState("crawlingattack"))
-                AnimationComponent->Play("crawlingattack");
-        } else {
-            BeginAttackAnimation();
-        }
-    }
+    PlayAttackClip();
     if (tyrant) MoveTyrantPartTo(kShootingPartLayer);
     if (cancelAttackTaunt && vocalFx) vocalFx->Stop();
     if (NPCAttackComponent) NPCAttackComponent->Fire();

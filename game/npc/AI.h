@@ -299,6 +299,7 @@ class AI : public Behaviour {
     void Taunt();
     bool PlayTaunt(const std::vector<Ref<AudioClip>>& clips);
     void BeginAttackAnimation();
+    void PlayAttackClip();
     void MoveTyrantPartTo(int layer);
     void DisarmLongShot();
     void StartTurn(const Vector3& position, float speed, bool attacking);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/services/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/npc/NpcTesting.h"
 #include "game/npc/WaypointGroup.h"
 #include "game/weapons/WeaponBehavior.h"
@@ -210,6 +213,189 @@ TEST_F(NpcRig, TickAppliesTheFarBandOnItsFirstStep) {
     EXPECT_TRUE(nearby->nearplayer);
 }
 
+// Hurt within the last 6 s, a watcher looks six times as far.
+TEST_F(NpcRig, HurtWatcherLooksSixTimesAsFar) {
+    BuildWorld();
+    AI* ai = Character("Watcher", Vector3(20, 0, 20), 1, [](AI& a) { a.attackRange = 10.0f; });
+    Seconds(2.0f);
+    ai->attackedTime = Time::time();
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(ai->attackRangeAmt, 60.0f);
+    Seconds(6.0f);
+    EXPECT_FLOAT_EQ(ai->attackRangeAmt, 10.0f);
+}
+
+// ---- the tick ----
+
+struct BandCase {
+    const char* name;
+    float distance;
+    bool vehicle;
+    bool driving;
+    bool onTaxi;
+    float policefloat;
+    float speed;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BandSpeed : public NpcRig, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(BandSpeed, FirstTickSetsTheSpeedOfTheBand) {
+    const BandCase& c = GetParam();
+    BuildWorld(false);
+    hub->driving = c.driving;
+    hub->ontaxi = c.onTaxi;
+    hub->policefloat = c.policefloat;
+    AI* ai = Character("Unit", Vector3(3, 0, c.distance), 3, [&](AI& a) { a.vehicle = c.vehicle; });
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(ai->runSpeed, c.speed);
+    EXPECT_FLOAT_EQ(ai->speedAmt, c.speed);
+    const float walk = c.vehicle ? c.speed : 1.0f;  // vehicles walk at the band speed too
+    EXPECT_FLOAT_EQ(ai->walkSpeed, walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Npc, BandSpeed,
+    ::testing::Values(BandCase{"OnFootNear", 20, false, false, false, 0.3f, 2},
+                      BandCase{"VehiclePlayerOnFoot", 20, true, false, false, 0.3f, 5},
+                      BandCase{"VehiclePlayerOnTaxi", 20, true, false, true, 0.3f, 35},
+                      BandCase{"VehiclePlayerOnTaxiHot", 20, true, false, true, 0.8f, 40},
+                      BandCase{"VehiclePlayerDriving", 20, true, true, false, 0.3f, 20},
+                      BandCase{"VehiclePlayerDrivingHot", 20, true, true, false, 0.8f, 25},
+                      BandCase{"FarOnFirstTick", 120, false, false, false, 0.3f, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FillCase {
+    const char* name;
+    std::function<void(AI&)> kind;
+    float fill;  // with 100 hit points left of 400 at the start
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LifeBarFill : public NpcRig, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(LifeBarFill, HitPointsOverTheKindsFullLife) {
+    const FillCase& c = GetParam();
+    BuildWorld(false);
+    hub->policefloat = 1.0f;
+    Image* fill = nullptr;
+    AI* ai = Character("Unit", Vector3(3, 0, 10), 2, [&](AI& a) {
+        GameObject::Create("Marker")->transform()->SetParent(a.transform(), false);
+        GameObject* bar = GameObject::Create("Life Bar");
+        bar->transform()->SetParent(a.transform(), false);
+        GameObject* frame = GameObject::Create("Frame");
+        frame->transform()->SetParent(bar->transform(), false);
+        GameObject* inner = GameObject::Create("Fill");
+        inner->transform()->SetParent(frame->transform(), false);
+        fill = inner->AddComponent<Image>();
+        a.GetComponent<CharacterDamage>()->hitPoints = 100.0f;
+        a.GetComponent<CharacterDamage>()->initialHitPoints = 400.0f;
+        c.kind(a);
+    });
+    Seconds(1.5f);
+    EXPECT_EQ(ai->lifebarfinish.get(), fill);
+    EXPECT_NEAR(fill->fillAmount(), c.fill, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Npc, LifeBarFill,
+    ::testing::Values(FillCase{"Plain", [](AI&) {}, 0.25f},
+                      FillCase{"Vehicle", [](AI& a) { a.vehicle = true; }, 0.25f},
+                      FillCase{"Zombie", [](AI& a) { a.zombie = true; }, 0.5f},
+                      FillCase{"Tyrant", [](AI& a) { a.zombie = a.tyrant = true; }, 100.0f / 3000.0f},
+                      FillCase{"Infernal", [](AI& a) { a.zombie = a.infernal = true; }, 0.1f},
+                      FillCase{"Watcher", [](AI& a) { a.zombie = a.watcher = true; }, 0.05f},
+                      FillCase{"DefenceZombie", [](AI& a) { a.zombie = a.defensezombie = true; }, 0.2f},
+                      FillCase{"KatanaDefence", [](AI& a) { a.zombie = a.defensezombie = a.katana = true; },
+                               1.0f / 3.0f},
+                      FillCase{"Soldier", [](AI& a) { a.soldier = true; }, 0.25f},
+                      FillCase{"ArmouredPolice", [](AI& a) { a.swatarmor = true; }, 0.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// However many grannies come, the count stops at 5 and the counter shows it.
+TEST_F(NpcRig, GrannyCountStopsAtFive) {
+    BuildWorld(false);
+    GameObject* counter = GameObject::Create("Granny Counter");
+    GameObject* label = GameObject::Create("Label");
+    label->transform()->SetParent(counter->transform(), false);
+    Text* text = label->AddComponent<Text>();
+    counter->SetActive(false);
+    hub->grannys = counter;
+    for (int i = 0; i < 7; ++i)
+        Character("Granny", Vector3(3.0f + i, 0, 10), 2, [](AI& a) { a.granny = true; });
+    EXPECT_EQ(KeyValueStore::GetInt("Grannynumber"), 5);
+    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(text->text, "x5");
+}
+
+// While the player is in the water the characters go to the shore point; out of the water, they start over.
+TEST_F(NpcRig, WaterRetreatAndReturn) {
+    BuildWorld();
+    AI* zombie = Character(
+        "Zombie", Vector3(5, 0, 12), 2, [](AI& a) { a.walkSpeed = 2.0f; }, kFacingPlayer);
+    Seconds(3.0f);
+    hub->waterstay = true;
+    hub->gotowater = Vector3(-15, 0, 15);
+    Seconds(16.0f);
+    EXPECT_TRUE(zombie->gotobool);
+    EXPECT_LT(Flat(zombie->transform()->position(), hub->gotowater), 2.0f * zombie->pickNextDestDist);
+    const float before = zombie->spawnTime;
+    hub->waterstay = false;
+    Seconds(5.5f);
+    EXPECT_FALSE(zombie->gotobool);
+    EXPECT_GT(zombie->spawnTime, before) << "the loops started over";
+}
+
+struct RemovalCase {
+    const char* name;
+    std::function<void(AI&)> kind;
+    float distance;
+    float policefloat;
+    int policeman;
+    bool deadallcops;
+    bool removed;
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoliceRemoval : public NpcRig, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PoliceRemoval, TickTakesPoliceAndOrderAway) {
+    const RemovalCase& c = GetParam();
+    BuildWorld(false);
+    hub->policefloat = c.policefloat;
+    hub->policeman = c.policeman;
+    hub->deadallcops = c.deadallcops;
+    AI* ai = Character("Unit", Vector3(3, 0, c.distance), 3, c.kind);
+    Seconds(1.5f);
+    EXPECT_EQ(Listed(ai), !c.removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Npc, PoliceRemoval,
+    ::testing::Values(
+        RemovalCase{"PoliceWithoutWantedLevel", [](AI& a) { a.swat = true; }, 20, 0.0f, 0, false, true},
+        RemovalCase{"PoliceWhileWanted", [](AI& a) { a.swat = true; }, 20, 0.5f, 0, false, false},
+        RemovalCase{"PoliceCarWithoutWantedLevel", [](AI& a) { a.vehicle = true; }, 20, 0.0f, 0, false, true},
+        RemovalCase{"OrderCarStaysWithoutWantedLevel", [](AI& a) { a.vehicle = a.ordercar = true; }, 20, 0.0f,
+                    0, false, false},
+        RemovalCase{"FarSoldierWhilePoliceCrowd", [](AI& a) { a.soldier = true; }, 120, 0.5f, 5, false, true},
+        RemovalCase{"NearSoldierWhilePoliceCrowd", [](AI& a) { a.soldier = true; }, 20, 0.5f, 5, false,
+                    false},
+        RemovalCase{"FarSoldierFewPolice", [](AI& a) { a.soldier = true; }, 120, 0.5f, 4, false, false},
+        RemovalCase{"SoldierWhenAllCopsGo", [](AI& a) { a.soldier = true; }, 20, 0.5f, 0, true, true},
+        RemovalCase{"PoliceWhenAllCopsGo", [](AI& a) { a.swat = true; }, 20, 0.5f, 0, true, true},
+        RemovalCase{"ZombieStays", [](AI& a) { a.zombie = true; }, 20, 0.0f, 9, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the ally's commands ----
 
 TEST_F(NpcRig, AllyFollowsOnCommandAndStaysOnTheNext) {
@@ -236,7 +422,8 @@ TEST_F(NpcRig, CommandsWithinHalfASecondDoNotToggle) {
     BuildWorld(false);
     AI* ally = Character("Ally", Vector3(0, 0, 5), 1, [](AI& ai) { ai.followOnUse = true; });
     Seconds(0.6f);
-    ally->CommandNPC();
+    ally->SendMessage("CommandNPC");  // as the player's use action calls it
+    EXPECT_TRUE(ally->followPlayer);
     Seconds(0.3f);
     ally->CommandNPC();
     EXPECT_TRUE(ally->followPlayer) << "the second command came too soon";

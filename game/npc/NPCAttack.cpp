@@ -88,12 +88,13 @@ void NPCAttack::Fire() {
     } else {
         StartRoutine(shoot3());
     }
-    if (fps2 && !fps2->pausemusic) CallByName(fps2, "initmusic");
+    if (fps2 && !fps2->pausemusic) fps2->SendMessage("initmusic");
 }
 
 void NPCAttack::FireOneShot() {
     AI* ai = AIComponent;
     if (!ai) return;
+    if (!myTransform) myTransform = transform();
     if (ai->cancelAttackTaunt && ai->vocalFx) ai->vocalFx->Stop();
     if (ai->tyrant) StartRoutine(delayattacktyrant());
     targetPos = AimPoint();

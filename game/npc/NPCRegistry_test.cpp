@@ -116,7 +116,7 @@ TEST_F(NpcRig, FollowersAreSentToThePointAndStopFollowing) {
         ai.leadPlayer = true;
     });
     AI* enemy = Character("Enemy", Vector3(0, 0, 7), 2, [](AI& ai) { ai.followPlayer = true; });
-    registry->MoveFolowingNpcs(Vector3(3, 0, 3));
+    registry->SendMessage("MoveFolowingNpcs", Vector3(3, 0, 3));  // as the player's use action sends it
     EXPECT_FALSE(follower->followPlayer);
     EXPECT_EQ(follower->startPosition, Vector3(3, 0, 3));
     EXPECT_TRUE(follower->orderedMove);

@@ -415,6 +415,16 @@ class FPSPlayer : public Behaviour {
     void flashlighton();
     void carlighton();
 
+    // minimal until the player's police and taxi part lands
+    // The taxi's horn, at most one per 30 s.
+    void claxonsound();
+    // The second horn, each call.
+    void claxonsound2();
+    // The traffic gate: `velocity` alternates every 0.05 s from the start-up on.
+    Routine TrafficGate();
+    Routine ClaxonCooldown();
+    // end minimal
+
   private:
     struct WeaponState;
     WeaponState CurrentWeaponState() const;

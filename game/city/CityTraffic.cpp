@@ -186,14 +186,10 @@ void CityTraffic::BuildLights(GameObject* parent) {
             const Vector3 c = layout_.Crossing(kx, kz);
             GameObject* crossing =
                 CityObjects::Make("Crossing " + std::to_string(kx) + "-" + std::to_string(kz), parent, c);
-            auto* zone = crossing->AddComponent<ComplexTrafficLightsZone>();
-            zone->synchronizationTime = kLightCycle;
-            zone->timeInOrange = kAmber;
             const Vector3 corners[2] = {Vector3(corner, 0, -corner), Vector3(-corner, 0, corner)};
             const char* names[2] = {"Light NS", "Light EW"};
             for (int i = 0; i < 2; ++i) {
                 GameObject* groupObj = CityObjects::Make(std::string(names[i]) + " Group", crossing);
-                groupObj->AddComponent<ComplexTrafficLightsGroup>()->inversed = i == 1;
                 const Vector3 base = corners[i] + Vector3(0, CityGenerator::kCurbHeight, 0);
                 poles.AddBox(c + base + Vector3(0, 2.0f, 0), Vector3(0.2f, 4.0f, 0.2f));
                 GameObject* lightObj = CityObjects::Block(names[i], groupObj, base + Vector3(0, 4.3f, 0),
@@ -201,7 +197,12 @@ void CityTraffic::BuildLights(GameObject* parent) {
                 lightObj->AddComponent<ComplexTrafficLight>();
                 GameObject* text = CityObjects::Make("TimeText", lightObj, Vector3(0, 0.8f, 0));
                 text->AddComponent<TextMesh>();
+                // A group and a zone gather what stands below them when they are made: they come last.
+                groupObj->AddComponent<ComplexTrafficLightsGroup>()->inversed = i == 1;
             }
+            auto* zone = crossing->AddComponent<ComplexTrafficLightsZone>();
+            zone->synchronizationTime = kLightCycle;
+            zone->timeInOrange = kAmber;
         }
     CityObjects::Draw(parent, poles.Build(), materials_.Solid("CityPole", Color(0.25f, 0.27f, 0.28f, 1)));
 }

@@ -20,7 +20,10 @@ namespace {
 // facing -z round z = 0.6: the car then stands centred on its lane point, nose first.
 constexpr float kBodyMiddle = 0.6f;
 constexpr float kFront = -1.0f;  // the nose is at -z in the body's own space
-const Vector3 kBodySize(1.9f, 1.5f, 4.3f);
+const Vector3 kBodySize(1.9f, 1.4f, 4.3f);
+// Every box of the car stands clear of the road: a box touching the road's mesh would be paired with it
+// by the physics on every step.
+constexpr float kClearance = 0.1f;
 constexpr float kBodyLift = 0.2f;  // the shell's underside above the road
 constexpr float kWheelRadius = 0.35f;
 constexpr float kWheelX = 0.95f;
@@ -37,13 +40,16 @@ Vector3 Along(float x, float y, float z) {
 
 GameObject* CityTrafficCars::Build(GameObject* parent, const std::string& tag, const Color& paint, float x) {
     GameObject* root = CityObjects::Make("Traffic " + tag, parent, Vector3(x, 0, 0));
+    // Inactive before its parts are added, so the template itself never runs a car's enabling step
+    // (which would count it as traffic and register it as one of the player's taxis).
+    root->SetActive(false);
     root->SetTag(tag);
     root->SetLayer(kTrafficLayer);
     root->AddComponent<CarTrafficVehicle>();
-    CityObjects::AddBox(root, Vector3::zero, Vector3(2.0f, 1.0f, 4.0f), true);
+    CityObjects::AddBox(root, Vector3(0, 0.5f + kClearance, 0), Vector3(2.0f, 1.0f, 4.0f), true);
     CityObjects::Make("Detector", root);
     GameObject* impostor = CityObjects::Make("Impostor", root);
-    CityObjects::AddBox(impostor, Vector3(0, kBodySize.y * 0.5f, 0), kBodySize, true);
+    CityObjects::AddBox(impostor, Vector3(0, kBodySize.y * 0.5f + kClearance, 0), kBodySize, true);
     impostor->AddComponent<Rigidbody>()->isKinematic = true;
     auto* engine = impostor->AddComponent<AudioSource>();
     engine->clip = Resources::Load<AudioClip>("car_engine_on");
@@ -56,7 +62,6 @@ GameObject* CityTrafficCars::Build(GameObject* parent, const std::string& tag, c
     BuildBody(impostor, tag, paint);
     BuildNightLights(impostor);
     BuildWheels(CityObjects::Make("Wheels", root));
-    root->SetActive(false);
     return root;
 }
 
@@ -68,7 +73,7 @@ GameObject* CityTrafficCars::BuildBody(GameObject* impostor, const std::string& 
     Material* rear = materials_.Solid("CityRearLamp", Color(0.8f, 0.05f, 0.05f, 1));
     GameObject* body = CityObjects::Make("CarBody", impostor, Vector3(0, 0.05f, 0.602f));
     body->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
-    CityObjects::AddBox(body, Vector3(0, kBodySize.y * 0.5f, kBodyMiddle), kBodySize);
+    CityObjects::AddBox(body, Vector3(0, kBodySize.y * 0.5f + kClearance, kBodyMiddle), kBodySize);
     body->AddComponent<Rigidbody>()->isKinematic = true;
     CityMeshBatch shell;
     shell.AddBox(Along(0, kBodyLift + 0.4f, 0), Vector3(kBodySize.x, 0.8f, kBodySize.z));

@@ -43,4 +43,9 @@ void GenericTrafficLight::ShowCountdown(Transform* timeText) const {
         text->text = std::to_string(static_cast<int>(actualStateTime)) + "s";
 }
 
+std::string GenericTrafficLight::ShownText(const Transform* timeText) {
+    const TextMesh* text = timeText ? timeText->gameObject()->GetComponent<TextMesh>() : nullptr;
+    return text ? text->text : std::string();
+}
+
 }  // namespace traffic

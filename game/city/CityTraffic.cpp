@@ -46,6 +46,7 @@ constexpr float kStepPointSpacing = 10.0f;  // metres between the spline's key p
 constexpr float kSplinePrecision = 0.2f;    // 20 samples per key-point segment: half a metre each
 constexpr float kSlotSpacing = 80.0f;       // metres between a lane's vehicle slots
 constexpr int kCopiesPerTemplate = 12;
+constexpr float kGroundRayInterval = 0.2f;
 constexpr float kTemplateSpacing = 6.0f;
 constexpr float kLightCycle = 13.0f;  // green and red, seconds
 constexpr float kAmber = 3.0f;
@@ -67,6 +68,9 @@ void CityTraffic::Build(std::vector<GameObject*>& roots) {
     // Lane slots farther than the cars' own working distance let their cars go, so the pooled cars
     // gather on the lanes round the player instead of spreading over the whole city.
     handler->workingDistance = handler->carsWorkingDistance;
+    // The roads are flat between the crossings: a car looks for the ground under it a few times a second,
+    // not on every physics step.
+    handler->timeRangeBetweenRayCasting = kGroundRayInterval;
     // The templates wait, inactive, in the container the pools fill with their copies.
     GameObject* container =
         CityObjects::Make("TRAFFIC_VEHICLES_CONTAINER", traffic,

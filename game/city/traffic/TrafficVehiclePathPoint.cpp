@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/city/traffic/BasicFunctions.h"
@@ -31,7 +32,10 @@ void TrafficVehiclePathPoint::Awake() {
     for (const Ref<TrafficVehiclePathPoint>& p : LinkedTotalTrafficVehiclePathPointList)
         totalProbability += p->probability;
     if (auto* renderer = GetComponent<Renderer>()) renderer->SetEnabled(false);
-    if (!GetComponent<Rigidbody>()) gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    // The body keeps a point's trigger from counting as static scenery; a point without a collider needs
+    // none, and a lane's worth of empty bodies would each be carried through every physics step.
+    if (GetComponent<Collider>() && !GetComponent<Rigidbody>())
+        gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
 }
 
 void TrafficVehiclePathPoint::Start() {

@@ -134,6 +134,27 @@ TEST_F(TrafficRig, ATaxiLaneFillsEverySlotInOnePass) {
     for (CarTrafficVehicle* c : Carried(spline)) EXPECT_NE(c, nullptr);
 }
 
+// A car switched off by distance is free for any lane; once another lane takes it, the first lets it go,
+// so two slots never ride one car.
+TEST_F(TrafficRig, ACarTakenByAnotherLaneLeavesItsOldSlot) {
+    GenericTrafficVehicle* shared = Template("path1");
+    handler->maxPool = 1;
+    TrafficVehiclePath* first = Lane("First", Rectangle(40.0f), "", {shared});
+    first->pathVehicledensity = 1;
+    Frames(1);
+    CarTrafficVehicle* car = Carried(first->TrafficPathSpline.get())[0];
+    ASSERT_NE(car, nullptr);
+    car->gameObject()->SetActive(false);  // as the handler does far from the camera
+    std::vector<Vector3> across = Rectangle(40.0f);
+    for (Vector3& v : across) v.x += 100.0f;
+    TrafficVehiclePath* second = Lane("Second", across, "", {shared});
+    second->pathVehicledensity = 1;
+    Frames(2);
+    EXPECT_EQ(Carried(second->TrafficPathSpline.get())[0], car);
+    EXPECT_EQ(Carried(first->TrafficPathSpline.get())[0], nullptr);
+    EXPECT_EQ(car->linkedTrafficVehiclePath.get(), second);
+}
+
 // A car that the lane may not move brakes; within its hard-stop distance of what it waits for it stops at
 // once.
 TEST_F(TrafficRig, ACarBrakesForWhatItWaitsForAndStopsHardWhenClose) {

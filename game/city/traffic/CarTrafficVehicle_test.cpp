@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostor.h"
 #include "game/city/traffic/TrafficRigTesting.h"
@@ -198,6 +199,79 @@ TEST_F(TrafficCar, BuildingATemplateRegistersNothing) {
     EXPECT_FALSE(fps->taxi1);
     EXPECT_EQ(fps->trafficcars, 0);
     EXPECT_FALSE(fps->taxinear);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- meeting the player ----
+
+class TrafficCarAndPlayer : public TrafficCar {
+  protected:
+    void SetUp() override {
+        TrafficCar::SetUp();
+        capsule = player->AddComponent<CapsuleCollider>();
+    }
+    CapsuleCollider* capsule = nullptr;
+};
+
+TEST_F(TrafficCarAndPlayer, APlayerOnFootWalkingIntoACarStopsItForASecondOnce) {
+    CarTrafficVehicle* car = Enabled("path1");
+    car->OnTriggerEnter(*capsule);
+    EXPECT_TRUE(car->claxon);
+    EXPECT_FLOAT_EQ(car->impostorMaxSpeed, 0.0f);
+    Seconds(0.5f);
+    car->OnTriggerEnter(*capsule);  // the same contact: no second horn, no new stop
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(car->impostorMaxSpeed, 25.0f);
+    car->OnTriggerExit(*capsule);
+    EXPECT_FALSE(car->claxon);
+}
+
+TEST_F(TrafficCarAndPlayer, ADrivingPlayerOrATaxiMeetsNoReaction) {
+    CarTrafficVehicle* car = Enabled("path1");
+    const float speed = car->impostorMaxSpeed;
+    fps->driving = true;
+    car->OnTriggerEnter(*capsule);
+    EXPECT_FALSE(car->claxon);
+    EXPECT_FLOAT_EQ(car->impostorMaxSpeed, speed);
+    fps->driving = false;
+    CarTrafficVehicle* taxi = Enabled("taxi");
+    taxi->OnTriggerEnter(*capsule);
+    EXPECT_FALSE(taxi->claxon);
+}
+
+TEST_F(TrafficCar, NightLightsShowATenthOfASecondAfterAnEnableAtNight) {
+    fps->night = true;
+    CarTrafficVehicle* car = Enabled("path1");
+    GameObject* lights = car->Impostor->transform()->GetChild(1)->gameObject();
+    EXPECT_FALSE(lights->activeSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(lights->activeSelf());
+    fps->night = false;
+    car->gameObject()->SetActive(false);
+    car->gameObject()->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_FALSE(lights->activeSelf());
+}
+
+// The car body blocks a walking player half of each second and never a driving one.
+TEST_F(TrafficCar, TheBodyBlocksAWalkingPlayerHalfTheTime) {
+    CarTrafficVehicle* car = Enabled("path1");
+    BoxCollider* body = Box(car->ImpostorCarBody->gameObject());
+    int solid = 0;
+    for (int i = 0; i < 4 * kFps; ++i) {
+        Frames(1);
+        solid += body->enabled() ? 1 : 0;
+    }
+    EXPECT_NEAR(solid, 2 * kFps, 3);
+    fps->driving = true;
+    Seconds(1.2f);
+    for (int i = 0; i < 2 * kFps; ++i) {
+        Frames(1);
+        EXPECT_FALSE(body->enabled());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Debug.h"
 #include "game/city/traffic/BasicFunctions.h"
@@ -81,7 +82,9 @@ void CarTrafficVehicle::AwakeExtended() {
             GameObject* part = child->gameObject();
             if (!part->GetComponent<GenericTrafficVehicleImpostorCollisionHandler>())
                 part->AddComponent<GenericTrafficVehicleImpostorCollisionHandler>();
-            if (!part->GetComponent<Rigidbody>()) part->AddComponent<Rigidbody>()->isKinematic = true;
+            // A part without a collider has nothing for a body to carry (as with lane points).
+            if (part->GetComponent<Collider>() && !part->GetComponent<Rigidbody>())
+                part->AddComponent<Rigidbody>()->isKinematic = true;
         }
     foundation::BasicFunctions::SetIgnoreRaycastLayerForAllChildBoxCollidersInside(root);
     if (Transform* body = BodyChild()) body->gameObject()->SetLayer(kTrafficBodyLayer);

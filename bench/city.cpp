@@ -1,14 +1,19 @@
 // Cost of the city scene "sandbox": loading it with a fresh navigation bake and from the
 // cache, and 10 000 headless frames at 60 fps with whatever populations the city holds,
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
-// the peak resident memory. Run from the repository root (or set DEADCITY_CONTENT).
-// Target: a cached load within 1 s.
+// the peak resident memory. Then the traffic's own share: the same frames with the traffic
+// (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
+// timed on the thread's own processor clock.
+// Run from the repository root (or set DEADCITY_CONTENT).
+// Targets: a cached load within 1 s; the whole city with traffic, pedestrians and zombies
+// within 4 ms a frame at p99; twice the traffic within 2.1 times the traffic's time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +27,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/city/traffic/TrafficVehicleHandler.h"
+#include "game/city/traffic/TrafficVehiclePath.h"
 
 namespace {
 
@@ -159,6 +166,75 @@ void BM_CityFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CityFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- traffic ----
+
+constexpr int kTrafficFrames = 3000;
+constexpr int kTrafficWarmUp = 300;  // the pools fill the lanes round the player first
+
+enum class Traffic { Off, Real, Doubled };
+
+// This thread's own processor time: a shared machine's other work does not count against the city.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Mean and p99 frame time, and the mean of the script and physics phases, of the city after its warm-up.
+struct FrameCost {
+    double mean = 0, p99 = 0, scripts = 0, physics = 0;
+};
+
+FrameCost RunCity(benchmark::State& state, Traffic traffic) {
+    Engine engine{EngineOptions{.simulatedFps = 60.0f, .seed = 1}};
+    if (!LoadCity(state)) return {};
+    // The lanes take their settings when they start, on the first frame, so they are changed before it.
+    if (traffic == Traffic::Off) {
+        if (GameObject* root = GameObject::Find("Traffic")) root->SetActive(false);
+    } else if (traffic == Traffic::Doubled) {
+        if (TrafficVehicleHandler* handler = TrafficVehicleHandler::Singleton.get()) handler->maxPool *= 2;
+        for (GameObject* go : engine.world().objects())
+            if (auto* lane = go->GetComponent<TrafficVehiclePath>()) lane->pathVehicledensity *= 2;
+    }
+    engine.Step(kTrafficWarmUp);
+    engine.SetProfiling(true);
+    FrameCost cost;
+    std::vector<double> frames;
+    for (int f = 0; f < kTrafficFrames; ++f) {
+        engine.ResetProfile();
+        const double start = ThreadSeconds();
+        engine.Step(1);
+        frames.push_back(ThreadSeconds() - start);
+        const auto& p = engine.profile();
+        for (const char* phase : kScriptPhases) cost.scripts += Sum(p, phase);
+        cost.physics += Sum(p, kPhysicsPhase);
+    }
+    for (double t : frames) cost.mean += t;
+    cost.mean /= kTrafficFrames;
+    cost.scripts /= kTrafficFrames;
+    cost.physics /= kTrafficFrames;
+    cost.p99 = Percentile(frames, 0.99);
+    return cost;
+}
+
+// One iteration is the three runs; the counters give the traffic's share per frame.
+void BM_CityTraffic(benchmark::State& state) {
+    for (auto _ : state) {
+        const FrameCost off = RunCity(state, Traffic::Off);
+        const FrameCost real = RunCity(state, Traffic::Real);
+        const FrameCost doubled = RunCity(state, Traffic::Doubled);
+        const double share = real.mean - off.mean;
+        state.counters["frame_p99_ms"] = real.p99 * kMs;
+        state.counters["no_traffic_p99_ms"] = off.p99 * kMs;
+        state.counters["traffic_ms"] = share * kMs;
+        state.counters["traffic_scripts_ms"] = (real.scripts - off.scripts) * kMs;
+        state.counters["traffic_physics_ms"] = (real.physics - off.physics) * kMs;
+        state.counters["doubled_traffic_ms"] = (doubled.mean - off.mean) * kMs;
+        state.counters["doubled_ratio"] = share > 0.0 ? (doubled.mean - off.mean) / share : 0.0;
+    }
+}
+BENCHMARK(BM_CityTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,12 +20,13 @@
 #include "engine/services/Input.h"
 #include "engine/services/KeyCode.h"
 #include "engine/services/TouchInput.h"
+#include "game/cars/PlayerCarBuild.h"
 #include "game/cars/VCXCarControllerV2.h"
 
 class CarRig : public ::testing::Test {
   protected:
     static constexpr int kFps = 50;
-    static constexpr float kGearSpeeds[6] = {40.0f, 70.0f, 100.0f, 130.0f, 160.0f, 190.0f};
+    static constexpr const float* kGearSpeeds = PlayerCarBuild::kGearSpeeds;
 
     static EngineOptions Options() {
         EngineOptions o;
@@ -52,23 +52,6 @@ class CarRig : public ::testing::Test {
         return g;
     }
 
-    // The torque curve of one gear: full torque up to a little past the gear's speed, then falling off.
-    static AnimationCurve GearCurve(float gearTop) {
-        return AnimationCurve({{0.0f, 1.0f}, {gearTop * 1.2f, 0.8f}, {gearTop * 1.5f, 0.0f}});
-    }
-
-    GameObject* AddWheel(const char* name, const Vector3& local) {
-        GameObject* w = GameObject::Create(name);
-        w->transform()->SetParent(car->transform(), false);
-        w->transform()->SetLocalPosition(local);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->radius = 0.35f;
-        wheel->suspensionDistance = 0.3f;
-        wheel->forwardFriction.stiffness = groundFriction;
-        wheel->sidewaysFriction.stiffness = groundFriction;
-        return w;
-    }
-
     // The car at the origin facing +z; `tune` runs before the first frame (before Start).
     void Build(const std::function<void(VCXCarControllerV2&)>& tune = {}) {
         if (!GameObject::Find("Ground")) Ground();
@@ -78,15 +61,7 @@ class CarRig : public ::testing::Test {
         body = car->AddComponent<Rigidbody>();
         body->mass = 1500.0f;
         body->SetCenterOfMass({0, -0.3f, 0});
-        model = car->AddComponent<VCXCarControllerV2>();
-        model->FrontLeftWheelCollider = AddWheel("FL", {-0.8f, -0.3f, 1.4f})->GetComponent<WheelCollider>();
-        model->FrontRightWheelCollider = AddWheel("FR", {0.8f, -0.3f, 1.4f})->GetComponent<WheelCollider>();
-        model->RearLeftWheelCollider = AddWheel("RL", {-0.8f, -0.3f, -1.4f})->GetComponent<WheelCollider>();
-        model->RearRightWheelCollider = AddWheel("RR", {0.8f, -0.3f, -1.4f})->GetComponent<WheelCollider>();
-        for (float g : kGearSpeeds) {
-            model->gearSpeed.push_back(g);
-            model->engineTorqueCurve.push_back(GearCurve(g));
-        }
+        model = PlayerCarBuild::Equip(car, car, {}, groundFriction);
         if (tune) tune(*model);
     }
 

@@ -95,7 +95,7 @@ TEST_F(CarDoor, TheCarStaysOnItsWheelsWhenThePlayerSitsDown) {
     GetIn();
     Seconds(1.0f);
     EXPECT_NEAR(car->transform()->position().y, parked, 0.1f);
-    for (const char* w : {"FL", "FR", "RL", "RR"})
+    for (const char* w : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"})
         EXPECT_TRUE(car->transform()->Find(w)->gameObject()->GetComponent<WheelCollider>()->isGrounded())
             << w;
 }

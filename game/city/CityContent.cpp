@@ -1,5 +1,6 @@
 #include "game/city/CityContent.h"
 
+#include <array>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/services/Debug.h"
 #include "game/campaign/Missions.h"
+#include "game/cars/PlayerCarBuild.h"
+#include "game/cars/VCXCarCamera.h"
 #include "game/cars/VCXCarCameraConfig.h"
 #include "game/cars/VCXCarControllerV2.h"
 #include "game/cars/VCXEnterExitCar.h"
@@ -33,6 +36,15 @@ constexpr float kCarSpacing = 6.0f;
 constexpr float kCarsBeforeHome = 12.0f;
 constexpr float kCarMass = 1200.0f;
 constexpr float kWheelRadius = 0.38f;
+constexpr float kWheelbaseShare = 0.32f;  // each axle this share of the length from the middle
+// The car's children by index, as the car's components read them.
+constexpr int kWheelsChild = 2;
+constexpr int kBrakeLightsChild = 4;
+constexpr int kIconChild = 9;
+constexpr int kWheelCollidersChild = 11;
+constexpr int kComChild = 12;
+constexpr float kBrakeLampSide = 0.3f;  // in the lamp bar's own (scaled) units
+constexpr float kBrakeLampRange = 4.0f;
 constexpr int kLampsPerSide = 3;
 constexpr float kLampHeight = 5.0f;
 constexpr float kLampRange = 18.0f;
@@ -47,6 +59,15 @@ const Color kCarColors[6] = {
 };
 const Vector3 kCarSizes[6] = {{1.8f, 1.2f, 3.4f}, {1.8f, 1.4f, 4.4f}, {2.0f, 1.8f, 4.7f},
                               {1.8f, 1.4f, 4.6f}, {2.2f, 1.9f, 4.8f}, {1.9f, 1.1f, 4.3f}};
+
+PlayerCarBuild::Axles Axles(const Vector3& size) {
+    PlayerCarBuild::Axles axles;
+    axles.halfTrack = size.x * 0.5f;
+    axles.halfWheelbase = size.z * kWheelbaseShare;
+    axles.height = -size.y * 0.5f;
+    axles.wheelRadius = kWheelRadius;
+    return axles;
+}
 
 template <class T>
 T* FindInRoots(const std::vector<GameObject*>& roots) {
@@ -123,7 +144,8 @@ GameObject* CityContent::Vehicle(GameObject* parent, const std::string& name, co
                        Vector3(size.x * 0.9f, size.y * 0.4f, size.z * 0.5f),
                        materials_.Solid("CityCarGlass", Color(0.25f, 0.35f, 0.45f, 1)), false);
     GameObject* wheels = CityObjects::Make("Wheels", car);
-    const float wx = size.x * 0.5f, wz = size.z * 0.32f, wy = -size.y * 0.5f;
+    const PlayerCarBuild::Axles axles = Axles(size);
+    const float wx = axles.halfTrack, wz = axles.halfWheelbase, wy = axles.height;
     const Vector3 wheelAt[4] = {{-wx, wy, wz}, {wx, wy, wz}, {-wx, wy, -wz}, {wx, wy, -wz}};
     for (int w = 0; w < 4; ++w)
         CityObjects::Block("Wheel " + std::to_string(w), wheels, wheelAt[w], Vector3(0.3f, 0.76f, 0.76f),
@@ -148,15 +170,41 @@ GameObject* CityContent::Vehicle(GameObject* parent, const std::string& name, co
     model->SetTag("CarModel");
     CityObjects::AddBox(model, Vector3::zero, size);
     // 11 the wheel colliders, 12 the centre of mass, 13 the run-over trigger.
-    GameObject* wheelColliders = CityObjects::Make("Wheel Colliders", car);
-    for (int w = 0; w < 4; ++w) {
-        GameObject* go = CityObjects::Make("Wheel Collider " + std::to_string(w), wheelColliders, wheelAt[w]);
-        go->AddComponent<WheelCollider>()->radius = kWheelRadius;
-    }
+    PlayerCarBuild::AddWheels(CityObjects::Make("Wheel Colliders", car), Axles(size));
     CityObjects::Make("COM", car, Vector3(0, -size.y * 0.2f, 0));
     GameObject* runOver = CityObjects::Make("Run Over", car, Vector3(0, 0, size.z * 0.45f));
     CityObjects::AddBox(runOver, Vector3::zero, Vector3(size.x, size.y, 1.0f), true);
     return car;
+}
+
+// The parked car's driving model on its wheel colliders, turning the visible wheels, with its centre of
+// mass and brake lamps; the same running gear as every player car.
+void CityContent::MakeDrivable(GameObject* car) {
+    Transform* root = car->transform();
+    std::array<WheelCollider*, 4> colliders{};
+    Transform* wheelColliders = root->GetChild(kWheelCollidersChild);
+    for (int w = 0; w < 4; ++w)
+        colliders[w] = wheelColliders->GetChild(w)->gameObject()->GetComponent<WheelCollider>();
+    VCXCarControllerV2* model = PlayerCarBuild::AddModel(car, colliders);
+    model->rigid = car->GetComponent<Rigidbody>();
+    Transform* visible = root->GetChild(kWheelsChild);
+    Ref<Transform>* visuals[4] = {&model->FrontLeftWheelTransform, &model->FrontRightWheelTransform,
+                                  &model->RearLeftWheelTransform, &model->RearRightWheelTransform};
+    for (int w = 0; w < 4; ++w) *visuals[w] = visible->GetChild(w);
+    model->COM = root->GetChild(kComChild);
+    GameObject* lamps = root->GetChild(kBrakeLightsChild)->gameObject();
+    for (float side : {-kBrakeLampSide, kBrakeLampSide}) {
+        GameObject* go = CityObjects::Make("Brake Lamp", lamps, Vector3(side, 0, 0));
+        auto* lamp = go->AddComponent<Light>();
+        lamp->type = LightType::Point;
+        lamp->range = kBrakeLampRange;
+        lamp->intensity = 0.0f;
+        lamp->color = Color(1, 0, 0, 1);
+        model->brakeLights.push_back(lamp);
+    }
+    // Parked player cars never leave on their own: the activation zone round the player is not
+    // in the city, so they stay awake where they were parked.
+    if (auto* enter = car->GetComponent<VCXEnterExitCar>()) enter->activated = true;
 }
 
 GameObject* CityContent::TriggerVolume(GameObject* parent, const std::string& name, const Vector3& at,
@@ -202,7 +250,7 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
         enter->vanhostages = !gold;
         enter->extraction = point->transform();
         enter->itemobjective = CityObjects::Make("Objective Marker", car, Vector3(0, 4.0f, 0));
-        car->AddComponent<VCXCarControllerV2>()->rigid = car->GetComponent<Rigidbody>();
+        MakeDrivable(car);
         car->AddComponent<VCXCarCameraConfig>();
         auto* blast = car->AddComponent<ExplosiveObject>();
         blast->detonatecar = true;
@@ -254,8 +302,8 @@ void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
         const Vector3 at(x0 + kCarSpacing * static_cast<float>(i), CityGenerator::kCurbHeight, z);
         GameObject* car = Vehicle(parent, kCarNames[i], at, kCarColors[i], kCarSizes[i]);
         auto* enter = car->AddComponent<VCXEnterExitCar>();
-        enter->iconcar = car->transform()->GetChild(9)->gameObject();
-        car->AddComponent<VCXCarControllerV2>()->rigid = car->GetComponent<Rigidbody>();
+        enter->iconcar = car->transform()->GetChild(kIconChild)->gameObject();
+        MakeDrivable(car);
         auto* config = car->AddComponent<VCXCarCameraConfig>();
         config->buggy = i == 0;
         config->sedan = i == 1;
@@ -324,4 +372,19 @@ void CityContent::Link(const std::vector<GameObject*>& roots, GameObject* missio
         Debug::LogWarning("City: no Missions in the scene; the mission targets stay unlinked");
     }
     if (DayNightHandler* cycle = FindInRoots<DayNightHandler>(roots); cycle && sea) cycle->sea = sea;
+    LinkCarCamera(roots, t);
+}
+
+// Every drivable car hands the scene's one chase camera to the player who gets in.
+void CityContent::LinkCarCamera(const std::vector<GameObject*>& roots, const Targets& t) {
+    VCXCarCamera* chase = FindInRoots<VCXCarCamera>(roots);
+    if (!chase) {
+        Debug::LogWarning("City: no VCXCarCamera in the scene; the cars are driven without a chase camera");
+        return;
+    }
+    std::vector<GameObject*> drivable = t.cars;
+    drivable.push_back(t.flatbedgold);
+    drivable.push_back(t.vanhostages);
+    for (GameObject* car : drivable)
+        if (auto* enter = car->GetComponent<VCXEnterExitCar>()) enter->carCamera = chase->gameObject();
 }

@@ -47,10 +47,12 @@ class CityContent {
     void BuildStreetLamps(GameObject* parent);
     GameObject* Vehicle(GameObject* parent, const std::string& name, const Vector3& at, const Color& color,
                         const Vector3& size);
+    void MakeDrivable(GameObject* car);
     GameObject* TriggerVolume(GameObject* parent, const std::string& name, const Vector3& at,
                               const Vector3& size);
     void Link(const std::vector<GameObject*>& roots, GameObject* missionPoints, const Targets& t,
               GameObject* sea);
+    void LinkCarCamera(const std::vector<GameObject*>& roots, const Targets& t);
 
     const CityLayout& layout_;
     CityMaterials& materials_;

@@ -1,6 +1,8 @@
 #include "game/city/CityTraffic.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +20,7 @@
 #include "game/city/CityMaterials.h"
 #include "game/city/CityMeshBatch.h"
 #include "game/city/CityObjects.h"
+#include "game/city/CityTrafficCars.h"
 #include "game/city/pedestrians/IndividualHandlerExtended.h"
 #include "game/city/pedestrians/IndividualPath.h"
 #include "game/city/pedestrians/IndividualPathPoint.h"
@@ -25,6 +28,8 @@
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/ComplexTrafficLight.h"
 #include "game/city/traffic/ComplexTrafficLightsGroup.h"
+#include "game/city/traffic/ComplexTrafficLightsZone.h"
+#include "game/city/traffic/GenericTrafficVehicle.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostor.h"
 #include "game/city/traffic/TrafficVehicleHandler.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
@@ -33,9 +38,18 @@
 
 namespace {
 
-constexpr float kStopBack = 3.0f;     // lane points stand this far back from a crossing
-constexpr float kPointHeight = 0.5f;  // above the road
-constexpr int kTaxiRoadEvery = 3;     // lane 0 of every third road is a taxi lane
+constexpr float kStopBack = 3.0f;           // lane points stand this far back from a crossing
+constexpr float kPointHeight = 0.5f;        // above the road
+constexpr int kTaxiRoadEvery = 3;           // every third road is a taxi lane
+constexpr float kRingFromRoadEdge = 1.25f;  // the ring's line, in from the road's edge
+constexpr float kStepPointSpacing = 10.0f;  // metres between the spline's key points
+constexpr float kSplinePrecision = 0.2f;    // 20 samples per key-point segment: half a metre each
+constexpr float kSlotSpacing = 80.0f;       // metres between a lane's vehicle slots
+constexpr int kCopiesPerTemplate = 12;
+constexpr float kGroundRayInterval = 0.2f;
+constexpr float kTemplateSpacing = 6.0f;
+constexpr float kLightCycle = 13.0f;  // green and red, seconds
+constexpr float kAmber = 3.0f;
 constexpr float kFootpathTrigger = 2.0f;
 constexpr int kPedestrianTemplates = 4;
 
@@ -49,23 +63,35 @@ Vector3 LanePosition(bool alongZ, float roadCenter, float offset, float along) {
 void CityTraffic::Build(std::vector<GameObject*>& roots) {
     GameObject* traffic = CityObjects::Make("Traffic", nullptr);
     roots.push_back(traffic);
-    traffic->AddComponent<TrafficVehicleHandler>();
-    GameObject* lanes = CityObjects::Make("Traffic Lanes", traffic);
-    const int roads = static_cast<int>(layout_.roadLines.size());
-    for (int k = 0; k < roads; ++k)
-        for (bool alongZ : {true, false})
-            for (int lane = 0; lane < layout_.params.lanesPerDirection; ++lane)
-                BuildLane(lanes, k, alongZ, lane);
-    BuildLights(CityObjects::Make("Traffic Lights", traffic));
-
+    auto* handler = traffic->AddComponent<TrafficVehicleHandler>();
+    handler->maxPool = kCopiesPerTemplate;
+    // Lane slots farther than the cars' own working distance let their cars go, so the pooled cars
+    // gather on the lanes round the player instead of spreading over the whole city.
+    handler->workingDistance = handler->carsWorkingDistance;
+    // The roads are flat between the crossings: a car looks for the ground under it a few times a second,
+    // not on every physics step.
+    handler->timeRangeBetweenRayCasting = kGroundRayInterval;
+    // The templates wait, inactive, in the container the pools fill with their copies.
     GameObject* container =
         CityObjects::Make("TRAFFIC_VEHICLES_CONTAINER", traffic,
                           Vector3(layout_.apron.minX + 40.0f, 0, layout_.apron.minZ + 20.0f));
-    BuildTrafficCar(container, "taxi", Color(0.95f, 0.78f, 0.10f, 1), 0.0f);
-    BuildTrafficCar(container, "path1", Color(0.55f, 0.58f, 0.62f, 1), 6.0f);
-    BuildTrafficCar(container, "path2", Color(0.20f, 0.25f, 0.45f, 1), 12.0f);
-    BuildTrafficCar(container, "path4", Color(0.85f, 0.85f, 0.82f, 1), 18.0f);
-    BuildTrafficCar(container, "pathinterior", Color(0.35f, 0.15f, 0.12f, 1), 24.0f);
+    CityTrafficCars cars(materials_);
+    std::vector<Ref<GenericTrafficVehicle>> carTemplates;
+    const std::pair<const char*, Color> looks[] = {{"taxi", Color(0.95f, 0.78f, 0.10f, 1)},
+                                                   {"path1", Color(0.55f, 0.58f, 0.62f, 1)},
+                                                   {"path2", Color(0.20f, 0.25f, 0.45f, 1)},
+                                                   {"path4", Color(0.85f, 0.85f, 0.82f, 1)},
+                                                   {"pathinterior", Color(0.35f, 0.15f, 0.12f, 1)}};
+    float x = 0.0f;
+    for (const auto& [tag, paint] : looks) {
+        carTemplates.push_back(cars.Build(container, tag, paint, x)->GetComponent<GenericTrafficVehicle>());
+        x += kTemplateSpacing;
+    }
+    GameObject* lanes = CityObjects::Make("Traffic Lanes", traffic);
+    const int roads = static_cast<int>(layout_.roadLines.size());
+    for (int k = 0; k < roads; ++k)
+        for (bool alongZ : {true, false}) BuildLane(lanes, k, alongZ, carTemplates);
+    BuildLights(CityObjects::Make("Traffic Lights", traffic));
 
     GameObject* pedestrians = CityObjects::Make("Pedestrians", nullptr);
     roots.push_back(pedestrians);
@@ -86,11 +112,14 @@ void CityTraffic::Build(std::vector<GameObject*>& roots) {
         path->IndividualTemplateList = people;
 }
 
-void CityTraffic::BuildLane(GameObject* parent, int road, bool alongZ, int lane) {
+// One ring per road: out along the right-hand side and back along the other. The ring runs by the
+// outer lane; a car that takes the traffic cars' 5 m offset to its left drives by the inner lane.
+void CityTraffic::BuildLane(GameObject* parent, int road, bool alongZ,
+                            const std::vector<Ref<GenericTrafficVehicle>>& templates) {
     const CityParameters& p = layout_.params;
     const float rw = p.roadWidth();
     const float c = layout_.roadLines[static_cast<size_t>(road)];
-    const float offset = (static_cast<float>(lane) + 0.5f) * p.laneWidth;
+    const float offset = std::max(rw * 0.5f - kRingFromRoadEdge, 0.0f);
     // Driving on the right: heading +z the right-hand side is +x; heading +x it is -z.
     const float outSide = alongZ ? offset : -offset;
     std::vector<float> stations;
@@ -105,24 +134,32 @@ void CityTraffic::BuildLane(GameObject* parent, int road, bool alongZ, int lane)
     for (auto it = stations.rbegin(); it != stations.rend(); ++it)
         ring.push_back(LanePosition(alongZ, c, -outSide, *it));
 
-    const std::string name =
-        std::string(alongZ ? "Lane NS " : "Lane EW ") + std::to_string(road) + "." + std::to_string(lane);
+    const std::string name = std::string(alongZ ? "Lane NS " : "Lane EW ") + std::to_string(road);
     Vector3 centroid = Vector3::zero;
     for (const Vector3& v : ring) centroid += v;
     centroid = centroid / static_cast<float>(ring.size());
     GameObject* laneObj = CityObjects::Make(name, parent, centroid);
     auto* path = laneObj->AddComponent<TrafficVehiclePath>();
     path->closedPath = true;
-    const bool taxi = lane == 0 && road % kTaxiRoadEvery == 1;
+    path->TrafficVehicleTemplateList = templates;
+    // Evenly spaced key points, so a car's top speed is its speed in metres per second.
+    float length = 0.0f;
+    for (size_t i = 0; i < ring.size(); ++i)
+        length += Vector3::Distance(ring[i], ring[(i + 1) % ring.size()]);
+    path->useStepSplinePoints = true;
+    path->subStepPointsNumber = std::max(static_cast<int>(length / kStepPointSpacing), 4);
+    path->splinePrecission = kSplinePrecision;
+    path->pathVehicledensity = std::max(static_cast<int>(length / kSlotSpacing), 1);
+    const bool taxi = road % kTaxiRoadEvery == 1;
     if (taxi) {
         laneObj->SetTag(kTaxiTag);
-        path->taxicath = true;
     } else {
+        // Every road takes two of the four ordinary looks, the inner roads the interior one too.
         auto* delay = laneObj->AddComponent<delaytraffic>();
         const bool outer = road == 0 || road + 1 == crossings;
-        delay->path1 = lane == 0;
-        delay->path2 = lane == 1;
-        delay->path4 = outer || lane >= 2;
+        delay->path1 = road % 2 == 0;
+        delay->path2 = road % 2 == 1;
+        delay->path4 = outer || alongZ;
         delay->pathinterior = !outer;
     }
     std::vector<TrafficVehiclePathPoint*> points;
@@ -141,6 +178,8 @@ void CityTraffic::BuildLane(GameObject* parent, int road, bool alongZ, int lane)
     }
 }
 
+// At each inner crossing a zone of two groups, one light each on opposite corners: the road along z
+// starts green and the road along x red, so the two never show green together.
 void CityTraffic::BuildLights(GameObject* parent) {
     const float corner = layout_.params.roadWidth() * 0.5f + 1.0f;
     const int last = static_cast<int>(layout_.roadLines.size()) - 1;
@@ -151,22 +190,23 @@ void CityTraffic::BuildLights(GameObject* parent) {
             const Vector3 c = layout_.Crossing(kx, kz);
             GameObject* crossing =
                 CityObjects::Make("Crossing " + std::to_string(kx) + "-" + std::to_string(kz), parent, c);
-            auto* group = crossing->AddComponent<ComplexTrafficLightsGroup>();
-            // One light for each road through the crossing, on opposite corners.
             const Vector3 corners[2] = {Vector3(corner, 0, -corner), Vector3(-corner, 0, corner)};
+            const char* names[2] = {"Light NS", "Light EW"};
             for (int i = 0; i < 2; ++i) {
+                GameObject* groupObj = CityObjects::Make(std::string(names[i]) + " Group", crossing);
                 const Vector3 base = corners[i] + Vector3(0, CityGenerator::kCurbHeight, 0);
                 poles.AddBox(c + base + Vector3(0, 2.0f, 0), Vector3(0.2f, 4.0f, 0.2f));
-                GameObject* lightObj =
-                    CityObjects::Block(i == 0 ? "Light NS" : "Light EW", crossing, base + Vector3(0, 4.3f, 0),
-                                       Vector3(0.4f, 1.0f, 0.4f), head, false);
-                auto* light = lightObj->AddComponent<ComplexTrafficLight>();
-                light->actualRenderer = lightObj->GetComponent<MeshRenderer>();
+                GameObject* lightObj = CityObjects::Block(names[i], groupObj, base + Vector3(0, 4.3f, 0),
+                                                          Vector3(0.4f, 1.0f, 0.4f), head, false);
+                lightObj->AddComponent<ComplexTrafficLight>();
                 GameObject* text = CityObjects::Make("TimeText", lightObj, Vector3(0, 0.8f, 0));
                 text->AddComponent<TextMesh>();
-                light->TimeText = text->transform();
-                group->ComplexTrafficLightList.push_back(light);
+                // A group and a zone gather what stands below them when they are made: they come last.
+                groupObj->AddComponent<ComplexTrafficLightsGroup>()->inversed = i == 1;
             }
+            auto* zone = crossing->AddComponent<ComplexTrafficLightsZone>();
+            zone->synchronizationTime = kLightCycle;
+            zone->timeInOrange = kAmber;
         }
     CityObjects::Draw(parent, poles.Build(), materials_.Solid("CityPole", Color(0.25f, 0.27f, 0.28f, 1)));
 }
@@ -200,47 +240,6 @@ void CityTraffic::BuildFootpath(GameObject* parent, const CityBlock& block) {
         points[i]->LinkedNormalIndividualPointReverse = points[(i + points.size() - 1) % points.size()];
         path->NormalIndividualPathPointList.push_back(points[i]);
     }
-}
-
-GameObject* CityTraffic::BuildTrafficCar(GameObject* parent, const char* tag, const Color& color, float x) {
-    Material* paint = materials_.Solid(std::string("CityTraffic ") + tag, color);
-    Material* dark = materials_.Solid("CityTyre", Color(0.08f, 0.08f, 0.08f, 1));
-    Material* lamp = materials_.Solid("CityLamp", Color(1.0f, 0.95f, 0.75f, 1));
-    GameObject* root = CityObjects::Make(std::string("Traffic ") + tag, parent, Vector3(x, 1.2f, 0));
-    root->SetTag(tag);
-    root->SetLayer(13);
-    root->AddComponent<CarTrafficVehicle>();
-    CityObjects::AddBox(root, Vector3::zero, Vector3(2.0f, 1.6f, 4.4f), true);
-    CityObjects::Make("Detector", root);
-    GameObject* impostor = CityObjects::Make("Impostor", root);
-    CityObjects::AddBox(impostor, Vector3::zero, Vector3(1.9f, 1.5f, 4.3f));
-    impostor->AddComponent<Rigidbody>()->isKinematic = true;
-    impostor->AddComponent<AudioSource>()->playOnAwake = false;
-    impostor->AddComponent<GenericTrafficVehicleImpostor>();
-    GameObject* body = CityObjects::Make("CarBody", impostor);
-    CityObjects::AddBox(body, Vector3::zero, Vector3(1.9f, 1.5f, 4.3f));
-    body->AddComponent<Rigidbody>()->isKinematic = true;
-    CityObjects::Draw(body, Mesh::Primitive(PrimitiveType::Cube), paint);
-    body->transform()->SetLocalScale(Vector3(1.0f, 1.0f, 1.0f));
-    // Parts 0..8: shell, cabin, four wheels, head lamps, rear lamps, roof sign.
-    CityObjects::Block("Shell", body, Vector3(0, -0.2f, 0), Vector3(1.9f, 0.8f, 4.3f), paint, false);
-    CityObjects::Block("Cabin", body, Vector3(0, 0.45f, -0.2f), Vector3(1.7f, 0.6f, 2.2f), paint, false);
-    const Vector3 wheels[4] = {
-        {-0.9f, -0.6f, 1.4f}, {0.9f, -0.6f, 1.4f}, {-0.9f, -0.6f, -1.4f}, {0.9f, -0.6f, -1.4f}};
-    for (int w = 0; w < 4; ++w)
-        CityObjects::Block("Wheel " + std::to_string(w), body, wheels[w], Vector3(0.3f, 0.7f, 0.7f), dark,
-                           false);
-    CityObjects::Block("Head Lamps", body, Vector3(0, -0.2f, 2.16f), Vector3(1.5f, 0.2f, 0.05f), lamp, false);
-    CityObjects::Block("Rear Lamps", body, Vector3(0, -0.2f, -2.16f), Vector3(1.5f, 0.2f, 0.05f),
-                       materials_.Solid("CityRearLamp", Color(0.8f, 0.05f, 0.05f, 1)), false);
-    GameObject* sign = CityObjects::Block("Roof Sign", body, Vector3(0, 0.85f, -0.2f),
-                                          Vector3(0.6f, 0.2f, 0.3f), lamp, false);
-    sign->SetActive(std::string(tag) == "taxi");
-    // The body's own mesh is only its collider's size; the parts draw the car.
-    body->GetComponent<MeshRenderer>()->SetEnabled(false);
-    GameObject* lights = CityObjects::Make("Night Lights", impostor);
-    lights->SetActive(false);
-    return root;
 }
 
 GameObject* CityTraffic::BuildPedestrian(GameObject* parent, int index, const Color& color) {

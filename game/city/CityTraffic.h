@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/city/CityLayout.h"
 
 class CityMaterials;
 class GameObject;
+class GenericTrafficVehicle;
 
 // What moves along the streets: traffic lanes as rings of points on the road lanes
 // (a lane goes out on one side of a road and comes back on the other), traffic
@@ -22,10 +24,10 @@ class CityTraffic {
     void Build(std::vector<GameObject*>& roots);
 
   private:
-    void BuildLane(GameObject* parent, int road, bool alongZ, int lane);
+    void BuildLane(GameObject* parent, int road, bool alongZ,
+                   const std::vector<Ref<GenericTrafficVehicle>>& templates);
     void BuildLights(GameObject* parent);
     void BuildFootpath(GameObject* parent, const CityBlock& block);
-    GameObject* BuildTrafficCar(GameObject* parent, const char* tag, const Color& color, float x);
     GameObject* BuildPedestrian(GameObject* parent, int index, const Color& color);
 
     const CityLayout& layout_;

@@ -176,6 +176,7 @@ void FPSPlayer::Start() {
         WarnMissing("MovePlayerAndCamera.movetohouse", "the player starts where the scene put it");
     if (begin) begin->SetActive(true);
     SetCarCaptions();
+    StartRoutine("TrafficGate", TrafficGate());  // minimal until the player's police and taxi part lands
 }
 
 void FPSPlayer::LinkCompanions() {
@@ -1205,3 +1206,38 @@ void FPSPlayer::policedown() {}
 // minimal until the campaign hooks land
 void FPSPlayer::initmusic() {}
 // end minimal until the campaign hooks land
+// ---- minimal until the player's police and taxi part lands ----
+
+namespace {
+
+constexpr float kClaxonCooldown = 30.0f;
+constexpr float kTrafficGateHalf = 0.05f;
+
+}  // namespace
+
+void FPSPlayer::claxonsound() {
+    if (claxonactive) return;
+    claxonactive = true;
+    PlayOn(otherfx.get(), claxon.get());
+    StartRoutine(ClaxonCooldown());
+}
+
+Routine FPSPlayer::ClaxonCooldown() {
+    co_await WaitForSeconds(kClaxonCooldown);
+    claxonactive = false;
+}
+
+void FPSPlayer::claxonsound2() {
+    PlayOn(otherfx.get(), claxon2.get());
+}
+
+Routine FPSPlayer::TrafficGate() {
+    for (;;) {
+        velocity = false;
+        co_await WaitForSeconds(kTrafficGateHalf);
+        velocity = true;
+        co_await WaitForSeconds(kTrafficGateHalf);
+    }
+}
+
+// ---- end minimal ----

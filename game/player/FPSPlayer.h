@@ -429,6 +429,15 @@ class FPSPlayer : public Behaviour {
     // minimal until the campaign hooks land
     void initmusic();
     // end minimal until the campaign hooks land
+    // minimal until the player's police and taxi part lands
+    // The taxi's horn, at most one per 30 s.
+    void claxonsound();
+    // The second horn, each call.
+    void claxonsound2();
+    // The traffic gate: `velocity` alternates every 0.05 s from the start-up on.
+    Routine TrafficGate();
+    Routine ClaxonCooldown();
+    // end minimal
 
   private:
     Routine MissionBonusShown();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/city/traffic/GenericTrafficVehicle.h"
 
+class BoxCollider;
 class CarController;
 class FPSPlayer;
 class GameObject;
@@ -30,9 +33,33 @@ class CarTrafficVehicle : public ::GenericTrafficVehicle {
     bool move = false;
     bool returnon = false;
 
-    // minimal until the traffic lands: the knocked-out car recovers 3 s later with 15 hits.
+    bool GetSplineMovementAllowed() override;
+    void AwakeExtended() override;
+    void OnEnableExtended() override;
+    // Traffic cars do not react to lights, markers, zones or other cars while on their lane.
+    void OnTriggerStayExtended(Collider& /*col*/) override {}
+    void MakeItReal(std::string zone) override;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool GetRealActive() const;
+    // The taxi stops for the player and honks once per stop.
+    void taxitouchplayer();
+    // Starts the recovery of a car that a hit or a blast has knocked out.
     void Initdelay();
+    void SetCannotBeMovedBySplineCounterByAngle(float angle);
+    Routine Delayreturnnormal();
+    Routine delayvelocity();
+    Routine lightsnight();
 
   private:
-    Routine RecoverLater();
+    void ResetBodies();
+    void SetWreckColliders(bool wrecked);
+    void RegisterTaxi();
+    ::GameObject* Lights() const;
+    ::BoxCollider* RootBox() const;
+    ::BoxCollider* ImpostorBox() const;
+    ::BoxCollider* CarBodyBox() const;
+    void FindNearestTarget();
 };

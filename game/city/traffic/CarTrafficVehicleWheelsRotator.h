@@ -13,4 +13,7 @@ class CarTrafficVehicleWheelsRotator : public ::Behaviour {
     Ref<::GenericTrafficVehicle> actualGenericTrafficVehicle;
     Quaternion baseLocalRotation;
     float rotationX = 0.0f;
+
+    void Start() override;
+    void Update() override;
 };

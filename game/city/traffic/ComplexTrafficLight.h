@@ -12,4 +12,10 @@ class ComplexTrafficLight : public ::traffic::GenericTrafficLight {
     float timeInOrange = 0.0f;
     Ref<::Renderer> actualRenderer;
     Ref<::Transform> TimeText;
+
+    bool GetRed() override;
+    void AwakeExtended() override;
+    void DoOnGreen() override;
+    void DoOnRed() override;
+    void UpdateExtended() override;
 };

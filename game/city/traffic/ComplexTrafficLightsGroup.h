@@ -16,4 +16,7 @@ class ComplexTrafficLightsGroup : public ::Behaviour {
     float timeInOrange = 0.0f;
     bool firstTime = true;
     std::vector<Ref<::ComplexTrafficLight>> ComplexTrafficLightList;
+
+    void Awake() override;
+    void Update() override;
 };

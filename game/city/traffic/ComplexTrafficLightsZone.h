@@ -13,4 +13,6 @@ class ComplexTrafficLightsZone : public ::Behaviour {
     float synchronizationTime = 13.0f;
     float timeInOrange = 0.0f;
     std::vector<Ref<::ComplexTrafficLightsGroup>> TrafficLightsGroupList;
+
+    void Awake() override;
 };

@@ -53,4 +53,38 @@ class GenericTrafficVehicle : public ::traffic::GenericObject {
                                     float /*speed*/) {}
     virtual bool GetSpecialNoMovementState() { return false; }
     virtual void MakeItReal(std::string /*zone*/) {}
+
+    bool CanBeEnabled() override { return canBeEnabled; }
+    void Resurrect(std::string zone) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override { UpdateExtended(); }
+
+    bool CanBeMovedBySpline() const { return canotBeMovedBySplineCounter <= 0.0f; }
+    float TotalDistanceToNextTarget() const { return totalDistanceToNextTarget; }
+    float GetDistanceToNextTarget() const;
+    void ReceiveHit(Vector3 origin, Vector3 direction, float damage, float speed);
+    void UpdateSpeedUsingKeys();
+    bool IsTaxi() const;
+
+    // Taxis enabled in the running scene; while any is, `FPSPlayer.taxinear` stays set. A new scene's
+    // handler starts the count again.
+    static void ResetTaxiCount() { enabledTaxis_ = 0; }
+
+  protected:
+    void FindPlayer();
+    // Child 1, the simple body in the car's layout.
+    ::Transform* BodyChild() const;
+
+  private:
+    void EnableTaxi();
+    void EnableCar();
+    void SetTopSpeedByTraffic(int carsBefore);
+    void OffsetLane();
+    // False when the copy keeps the look of its previous ride.
+    bool RandomLook();
+
+    static inline int enabledTaxis_ = 0;
 };

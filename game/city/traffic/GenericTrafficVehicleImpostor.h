@@ -12,4 +12,8 @@ class GenericTrafficVehicleImpostor : public ::Behaviour {
     Ref<::GenericTrafficVehicle> parentGenericTrafficVehicle;
     bool taxi = false;
     Ref<::CarController> carController;
+
+    void Awake() override;
+
+    ::CarController* CarController() const;
 };

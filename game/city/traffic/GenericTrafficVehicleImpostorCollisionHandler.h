@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class GameObject;
 
@@ -9,4 +10,14 @@ class GameObject;
 class GenericTrafficVehicleImpostorCollisionHandler : public ::Behaviour {
   public:
     Ref<::GameObject> playerObj;
+
+    void Start() override;
+    void OnEnable() override;
+
+    // Half a second solid, half a second not, while the player walks; never solid for a driving player.
+    Routine BlockWalkingPlayer();
+
+  private:
+    bool PlayerOnFoot() const;
+    void SetBox(bool on);
 };

@@ -33,4 +33,12 @@ class GenericTrafficVehicleImpostorSound : public ::Behaviour {
     Ref<::GenericTrafficVehicleImpostor> actualImpostor;
     Ref<::AudioSource> source;
     bool activate = false;
+
+    void Start() override;
+
+    void StartSound();
+    void StopSound();
+    void onoff();
+    ::AudioSource* SetUpEngineAudioSource(::AudioClip* clip);
+    static float ULerp(float from, float to, float value) { return (1.0f - value) * from + value * to; }
 };

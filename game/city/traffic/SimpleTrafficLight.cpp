@@ -7,3 +7,23 @@
 REGISTER_COMPONENT(traffic::SimpleTrafficLight, traffic::GenericTrafficLight) {
     FIELDS(actualRenderer, TimeText);
 }
+
+namespace traffic {
+
+void SimpleTrafficLight::AwakeExtended() {
+    SetUpLight(actualRenderer, TimeText);
+}
+
+void SimpleTrafficLight::DoOnGreen() {
+    Paint(actualRenderer.get(), kGreen);
+}
+
+void SimpleTrafficLight::DoOnRed() {
+    Paint(actualRenderer.get(), kRed);
+}
+
+void SimpleTrafficLight::UpdateExtended() {
+    ShowCountdown(TimeText.get());
+}
+
+}  // namespace traffic

@@ -13,6 +13,11 @@ class SimpleTrafficLight : public ::traffic::GenericTrafficLight {
   public:
     Ref<::Renderer> actualRenderer;
     Ref<::Transform> TimeText;
+
+    void AwakeExtended() override;
+    void DoOnGreen() override;
+    void DoOnRed() override;
+    void UpdateExtended() override;
 };
 
 }  // namespace traffic

@@ -4,8 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 
+class FPSPlayer;
 class GameObject;
 class TrafficVehiclePathPoint;
 namespace traffic {
@@ -47,4 +49,18 @@ class TrafficVehicleHandler : public ::Behaviour {
     int workingDistance = 100000;
 
     virtual void UpdateExtended() {}
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    int WorkingDistance() const { return workingDistance; }
+    // The handler's own processing window: 0.5 s off, 0.5 s on, for ever.
+    Routine delay2();
+
+  private:
+    bool ProcessingWindowOpen();
+    void HandleChunk();
+
+    Ref<::FPSPlayer> fps_;
 };

@@ -29,4 +29,11 @@ class TrafficVehiclePathPoint : public ::GenericPathPoint {
     bool isEmpty = true;
     float timeBeforeAllowChanges = 2.0f;
     Vector3 basePosition;
+
+    void Awake() override;
+    void Start() override;
+
+    bool IsEmpty() const { return isEmpty; }
+    // A weighted draw among the next point and the branch points; none when there is neither.
+    ::TrafficVehiclePathPoint* GetRandomPathPoint();
 };

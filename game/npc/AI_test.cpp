@@ -294,11 +294,13 @@ TEST_P(LifeBarFill, HitPointsOverTheKindsFullLife) {
         GameObject* inner = GameObject::Create("Fill");
         inner->transform()->SetParent(frame->transform(), false);
         fill = inner->AddComponent<Image>();
-        a.GetComponent<CharacterDamage>()->hitPoints = 100.0f;
-        a.GetComponent<CharacterDamage>()->initialHitPoints = 400.0f;
         c.kind(a);
     });
-    Seconds(1.5f);
+    // Hit points are reset at every enable and taken as the full life a second later; set them after.
+    Seconds(1.2f);
+    ai->GetComponent<CharacterDamage>()->hitPoints = 100.0f;
+    ai->GetComponent<CharacterDamage>()->initialHitPoints = 400.0f;
+    Seconds(0.5f);
     EXPECT_EQ(ai->lifebarfinish.get(), fill);
     EXPECT_NEAR(fill->fillAmount(), c.fill, 1e-4f);
 }

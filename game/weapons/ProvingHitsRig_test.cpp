@@ -93,7 +93,8 @@ TEST_F(ProvingHits, CrateBreaksUnderFire) {
     ASSERT_NE(crate, nullptr);
     PutAhead(crate, 1.9f);
     engine.Step(2);
-    for (int i = 0; i < 12 && crate->activeSelf(); ++i) Shoot();
+    // A crate holds 50 hit points and every shot takes one.
+    for (int i = 0; i < 60 && crate->activeSelf(); ++i) Shoot();
     EXPECT_FALSE(crate->activeSelf());
     EXPECT_TRUE(crate->GetComponent<BreakableObject>()->broken);
 }

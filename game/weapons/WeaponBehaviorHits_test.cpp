@@ -110,6 +110,8 @@ struct DispatchCase {
     // Checks what the hit did to it.
     std::function<void(GameObject*)> check;
     bool marker;  // the hit marker shows
+    // Sets what the target's own start-up would overwrite (breakables start at 50 hit points).
+    std::function<void(GameObject*)> afterStart = {};
 };
 
 void PrintTo(const DispatchCase& c, std::ostream* os) {
@@ -124,6 +126,7 @@ TEST_P(HitDispatch, EntryPointByLayerAndComponent) {
     Arm();
     GameObject* target = c.build(*this);
     Frames(1);
+    if (c.afterStart) c.afterStart(target);
     hub->hitTime = -10.0f;
     Hit(target);
     c.check(target);
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(t->GetComponent<BreakableObject>()->broken);
                          EXPECT_FALSE(t->activeSelf());
                      },
-                     false},
+                     false, [](GameObject* t) { t->GetComponent<BreakableObject>()->hitPoints = 1; }},
         DispatchCase{"GasPropBurstsInPlace",
                      [](HitsRig& r) {
                          GameObject* t = r.Target("Gas", 10);
@@ -205,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(t->activeSelf());
                          EXPECT_FALSE(t->GetComponent<Collider>()->enabled());
                      },
-                     false},
+                     false, [](GameObject* t) { t->GetComponent<BreakableObject>()->hitPoints = 1; }},
         DispatchCase{
             "CharacterTakesTheWeaponsDamage",
             [](HitsRig&) { return MakeCharacter({}, 100.0f, true, Vector3(0, 1.9f, 6))->gameObject(); },

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Cursor.h"
 #include "engine/services/Debug.h"
 #include "engine/services/Input.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +61,11 @@ bool VirtualButtonReleased(const char* name) {
 void MainHUD::Awake() {
     Singleton = this;
     ConfigSaver::LoadIfNotExists();
+}
+
+// The widgets are looked up once the whole scene stands: a scene file wakes a parent before its children
+// count as active, and most widgets are the display's own children.
+void MainHUD::Start() {
     FindSceneWidgets();
     FindOwnWidgets();
     LoadSensitivities();
@@ -221,7 +227,14 @@ void MainHUD::HandleOptions() {
             paused = true;
         }
     }
-    if (OptionsMenu) OptionsMenu->SetActive(paused);
+    if (OptionsMenu) {
+        OptionsMenu->SetActive(paused);
+        // The sliders and buttons of the pause menu need a free pointer; the character locks it again on play.
+        if (paused) {
+            Cursor::SetVisible(true);
+            Cursor::SetLockState(CursorLockMode::None);
+        }
+    }
     if (Input::GetKeyDown(KeyCode::R) || VirtualButtonReleased("ReloadScene")) ReloadScene();
     if (paused && (Input::GetKeyDown(KeyCode::Return) || VirtualButtonReleased("ContinueToGame"))) {
         Debug::Log("ContinueToGame");

@@ -66,6 +66,7 @@ class MainHUD : public ::Behaviour {
     static constexpr float kFullBulletTimePower = 100.0f;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // The first line shows `text`, blinking, for `time` seconds; the blink phase runs on.

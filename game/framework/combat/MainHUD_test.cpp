@@ -120,6 +120,12 @@ class Hud : public ::testing::Test {
         Application::SetPersistentDataPath("");
         fs::remove_all(folder);
     }
+    // The display after its first frame, when it has found its widgets.
+    MainHUD* Built(HudShape shape = {}) {
+        MainHUD* hud = BuildHud(shape);
+        engine.Step(1);
+        return hud;
+    }
     void Tap(KeyCode key) {
         Input::SetScriptedKey(key, true);
         engine.Step(1);
@@ -155,7 +161,7 @@ class Hud : public ::testing::Test {
 };
 
 TEST_F(Hud, AOneSecondMessageShowsInTwoQuarterSecondFlashesAfterAQuarterSecond) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     StillCharacter();
     hud->ShowBasicMessage("YOU HAVE KILLED A ZOMBIE!", 1.0f);
     const auto runs = Runs(VisibleFrames(100, [&] { return hud->BasicMessage->enabled(); }));
@@ -168,7 +174,7 @@ TEST_F(Hud, AOneSecondMessageShowsInTwoQuarterSecondFlashesAfterAQuarterSecond) 
 }
 
 TEST_F(Hud, ANewMessageReplacesTheOldOneWithoutRestartingTheBlink) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     StillCharacter();
     hud->ShowSecondaryMessage("5 seconds left to next wave", 1.0f);
     engine.Step(15);  // into the visible half
@@ -180,7 +186,7 @@ TEST_F(Hud, ANewMessageReplacesTheOldOneWithoutRestartingTheBlink) {
 }
 
 TEST_F(Hud, MissionLinesShowAtOnceAndGoAQuarterSecondAfterTheirTime) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     ASSERT_TRUE(hud->missionHUDExists);
     GameObject* line = hud->MisisionSpecificInformationText->gameObject();
     EXPECT_FALSE(line->activeSelf());
@@ -194,7 +200,7 @@ TEST_F(Hud, MissionLinesShowAtOnceAndGoAQuarterSecondAfterTheirTime) {
 }
 
 TEST_F(Hud, AMissionLineWithNoTimeNeverShowsWhenHiddenAndGoesWithinAQuarterSecondWhenShowing) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     GameObject* line = hud->MissionMinimalInformationText->gameObject();
     hud->ShowMissionMinimalInformationText("", 0.0f);
     EXPECT_TRUE(VisibleFrames(5, [&] { return line->activeSelf(); }).empty());
@@ -208,7 +214,7 @@ TEST_F(Hud, AMissionLineWithNoTimeNeverShowsWhenHiddenAndGoesWithinAQuarterSecon
 }
 
 TEST_F(Hud, EscapeTwicePausesThenGoesToTheMenuUnpaused) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     GameObject* connectorObject = GameObject::Create("SceneConnector");
     connectorObject->SetActive(false);  // a connector that only records what it is asked
     auto* connector = connectorObject->AddComponent<SceneConnector>();
@@ -230,7 +236,7 @@ TEST_F(Hud, EscapeTwicePausesThenGoesToTheMenuUnpaused) {
 }
 
 TEST_F(Hud, BackToTheMenuWithoutAConnectorStaysAndUnpauses) {
-    BuildHud();
+    Built();
     LogCapture log;
     Tap(KeyCode::Escape);
     Tap(KeyCode::Escape);
@@ -307,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Death, HudAutoReload,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hud, TheCrosshairHidesWhileAimingInFirstPersonAndWhenNotAllowed) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     MainCharacter* character = StillCharacter();
     GameObject* crosshair = hud->MainCrosshair->gameObject();
     engine.Step(1);
@@ -322,7 +328,7 @@ TEST_F(Hud, TheCrosshairHidesWhileAimingInFirstPersonAndWhenNotAllowed) {
 }
 
 TEST_F(Hud, LifeAmmunitionHitFlashAndGauge) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     MainCharacter* character = StillCharacter();
     character->life = 57.9f;
     character->bulletTimePower = 50.0f;
@@ -340,7 +346,7 @@ TEST_F(Hud, LifeAmmunitionHitFlashAndGauge) {
 }
 
 TEST_F(Hud, ASliderChangeReachesTheControllerAndTheSettingsFile) {
-    MainHUD* hud = BuildHud();
+    MainHUD* hud = Built();
     StillCharacter();
     engine.Step(1);
     hud->XSensitibitySlider->SetValue(4.5f);
@@ -353,7 +359,7 @@ TEST_F(Hud, ASliderChangeReachesTheControllerAndTheSettingsFile) {
 }
 
 TEST_F(Hud, ADisplayWithoutSlidersKeepsTheStoredSensitivities) {
-    BuildHud(HudShape{.sliders = false});
+    Built(HudShape{.sliders = false});
     StillCharacter();
     const float stored = ConfigSaver::Singleton->parameters.actualXSensitibity;
     engine.Step(3);

@@ -19,8 +19,10 @@
 #include "game/framework/combat/CombatTestField.h"
 #include "game/framework/combat/EnemyKillerElement.h"
 #include "game/framework/combat/EnemyRespawner.h"
+#include "game/framework/combat/GenericSceneConfiguration.h"
 #include "game/framework/combat/MainHUD.h"
 #include "game/framework/combat/MeatPiece.h"
+#include "game/framework/combat/SceneConnector.h"
 
 namespace {
 
@@ -242,6 +244,62 @@ TEST_F(EnemyLife, WithoutACharacterEnemiesWanderToANewPointEveryFourToNineteenSe
     EXPECT_GE(*intervals.begin(), static_cast<int>(4 * kFps));
     EXPECT_LE(*intervals.rbegin(), static_cast<int>(19 * kFps) + 2);
 }
+
+struct AttackCase {
+    const char* name;
+    bool connector;
+    GenericSceneConfiguration::Difficulty difficulty;
+    bool computerDriven;
+    bool allowAIKilling;
+    float lifeLost;
+};
+
+void PrintTo(const AttackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnemyAttack : public ::testing::TestWithParam<AttackCase>, protected Enemies {
+  protected:
+    void TearDown() override {
+        GenericSceneConfiguration::DIFFICULTY_MODE = GenericSceneConfiguration::Difficulty::medium;
+        combat::SceneConnector::Singleton = nullptr;
+    }
+};
+
+TEST_P(EnemyAttack, WhatEntersTheTriggerLosesTheAttackTimesTheDifficulty) {
+    const AttackCase& c = GetParam();
+    if (c.connector) {
+        GameObject* go = GameObject::Create("SceneConnector");
+        go->SetActive(false);
+        combat::SceneConnector::Singleton = go->AddComponent<combat::SceneConnector>();
+    }
+    GenericSceneConfiguration::DIFFICULTY_MODE = c.difficulty;
+    MainCharacter* character = Target(Vector3(0, 0, 1));
+    character->AIType =
+        c.computerDriven ? GenericMainCharacter::cAIType::partner : GenericMainCharacter::cAIType::noAI;
+    GameObject* bodyPart = Child(character->gameObject(), "CharacterRigidBody");
+    auto* collider = bodyPart->AddComponent<CapsuleCollider>();
+    GameObject* go = GameObject::Create("EnemyKillerElement");
+    auto* attack = go->AddComponent<EnemyKillerElement>();
+    attack->allowAIKilling = c.allowAIKilling;
+    attack->SetDamageWhenAttack(10.0f);
+    attack->OnTriggerEnter(*collider);
+    EXPECT_FLOAT_EQ(100.0f - character->life, c.lifeLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnemyAttack,
+    ::testing::Values(
+        AttackCase{"NoConnectorCountsOnce", false, GenericSceneConfiguration::Difficulty::hard, false, true,
+                   10.0f},
+        AttackCase{"Easy", true, GenericSceneConfiguration::Difficulty::easy, false, true, 10.0f},
+        AttackCase{"Medium", true, GenericSceneConfiguration::Difficulty::medium, false, true, 20.0f},
+        AttackCase{"Hard", true, GenericSceneConfiguration::Difficulty::hard, false, true, 40.0f},
+        AttackCase{"ASoldierWhenAllowed", false, GenericSceneConfiguration::Difficulty::medium, true, true,
+                   10.0f},
+        AttackCase{"ASoldierSparedWhenNot", false, GenericSceneConfiguration::Difficulty::medium, true, false,
+                   0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class Respawner : public ::testing::Test, protected Enemies {
   protected:

@@ -28,6 +28,7 @@
 #include "game/framework/combat/SceneConnector.h"
 #include "game/framework/combat/ZORFirstPersonController.h"
 #include "game/framework/foundation/NormalMaterial.h"
+#include "game/framework/foundation/ZORCrossPlatformInputManager.h"
 
 namespace {
 
@@ -233,6 +234,23 @@ TEST_F(Hud, EscapeTwicePausesThenGoesToTheMenuUnpaused) {
     EXPECT_FALSE(hud->OptionsMenu->activeSelf());
     EXPECT_TRUE(connector->levelToLoad);
     EXPECT_EQ(connector->actualLevel, SceneConnector::kMenuIndex);
+}
+
+TEST_F(Hud, ThePauseMenusButtonsContinueOrGoBackToTheMenu) {
+    Built();
+    LogCapture log;
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(GenericSceneConfiguration::PAUSE_MODE);
+    ZORCrossPlatformInputManager::SetButtonUp("ContinueToGame");  // what its canvas button does
+    engine.Step(2);
+    EXPECT_FALSE(GenericSceneConfiguration::PAUSE_MODE);
+    EXPECT_TRUE(log.Contains("ContinueToGame"));
+    Tap(KeyCode::Escape);
+    ZORCrossPlatformInputManager::SetButtonUp("BackToMenu");
+    engine.Step(2);
+    EXPECT_FALSE(GenericSceneConfiguration::PAUSE_MODE);
+    EXPECT_TRUE(log.Contains("BackToMenu"));
+    EXPECT_TRUE(log.Contains("NOTE: There is no SceneConnector"));
 }
 
 TEST_F(Hud, BackToTheMenuWithoutAConnectorStaysAndUnpauses) {

@@ -235,12 +235,11 @@ def hud(ids):
         node("Shade", [full_screen(), image((0, 0, 0, 0.6))]),
         node("Title", [rect((0.5, 0.5), (0.5, 0.5), (0, 170), (600, 60)), text("PAUSED", 44)]),
         node("Keys", [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (700, 30)),
-                      text("Return: continue   Escape: back to the menu   R: reload", 18)]),
+                      text("Return: continue   Escape: back to the menu", 18)]),
         slider("XSensitibitySlider", 60, "LOOK X"),
         slider("YSensitibitySlider", 20, "LOOK Y"),
         pause_button("CONTINUE", "ContinueToGame", -50),
-        pause_button("BACK TO MENU", "BackToMenu", -105),
-        pause_button("RELOAD", "ReloadScene", -160)])
+        pause_button("BACK TO MENU", "BackToMenu", -105)])
 
     return {"id": ids(), "name": "HUD", "components": [{"type": "Canvas", "fields": {"sortingOrder": 20}},
                                                         {"type": "MainHUD"}], "children": [
@@ -257,7 +256,7 @@ def hud(ids):
         node("ScoresContainer", [rect((0, 1), (0, 1), (0, 0), (0, 0))], [
             node("ScoreText", [rect((0, 1), (0, 1), (120, -60), (220, 30)), text("", 20, alignment="MiddleLeft")])]),
         node("Help", [rect((0, 0), (1, 0), (0, 100), (0, 24)),
-                      text("Mouse: look and fire   WASD: walk   1-4: weapons   E: lamp   Escape: pause", 16,
+                      text("Mouse: look and fire   WASD: walk   1-4: weapons   E: lamp   R: reload   Escape: pause", 16,
                            (1, 1, 1, 0.7))]),
         minimap,
         node("WaveBG", [full_screen(), image((0, 0, 0, 1)), {"type": "Fadeable", "fields": {"fading": 1}}]),

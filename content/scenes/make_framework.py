@@ -341,9 +341,13 @@ for name, ground, fog, night, ambient, spawns in LEVELS:
                          {"type": "EnemyRespawner", "fields": {"enemyTemplate": {"ref": template["id"], "component": "AnimatedEnemy"},
                                                                "maxEnemies": count, "respawnTimeRange": [2, 4],
                                                                "waveIndexRange": [first, last]}}]})
+    # The wave mode's first switch goes to the second scene of its list: each level lists itself second, so
+    # the level chosen in the menu plays first and the others follow in turn.
+    at = WAVE_SCENES.index(name)
+    order = [WAVE_SCENES[(at - 1 + k) % len(WAVE_SCENES)] for k in range(len(WAVE_SCENES))]
     objs.append({"id": ids(), "name": "WaveHandler", "components": [
         {"type": "WaveHandler", "fields": {"waveNumber": 3, "timeBetweenWaves": 10,
-                                           "minEnemiesToKillPerWaveList": [3, 6, 9], "waveSceneList": WAVE_SCENES}}]})
+                                           "minEnemiesToKillPerWaveList": [3, 6, 9], "waveSceneList": order}}]})
     objs.append(hud(ids))
     render = {"ambientLight": ambient, "ambientIntensity": 1}
     if fog:

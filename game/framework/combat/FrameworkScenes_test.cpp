@@ -118,8 +118,7 @@ TEST_F(FrameworkScenes, FromTheStartMenuThroughTheChoicesIntoTheWaves) {
     ClickScreenButton("MenuButton_Continue");
 
     ASSERT_TRUE(StepUntil([&] { return Showing("frameworkwave2"); }, 3.0f));
-    // The wave mode covers the level and switches to the second scene of its list (this one) before the
-    // first wave.
+    // The wave mode covers the level and switches to the second scene of its list, which is this one.
     ASSERT_TRUE(
         StepUntil([&] { return WaveHandler::WAVE_STATE == WaveHandler::WaveState::waitingForNext; }, 3.0f));
     EXPECT_TRUE(Showing("frameworkwave2"));

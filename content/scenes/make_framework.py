@@ -327,6 +327,9 @@ for name, ground, fog, night, ambient, spawns in LEVELS:
             o["components"][0]["fields"]["intensity"] = 0.15
         if o["name"] == "MainCharacter":
             o["components"][2]["fields"]["autoReloadSceneOnDead"] = True
+            if night:
+                eye = o["children"][0]["children"][0]["components"][0]["fields"]
+                eye.update({"clearFlags": "SolidColor", "backgroundColor": [0.03, 0.04, 0.08, 1]})
         if o["name"] == "_COMBAT_HANDLERS":
             o["components"] += [{"type": "DecoyHandler"}, {"type": "BasicCounters"}, {"type": "MiniMapInformer"},
                                 {"type": "GenericSceneConfiguration", "fields": {"FogEnabled": fog, "NightScene": night,

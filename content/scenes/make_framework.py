@@ -62,6 +62,11 @@ MATERIALS = {
     "FrameworkSpawner": {"shader": "Unlit/Color", "color": [0.6, 0.1, 0.1, 1]},
     "FrameworkNightGround": {"shader": "Standard", "color": [0.25, 0.28, 0.3, 1]},
     "FrameworkSand": {"shader": "Standard", "color": [0.7, 0.62, 0.45, 1]},
+    "FrameworkBrute": {"shader": "Standard", "color": [0.35, 0.3, 0.5, 1]},
+    "FrameworkTower": {"shader": "Standard", "color": [0.45, 0.4, 0.35, 1]},
+    "FrameworkWater": {"shader": "Standard", "color": [0.2, 0.35, 0.5, 0.8], "floats": {"_WaveScale": 0.08},
+                       "vectors": {"WaveSpeed": [19, 9, -16, -7]}},
+    "FrameworkLamp": {"shader": "Unlit/Color", "color": [1, 0.2, 0.1, 1]},
 }
 for name, material in MATERIALS.items():
     save(f"materials/{name}.json", material)
@@ -106,6 +111,26 @@ CLIPS = {
 }
 for name, clip in CLIPS.items():
     save(f"clips/{name}.json", clip)
+
+CLIPS_BRUTE = {
+    "BruteWalk": {"length": 1.0, "wrapMode": "Loop", "curves": pose_curves(lean=4, sway=4, length=1.0)},
+    "BruteIdle": {"length": 1.0, "wrapMode": "Loop", "curves": pose_curves(length=1.0)},
+    "BruteDie": {"length": 0.6, "wrapMode": "ClampForever",
+                 "curves": [{"path": "Body", "property": "localEulerAngles.x", "keys": keys((0, 0), (0.6, 85))}]},
+}
+for name, clip in CLIPS_BRUTE.items():
+    save(f"clips/{name}.json", clip)
+# The general enemy's animator answers the triggers its components set: "Dead" and "PlayerDead".
+save("animators/FrameworkBrute.json", {
+    "parameters": [{"name": "Dead", "type": "Trigger"}, {"name": "PlayerDead", "type": "Trigger"}],
+    "layers": [{"name": "Base Layer", "defaultState": "Walk",
+                "states": [{"name": "Walk", "clip": "BruteWalk"}, {"name": "Die", "clip": "BruteDie"},
+                           {"name": "Idle", "clip": "BruteIdle"}],
+                "anyState": [{"to": "Die", "conditions": [{"parameter": "Dead", "mode": "If"}], "duration": 0.1,
+                              "canTransitionToSelf": False},
+                             {"to": "Idle", "conditions": [{"parameter": "PlayerDead", "mode": "If"}], "duration": 0.2,
+                              "canTransitionToSelf": False}],
+                "transitions": []}]})
 
 STATES = [("Walk", "ZombieWalk"), ("Attack_1", "ZombieAttack"), ("Shooted_1", "ZombieHit"), ("Shooted_2", "ZombieHit"),
           ("Run", "ZombieRun"), ("Idle", "ZombieIdle")]
@@ -303,6 +328,56 @@ def zombie(ids):
                                  {"type": "EnemyKillerElement"}]}]}] + meat}
 
 
+def brute(ids):
+    """A general enemy: health and movement of its own, a melee hit on a timer while the player stands in
+    its trigger, and a body that falls when it dies."""
+    return {"id": ids(), "name": "Brute", "active": False, "transform": {"scale": [1.2, 1.2, 1.2]}, "components": [
+        {"type": "NavMeshAgent", "fields": {"speed": 3, "radius": 0.5, "height": 2.2, "baseOffset": 1.1}},
+        {"type": "CapsuleCollider", "fields": {"radius": 0.6, "height": 2.2}},
+        {"type": "Rigidbody", "fields": {"mass": 80, "isKinematic": True}},
+        {"type": "AudioSource", "fields": {"clip": "combat_hit1", "playOnAwake": False, "spatialBlend": 1}},
+        {"type": "Animator", "fields": {"runtimeAnimatorController": "FrameworkBrute"}},
+        {"type": "GeneralEnemiesHealth", "fields": {"startingHealth": 160, "deathClip": "gasp1", "dissapearOnDead": False}},
+        {"type": "GeneralEnemiesMovement"},
+        {"type": "GeneralEnemy", "fields": {"damageWhenAttack": 6, "respawnTime": 6}},
+        {"type": "MiniMapIndicator", "fields": {"indicatorTexture": "MiniMapEnemy", "indicatorSize": 14}}],
+        "children": [{"id": ids(), "name": "Body", "components": primitive("Capsule", "FrameworkBrute"), "children": [
+            {"id": ids(), "name": "Head", "transform": {"position": [0, 0.8, 0.1], "scale": [0.55, 0.5, 0.55]},
+             "components": primitive("Sphere", "FrameworkBrute")}]}]}
+
+
+def dressing(ids, name):
+    """The world dressing of a level: blinking lamps on the spawn pads, a welcome sign that faces the
+    player and goes after a while, the play-area bound, a frame counter, a puddle and an editing marker."""
+    objs = [
+        {"id": ids(), "name": "WelcomeSign", "transform": {"position": [0, 3.2, 8]},
+         "components": [{"type": "TextMesh", "fields": {"text": "SURVIVE THE WAVES", "fontSize": 40, "characterSize": 0.06,
+                                                         "anchor": "MiddleCenter", "alignment": "Center",
+                                                         "color": [1, 0.85, 0.3, 1]}},
+                        {"type": "MeshRenderer"}, {"type": "SimpleFaceCamera", "fields": {"fixedRotation": [0, 0, 0]}},
+                        {"type": "TimedObjectDestructor", "fields": {"m_TimeOut": 12}}]},
+        # Leaving the field sends the player back to the start.
+        {"id": ids(), "name": "PlayArea", "transform": {"position": [0, 5, 0], "scale": [78, 14, 78]},
+         "components": primitive("Cube", "FrameworkSpawner") + [
+             {"type": "BoxCollider", "fields": {"isTrigger": True}}, {"type": "DisableRendererOnRealTime"},
+             {"type": "GamePlayAreaDelimiter"}]},
+        {"id": ids(), "name": "FrameCounter", "transform": {"position": [0.99, 0.72, 0]},
+         "components": [{"type": "GUIText", "fields": {"fontSize": 14, "anchor": "UpperRight", "alignment": "UpperRight"}},
+                        {"type": "FPSCounter", "fields": {"timeBetweenUpdates": 0.5}}]},
+        {"id": ids(), "name": "Puddle", "transform": {"position": [-12, 0.02, -10], "scale": [0.8, 1, 0.5]},
+         "components": primitive("Plane", "FrameworkWater") + [{"type": "BasicWater"}]},
+        {"id": ids(), "name": "EditorSpawnNote", "components": [{"type": "DeactivableOnRealTime"}]},
+    ]
+    return objs
+
+
+def lamp(ids, at, inverse):
+    return {"id": ids(), "name": "WarningLamp", "transform": {"position": [at[0], 2.2, at[2]], "scale": [0.3, 0.3, 0.3]},
+            "components": primitive("Sphere", "FrameworkLamp") + [
+                {"type": "Light", "fields": {"type": "Point", "range": 7, "intensity": 2, "color": [1, 0.25, 0.1, 1]}},
+                {"type": "LightBlinking", "fields": {"inverse": inverse}}]}
+
+
 LEVELS = [
     # name, ground material, fog, night, ambient, respawners (position, count, waves from, waves to)
     ("frameworkwave1", "CombatTestGround", False, False, [0.8, 0.8, 0.85, 1],
@@ -351,6 +426,25 @@ for name, ground, fog, night, ambient, spawns in LEVELS:
     objs.append({"id": ids(), "name": "WaveHandler", "components": [
         {"type": "WaveHandler", "fields": {"waveNumber": 3, "timeBetweenWaves": 10,
                                            "minEnemiesToKillPerWaveList": [3, 6, 9], "waveSceneList": order}}]})
+    for i, (pos, _, _, _) in enumerate(spawns):
+        objs.append(lamp(ids, pos, i % 2 == 1))
+    objs += dressing(ids, name)
+    if name == "frameworkwave2":
+        strong = brute(ids)
+        objs.append(strong)
+        objs.append({"id": ids(), "name": "BruteRespawner", "transform": {"position": [0, 0, 35], "scale": [2, 0.05, 2]},
+                     "components": primitive("Cylinder", "FrameworkSpawner") + [
+                         {"type": "combat::DisableCastShadowsForAllInside"},
+                         {"type": "EnemyRespawner", "fields": {"enemyTemplate": {"ref": strong["id"], "component": "GeneralEnemy"},
+                                                               "maxEnemies": 1, "waveIndexRange": [1, 2]}}]})
+    if name == "frameworkwave1":
+        # A watch tower streamed in when the player comes within 45 m of its corner.
+        objs.append({"id": ids(), "name": "SubScenes", "components": [{"type": "SubSceneHandler"}]})
+        tower = ids()
+        objs.append({"prefab": "FrameworkWatchTower", "id": tower, "active": False})
+        objs.append({"id": ids(), "name": "WatchTowerMarker", "transform": {"position": [36, 0, -36]},
+                     "components": [{"type": "SubScene", "fields": {"loadingDistance": 45,
+                                                                   "subSceneTemplate": {"ref": tower}}}]})
     objs.append(hud(ids))
     render = {"ambientLight": ambient, "ambientIntensity": 1}
     if fog:
@@ -358,5 +452,13 @@ for name, ground, fog, night, ambient, spawns in LEVELS:
                        "fogColor": [0.6, 0.58, 0.5, 1] if not night else [0.05, 0.06, 0.1, 1]})
     save(f"scenes/{name}.json", {"settings": {"render": render, "navigation": fight["settings"]["navigation"]},
                                  "objects": objs})
+
+save("prefabs/FrameworkWatchTower.json", {"root": {
+    "name": "FrameworkWatchTower", "children": [
+        {"name": f"Leg{i}", "transform": {"position": [x, 3, z], "scale": [0.4, 6, 0.4]},
+         "components": primitive("Cube", "FrameworkTower") + [{"type": "BoxCollider"}]}
+        for i, (x, z) in enumerate([(-1.5, -1.5), (1.5, -1.5), (-1.5, 1.5), (1.5, 1.5)])] + [
+        {"name": "Platform", "transform": {"position": [0, 6.2, 0], "scale": [4, 0.4, 4]},
+         "components": primitive("Cube", "FrameworkTower") + [{"type": "BoxCollider"}]}]}})
 
 save("framework_build.json", {"scenes": BUILD})

@@ -22,6 +22,7 @@
 #include "game/framework/combat/ConfigSaver.h"
 #include "game/framework/combat/EnemyRespawner.h"
 #include "game/framework/combat/Fadeable.h"
+#include "game/framework/combat/GeneralEnemy.h"
 #include "game/framework/combat/GenericEnemy.h"
 #include "game/framework/combat/GenericSceneConfiguration.h"
 #include "game/framework/combat/MainCharacter.h"
@@ -127,10 +128,16 @@ TEST_F(FrameworkScenes, FromTheStartMenuThroughTheChoicesIntoTheWaves) {
     ASSERT_NE(MainCharacter::Singleton.get(), nullptr);
     ASSERT_NE(MainHUD::Singleton.get(), nullptr);
     std::vector<GenericEnemy*> zombies;
+    int brutes = 0;
     for (EnemyRespawner* respawner : Object::FindObjectsOfType<EnemyRespawner>())
-        for (const auto& enemy : respawner->enemyList)
-            zombies.push_back(static_cast<GenericEnemy*>(enemy.get()));
-    EXPECT_EQ(zombies.size(), 8u) << "3 + 3 + 2 from its respawners";
+        for (const auto& enemy : respawner->enemyList) {
+            if (auto* zombie = dynamic_cast<GenericEnemy*>(enemy.get()))
+                zombies.push_back(zombie);
+            else if (dynamic_cast<GeneralEnemy*>(enemy.get()))
+                ++brutes;
+        }
+    EXPECT_EQ(zombies.size(), 8u) << "3 + 3 + 2 from its zombie respawners";
+    EXPECT_EQ(brutes, 1);
     ASSERT_TRUE(StepUntil([&] { return WaveHandler::WAVE_STATE == WaveHandler::WaveState::inWave; }, 12.0f));
     EXPECT_EQ(MainHUD::Singleton->SecondaryMessage->text, "WAVE 1!");
 

@@ -157,6 +157,20 @@ TEST_F(EnemyLife, ALethalHitKillsOnceWithTheMessageAndTheCounters) {
     MainHUD::Singleton = nullptr;
 }
 
+TEST_F(EnemyLife, TheRagdollIsSwitchedOffButTheEnemysOwnColliderStaysForBullets) {
+    Target(Vector3(0, 0, 30));
+    AnimatedEnemy* enemy = Enemy(Vector3::zero);
+    engine.Step(1);
+    EXPECT_TRUE(enemy->GetComponent<CapsuleCollider>()->enabled()) << "shots must reach the enemy";
+    MeatPiece* piece = enemy->meatPiecesList[0].get();
+    EXPECT_TRUE(piece->GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(piece->GetComponent<BoxCollider>()->enabled());
+    enemy->Kill(nullptr, Vector3::zero, Vector3::zero, 0.0f, false);
+    EXPECT_FALSE(enemy->GetComponent<CapsuleCollider>()->enabled()) << "the dead are walked through";
+    enemy->Resurrect(Vector3::zero);
+    EXPECT_TRUE(enemy->GetComponent<CapsuleCollider>()->enabled());
+}
+
 TEST_F(EnemyLife, ResurrectionAlwaysRestoresAHundred) {
     Target(Vector3(0, 0, 30));
     AnimatedEnemy* enemy = Enemy(Vector3::zero);

@@ -54,8 +54,11 @@ void GenericScore::ShowSplit() {
     if (debug)
         Debug::Log("value: " + Culture::ToString(valor) + "   intValue: " + std::to_string(whole) +
                    "  decimalValue: " + std::to_string(hundredths));
-    if (::TextMesh* decimals = childScore->textMesh.get())
-        decimals->text = (hundredths < kOneDigit ? "0" : "") + std::to_string(hundredths);
+    if (::TextMesh* decimals = childScore->textMesh.get()) {
+        std::string digits = std::to_string(hundredths);
+        if (hundredths < kOneDigit) digits.insert(digits.begin(), '0');
+        decimals->text = digits;
+    }
     Material* own = OwnMaterial(*this);
     Material* child = OwnMaterial(*childScore);
     if (own && child) child->SetColor(own->color());

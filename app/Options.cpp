@@ -76,6 +76,14 @@ const std::vector<OptionSpec>& Specs() {
              o.scene = name;
              return Accept();
          }},
+        {"--framework", "", ValueKind::None,
+         "start the combat framework's own build list (content/framework_build.json: its boot scene,\n"
+         "                      the 3D start menu, its levels) instead of the game's (content/build.json)",
+         0, 0,
+         [](Options& o, std::string_view, double) {
+             o.buildList = Options::kFrameworkBuildList;
+             return Accept();
+         }},
         {"--language", "CODE", ValueKind::Text,
          "language of the text: en, fr, it, de, es, pt, ru, zh or a locale like zh_CN.UTF-8;\n"
          "                      others show English (default: the system's)",

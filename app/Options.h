@@ -12,6 +12,11 @@ struct Options {
     std::string scene;
     std::string language;
     std::string dataDir;
+    // The build list in the content folder: the game's own, or the combat framework's with --framework.
+    std::string buildList = kGameBuildList;
+
+    static constexpr const char* kGameBuildList = "build.json";
+    static constexpr const char* kFrameworkBuildList = "framework_build.json";
 };
 
 // The command line read option by option: either options to run with, a request

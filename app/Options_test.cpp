@@ -95,6 +95,14 @@ TEST(OptionsTest, NoArgumentsRunAWindowOnTheWallClock) {
     EXPECT_EQ(o.engine.windowHeight, 720);
     EXPECT_TRUE(o.scene.empty());
     EXPECT_TRUE(o.engine.screenshotPath.empty());
+    EXPECT_EQ(o.buildList, "build.json") << "the game's own build list";
+}
+
+TEST(OptionsTest, FrameworkOptionChoosesTheFrameworkBuildList) {
+    ParsedOptions parsed = Parse({"--framework"});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.buildList, "framework_build.json");
+    EXPECT_EQ(Parse({"--framework=yes"}).outcome, ParsedOptions::Outcome::Error) << "it takes no value";
 }
 
 TEST(OptionsTest, EveryOptionReachesItsField) {
@@ -154,9 +162,9 @@ TEST(OptionsTest, HelpWinsOverTheOptionsBeforeIt) {
 
 TEST(OptionsTest, UsageGivesEveryOptionWithItsRange) {
     const std::string usage = OptionsUsage();
-    for (const char* line :
-         {"--headless", "--frames N", "--fixed-fps F", "--seed S", "--scene NAME", "--language CODE",
-          "--data-dir DIR", "--content DIR", "--screenshot PATH", "--width W", "--height H", "--help"})
+    for (const char* line : {"--headless", "--frames N", "--fixed-fps F", "--seed S", "--scene NAME",
+                             "--framework", "--language CODE", "--data-dir DIR", "--content DIR",
+                             "--screenshot PATH", "--width W", "--height H", "--help"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     for (const char* range :
          {"from 0 to 100000000", "from 1 to 1000", "from 320 to 7680", "from 240 to 4320"})

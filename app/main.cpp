@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
     if (!options.language.empty()) Application::SetLanguageCode(options.language);
 
     Engine engine(options.engine);
-    if (!SceneManager::LoadBuildSettings(engine.contentDir() + "/build.json")) return 1;
+    if (!SceneManager::LoadBuildSettings(engine.contentDir() + "/" + options.buildList)) return 1;
     std::string first = options.scene.empty() ? SceneManager::SceneNameAt(0) : options.scene;
     if (first.empty()) {
-        Debug::LogError("No scene to start: give --scene NAME or list scenes in build.json");
+        Debug::LogError("No scene to start: give --scene NAME or list scenes in " + options.buildList);
         return 1;
     }
     // A scene that cannot be read is not run as an empty screen: its error is logged, and we stop.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
 #include "engine/ui/Text.h"
+#include "game/framework/combat/ConfigSaver.h"
 #include "game/framework/combat/GenericSceneConfiguration.h"
 #include "game/framework/combat/MainCharacter.h"
 #include "game/framework/combat/MainHUD.h"
@@ -24,9 +27,22 @@ GameObject* ChildOf(GameObject* parent, const char* name) {
     return child;
 }
 
+// The display reads its settings file at creation: each case gets a folder of its own.
 class CombatBasicFunctions : public ::testing::Test {
   protected:
-    void TearDown() override { GenericSceneConfiguration::DIFFICULTY_MODE = Difficulty::medium; }
+    void SetUp() override {
+        Application::SetPersistentDataPath(folder.string());
+        ConfigSaver::Unload();
+    }
+    void TearDown() override {
+        GenericSceneConfiguration::DIFFICULTY_MODE = Difficulty::medium;
+        ConfigSaver::Unload();
+        Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("deadcity_combat_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Engine engine;
 };
 

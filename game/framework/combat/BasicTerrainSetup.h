@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// Terrain detail from the chosen detail level.
+// Sets its terrain's detail and tree distances from the detail level chosen in the start menu.
 class BasicTerrainSetup : public ::Behaviour {
   public:
+    void Start() override;
 };

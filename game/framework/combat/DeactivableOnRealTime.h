@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// Editing-only object: deactivated at start.
+// Switches its object off at start: the object is only for editing the scene.
 class DeactivableOnRealTime : public ::Behaviour {
   public:
+    void Start() override;
 };

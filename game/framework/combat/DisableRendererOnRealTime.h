@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// Hides its renderer at creation.
+// Hides its own renderer at creation.
 class DisableRendererOnRealTime : public ::Behaviour {
   public:
+    void Awake() override;
 };

@@ -9,11 +9,15 @@ class GameObject;
 class Material;
 class Mesh;
 
-// Picks a random mesh and material for an enemy.
+// Gives an enemy a random look: a turn, a mirror, a material and a mesh.
 class EnemyRandomizer : public ::Behaviour {
   public:
     Ref<::GameObject> baseEnemy;
     Ref<::GameObject> baseMesh;
     std::vector<Ref<::Material>> materialList;
     std::vector<Ref<::Mesh>> meshList;
+
+    void Awake() override { RandomizeEnemy(); }
+
+    void RandomizeEnemy();
 };

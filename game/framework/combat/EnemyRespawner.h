@@ -10,7 +10,8 @@
 class GameObject;
 class GenericEnemyBase;
 
-// Keeps a group of enemies alive.
+// A spawn point that keeps a group of enemies alive: it makes its copies at start and brings each back
+// here once it has been dead longer than its respawn time.
 class EnemyRespawner : public ::Behaviour {
   public:
     int maxEnemies = 4;
@@ -25,4 +26,14 @@ class EnemyRespawner : public ::Behaviour {
     Ref<::GameObject> enemyContainer;
     std::vector<Ref<::GenericEnemyBase>> enemyList;
     bool firstTime = true;
+
+    // While respawning is allowed an enemy notices the player anywhere; otherwise only close by.
+    static constexpr float kActiveDetectionDistance = 5000.0f;
+    static constexpr float kPassiveDetectionDistance = 1.0f;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void MakeEnemies();
 };

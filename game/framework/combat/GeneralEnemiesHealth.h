@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -12,7 +14,7 @@ class GameObject;
 class NavMeshAgent;
 class Rigidbody;
 
-// Health of a general enemy.
+// Whole hit points of a general enemy, its death and its restoration where it started.
 class GeneralEnemiesHealth : public ::Behaviour {
   public:
     int startingHealth = 100;
@@ -33,4 +35,21 @@ class GeneralEnemiesHealth : public ::Behaviour {
     bool isDead = false;
     bool isSinking = false;
     Vector3 restorePosition;
+
+    static constexpr float kDeathEffectLife = 4.0f;
+
+    void Awake() override;
+    void Update() override;
+
+    void TakeDamage(int amount, Vector3 hitPoint, const std::string& zone);
+    void Restore();
+    void Alive();
+    void Death();
+    void StartSinking() {}
+    bool IsDead() const { return isDead; }
+    float DeadTime() const { return deadTime; }
+
+  private:
+    bool FindParts();
+    void SetAliveBody(bool alive);
 };

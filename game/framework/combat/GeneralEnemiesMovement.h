@@ -6,9 +6,13 @@
 class GeneralEnemiesHealth;
 class NavMeshAgent;
 
-// Sends a general enemy after the controlled character or a decoy.
+// Sends a general enemy after the controlled character or the nearest decoy; stops it for good (until
+// it is restored) when either of them dies.
 class GeneralEnemiesMovement : public ::Behaviour {
   public:
     Ref<::NavMeshAgent> actualAgent;
     Ref<::GeneralEnemiesHealth> enemyHealth;
+
+    void Awake() override;
+    void Update() override;
 };

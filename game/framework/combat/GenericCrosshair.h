@@ -4,7 +4,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
-// Crosshair that reacts to enemies under it.
+class Camera;
+
+// Crosshair that turns yellow and grows over an enemy, and can make the character fire by itself.
 class GenericCrosshair : public ::Behaviour {
   public:
     Color daySceneColor = Color::white;
@@ -16,4 +18,13 @@ class GenericCrosshair : public ::Behaviour {
     bool enemyDetected = false;
     Vector3 baseScale;
     float scaleMultiplier = 1.0f;
+
+    static constexpr float kTimeBetweenRays = 0.5f;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void DetectEnemy(::Camera& camera);
+    void ApplyLook();
 };

@@ -10,12 +10,18 @@
 #include "game/framework/foundation/GenericEnemyBase.h"
 
 class Animation;
+class Collider;
+class GameObject;
+class Material;
+struct Collision;
 class Animator;
 class CharacterController;
 class GenericIndicator;
 class NavMeshAgent;
 
-// A framework enemy with overridable hooks.
+// A framework enemy: a navigation-mesh walker that chases the controlled character (or a decoy near it),
+// picks its state from a table of distances, takes damage by its resistance, dies with a kill message and
+// the kill counters, and is brought back by a respawner. Subclasses fill in the six hooks.
 class GenericEnemy : public ::GenericEnemyBase {
   public:
     enum class CharacterState { walking, attack_1, shooted_1, shooted_2, running, stopped };
@@ -49,6 +55,38 @@ class GenericEnemy : public ::GenericEnemyBase {
     bool enemyStatesAllowed = true;
     Ref<::GenericIndicator> genericIndicator;
 
+    static inline const std::vector<std::string> kAnimationNames = {"Walk",      "Attack_1", "Shooted_1",
+                                                                    "Shooted_2", "Run",      "Idle"};
+    static constexpr float kStoppingDistance = 2.0f;
+    static constexpr float kWalkingDistance = 10.0f;
+    static constexpr float kMaxDeadTime = 9999.0f;
+    static constexpr float kResurrectedLife = 100.0f;
+    static constexpr float kKillMessageTime = 1.0f;
+    static constexpr float kHitColorTime = 0.1f;
+    static constexpr float kAnimatorFade = 0.25f;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(::Collider& other) override;
+    void OnCollisionEnter(const ::Collision& collision) override;
+
+    bool GetDead() override { return life <= 0.0f; }
+    bool GetCanBeRespawned() override { return deadState && respawnTime < deadTime; }
+    float GetDeadTime() const { return deadTime; }
+    void GetShootedExtended(::GenericWeaponBase* actualWeapon, Vector3 o, Vector3 p, float strikeSpeed,
+                            float lifeDamage) override;
+    void Kill(::GenericWeaponBase* actualWeapon, Vector3 o, Vector3 p, float strikeSpeed,
+              bool forceEnemyExplosion) override;
+    void Resurrect(Vector3 position) override;
+    void SetGeneralTarget(bool hasGT, Vector3 target, float t) override;
+
+    void NewTarget(Vector3 t, const std::string& zone);
+    void ForceState(::GenericEnemy::CharacterState state, bool updateAnim);
+    void ChangeAgentSpeedMultiplier();
+    void EmphasiseColor() { timerChangingColor = kHitColorTime; }
+    std::string GetActualSelectedAnimationName() const;
+    bool GetActualAnimationIsPlaying() const;
+
     virtual void GetShootedExtendedEvenMore(::GenericWeaponBase* /*actualWeapon*/, Vector3 /*o*/,
                                             Vector3 /*p*/, float /*strikeSpeed*/, float /*lifeDamage*/) {}
     virtual void StartExtended() {}
@@ -57,4 +95,16 @@ class GenericEnemy : public ::GenericEnemyBase {
     virtual void KillExtended(::GenericWeaponBase* /*actualWeapon*/, Vector3 /*o*/, Vector3 /*p*/,
                               float /*strikeSpeed*/, bool /*forceEnemyExplosion*/) {}
     virtual void ResurrectExtended() {}
+
+  private:
+    void UpdateBasics();
+    void UpdateStates();
+    void ChooseTarget();
+    void Wander();
+    void UpdateNextState();
+    void DriveAgent(float speed, bool mayMove);
+    void PlayStateAnimation();
+    void UpdateTimers();
+    void ShootedByBullet(::GameObject& bullet);
+    Material* OwnMaterial() const;
 };

@@ -7,7 +7,7 @@
 
 class TextMesh;
 
-// Number on a text mesh.
+// A number on a text mesh; with a child "Decimals" the whole part shows here and the hundredths there.
 class GenericScore : public ::Behaviour {
   public:
     static inline const std::string DECIMAL_CHILD_NAME = "Decimals";
@@ -19,4 +19,10 @@ class GenericScore : public ::Behaviour {
     bool takeTextMeshColor = false;
     bool debug = false;
     Ref<::GenericScore> childScore;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowSplit();
 };

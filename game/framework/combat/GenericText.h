@@ -8,7 +8,7 @@
 
 class TextMesh;
 
-// Text on a text mesh.
+// A text on a text mesh: prefix + text + suffix, or one '*' per character.
 class GenericText : public ::Behaviour {
   public:
     std::string baseText;
@@ -20,4 +20,10 @@ class GenericText : public ::Behaviour {
     bool debug = false;
     Ref<::TextMesh> textMesh;
     Color color = Color::blue;
+
+    void Start() override;
+    void Update() override;
+
+    void ChangeColor(Color c) { color = c; }
+    Color GetColor() const { return color; }
 };

@@ -9,4 +9,7 @@ class RectTransform;
 class IndicatorsHandler : public ::Behaviour {
   public:
     Ref<::RectTransform> actualRect;
+
+    // Its own rectangle, taken on first use.
+    ::RectTransform* ActualRect();
 };

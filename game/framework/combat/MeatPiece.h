@@ -8,7 +8,7 @@
 
 class Transform;
 
-// One gib of a burst enemy.
+// One gib of a burst enemy: hidden under its enemy until freed, then flying loose.
 class MeatPiece : public ::Behaviour {
   public:
     Ref<::Transform> originalFather;
@@ -16,4 +16,18 @@ class MeatPiece : public ::Behaviour {
     Vector3 basePosition;
     Vector3 baseScale;
     Quaternion baseRotation = Quaternion::identity;
+
+    static constexpr float kFlightFactor = 0.4f;
+
+    void Start() override;
+
+    // Back under the enemy where it started, hidden.
+    void Parentize();
+    // Loose under "_MEAT_PIECES", flying along o → p.
+    void Free(Vector3 o, Vector3 p, float speed);
+    void Randomize();
+
+  private:
+    bool stored_ = false;
+    void Store();
 };

@@ -2,7 +2,8 @@
 
 #include "game/framework/combat/Button2D.h"
 
-// Screen button of the start menu.
+// Back or continue on the start menu's screen.
 class MenuButton2D : public ::Button2D {
   public:
+    void DoWhenDetected() override;
 };

@@ -5,11 +5,20 @@
 #include "game/framework/combat/Button3D.h"
 #include "game/framework/foundation/GenericSplineFunction.h"
 
-// Bobbing 3D button of the start menu.
+// A 3D choice of the start menu: it bobs one unit up and down, spins while selected, and tells the menu
+// when pressed.
 class MenuButton3D : public ::Button3D {
   public:
     bool hasMovementSpline = true;
     Vector3 originalPosition;
     Quaternion originalRotation = Quaternion::identity;
     ::GenericSplineFunction cameraSpline;
+
+    static constexpr float kSpinSpeed = 900.0f;
+    static constexpr float kBobSpeed = 600.0f;
+
+    void Load() override;
+    void UpdateExtended() override;
+    void DoWhenDetected() override;
+    void ResetMissingScriptsFinderVariables() override { selected = false; }
 };

@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// Marker of the minimap.
+// Keeps the minimap centred on the engine's main camera.
 class MiniMapInformer : public ::Behaviour {
   public:
+    void Update() override;
 };

@@ -2,7 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 
-// Starts the game on the virtual button "PlayTheGameButton".
+// A one-button menu: the virtual button "PlayTheGameButton" starts the first level (build index 2).
 class SimpleMenuHandler : public ::Behaviour {
   public:
+    static constexpr int kFirstLevelIndex = 2;
+
+    void Update() override;
 };

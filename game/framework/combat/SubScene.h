@@ -8,7 +8,9 @@
 
 class GameObject;
 
-// Streams a template in by camera distance.
+// A piece of a large scene that exists only near the main camera: within `loadingDistance` its template
+// is loaded by name in the background and a copy placed under the marker; at that distance or more the
+// copy goes.
 class SubScene : public ::Behaviour {
   public:
     enum class LoadingState { notLoaded, loading, loaded };
@@ -18,4 +20,12 @@ class SubScene : public ::Behaviour {
     Ref<::GameObject> lastInstacie;
     std::shared_ptr<::ResourceRequest> lastResourceRequest;
     ::SubScene::LoadingState loadingState = ::SubScene::LoadingState::notLoaded;
+
+    void Start() override;
+    void Update() override;
+
+    void Step();
+
+  private:
+    void Place();
 };

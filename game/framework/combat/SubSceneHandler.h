@@ -7,10 +7,12 @@
 
 class SubScene;
 
-// The scene's streamed pieces.
+// The scene's list of streamed pieces.
 class SubSceneHandler : public ::Behaviour {
   public:
     static inline Ref<::SubSceneHandler> Singleton;
 
     std::vector<Ref<::SubScene>> subSceneList;
+
+    void Awake() override { Singleton = this; }
 };

@@ -5,8 +5,10 @@
 
 class Terrain;
 
-// Takes its terrain.
+// Takes its terrain at start; kept for the scenes that carry it.
 class TerrainConfigurator : public ::Behaviour {
   public:
     Ref<::Terrain> actualTerrain;
+
+    void Start() override;
 };

@@ -5,11 +5,15 @@
 
 class Texture;
 
-// Blinking texture.
+// Swaps its material's main texture every quarter second between `baseTexture` and `blinkTexture`.
 class TextureBlinking : public ::Behaviour {
   public:
     bool inverse = false;
     Ref<::Texture> baseTexture;
     Ref<::Texture> blinkTexture;
     float blinkCounter = 0.0f;
+
+    static constexpr float kCounterSpeed = 2.0f;
+
+    void Update() override;
 };

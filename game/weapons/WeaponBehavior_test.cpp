@@ -64,8 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0, 1, 150},
         SetupCase{"TouchLoadsTheMagazine", [](WeaponBehavior&) {}, 999, 30, 150, true},
-        SetupCase{"TouchLeavesTheSecondGun", [](WeaponBehavior& w) { w.secondpistol = true; }, 0, 30, 150,
-                  true},
+        // A part-filled magazine, so that no automatic reload refills it in the frames after start.
+        SetupCase{"TouchLeavesTheSecondGun",
+                  [](WeaponBehavior& w) {
+                      w.secondpistol = true;
+                      w.bulletsLeft = 5;
+                  },
+                  5, 30, 150, true},
         SetupCase{"TouchLeavesWeaponsWithoutMagazine",
                   [](WeaponBehavior& w) {
                       w.doReload = false;

@@ -646,6 +646,7 @@ constexpr float kClimbLowerMelee = -1.4f;
 constexpr float kOffhandPullSpeedUp = 1.25f;
 constexpr float kShotgunFlagDelay = 1.0f;
 constexpr float kShellPitchLow = 0.95f;
+constexpr float kSameFrame = 1e-4f;  // seconds: two stamps of one frame may differ by rounding
 constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47", "CameraReloadPistol",
                                               "CameraReloadSingle", "CameraSwitch"};
 
@@ -704,8 +705,10 @@ bool WeaponBehavior::ReloadInterrupted(bool fireHeld) const {
     const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
     if (!w) return false;
     const bool sprinting = w->sprintActive && w->moving && !w->sprintReload && !w->cancelSprint && !fireHeld;
+    // The next shell falls due in the very frame its reload time has passed, and the routine runs after
+    // this check; so the check takes that frame itself, or a held trigger would never get its turn.
     const bool shellsWanted = fireHeld && shellWeapon() && bulletsReloaded >= 2 * bulletsToReload &&
-                              Time::time() - reloadEndTime > reloadTime;
+                              Time::time() - reloadEndTime >= reloadTime - kSameFrame;
     return sprinting || shellsWanted || w->hideWeapon;
 }
 
@@ -853,6 +856,14 @@ bool WeaponBehavior::ReloadMayStart(bool fireHeld) const {
 
 void WeaponBehavior::ReadReloadButton(bool fireHeld) {
     if (!(InputComponent && InputComponent->reloadPress) || !ReloadMayStart(fireHeld)) return;
+    // A reload press ends a sprint that does not allow reloading. The walker reads the press only on its
+    // next physics step, by which time the sprint would already have undone this reload, so the weapon ends
+    // the sprint itself.
+    FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (w && w->sprintActive && !w->sprintReload) {
+        w->sprintActive = false;
+        w->cancelSprint = true;
+    }
     sprintReloadState = true;
     StartRoutine("Reload", Reload());
 }

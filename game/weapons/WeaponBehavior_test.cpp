@@ -685,3 +685,62 @@ INSTANTIATE_TEST_SUITE_P(Weapon, DrawAndRelease,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// R during a sprint ends the sprint and reloads; the reload is not undone by the sprint it ended.
+TEST_F(SightedHandlingTest, ReloadPressEndsASprintAndReloads) {
+    Arm([](WeaponBehavior& w) {
+        w.bulletsLeft = 5;
+        w.ammo = 20;
+    });
+    Hold(KeyCode::W, true);
+    Press(KeyCode::LeftShift, 0.1f);  // a tap keeps the sprint going while moving forward
+    Seconds(0.5f);
+    ASSERT_TRUE(walker->sprintActive);
+    Press(KeyCode::R);
+    EXPECT_FALSE(walker->sprintActive);
+    EXPECT_TRUE(reloading());
+    Seconds(2.0f);
+    Hold(KeyCode::W, false);
+    EXPECT_EQ(gun->bulletsLeft, 12);
+    EXPECT_EQ(gun->ammo, 13);
+}
+
+// Fire held through a shell reload stops it once two shells are in and a reload time has passed since the
+// last one; the magazine is then not filled to the top.
+TEST_F(SightedHandlingTest, FireHeldStopsAShellReloadAfterTwoShells) {
+    Arm([](WeaponBehavior& w) {
+        w.bulletsPerClip = 8;
+        w.bulletsToReload = 1;
+        w.bulletsLeft = 2;
+        w.ammo = 10;
+        w.reloadTime = 0.5f;
+    });
+    Press(KeyCode::R);
+    Input::SetScriptedMouseButton(0, true);
+    Seconds(0.7f);
+    EXPECT_TRUE(reloading()) << "two shells are in, but the last came less than a reload time ago";
+    const float stopped = 0.7f + Until([&] { return !reloading(); }, 1.5f);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_NEAR(stopped, 1.0f, 0.05f);
+    EXPECT_FALSE(reloading());
+    EXPECT_EQ(gun->bulletsReloaded, 0);
+    EXPECT_EQ(gun->ammo, 8) << "two shells went in, the third step gave way to the trigger";
+    EXPECT_LT(gun->bulletsLeft, 4) << "and the held trigger fired";
+}
+
+// The weapon is pulled back by its recoil for a tenth of a second after a shot, then returns.
+TEST_F(SightedHandlingTest, RecoilPullsTheWeaponBackBriefly) {
+    Arm();
+    Ironsights* sights = hub->IronsightsComponent.get();
+    Input::SetScriptedMouseButton(0, true);
+    Frames(2);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_FLOAT_EQ(sights->zPosRecNext, gun->kickBackAmtUnzoom);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(sights->zPosRecNext, 0.0f);
+}
+
+}  // namespace

@@ -29,7 +29,6 @@ def main():
     write("sights_down1", noise(rng, 0.15, 900, 0.02, 0.05, highpass=150))
     write("melee_swing1", noise(rng, 0.3, 700, 0.08, 0.08, highpass=120))
     write("dry_click1", click(rng, 6000))
-    write("bow_pull1", noise(rng, 0.6, 500, 0.3, 0.2, highpass=80))
 
 
 if __name__ == "__main__":

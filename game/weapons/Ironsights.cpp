@@ -75,6 +75,26 @@ constexpr float kDepthBobScale = 0.003f;
 constexpr float kAimSideDivisor = 1.5f;
 constexpr float kStrafeShift = 0.1f;
 constexpr float kLeanShift = 60.0f;
+// Idle sway amplitudes: aiming, swimming, otherwise.
+constexpr float kIdleSwayAim = 0.0005f;
+constexpr float kIdleSwaySwim = 0.003f;
+constexpr float kIdleSway = 0.0012f;
+// Height and side dips of the hip pose.
+constexpr float kLowStillDip = -0.005f;
+constexpr float kLowSideShift = -0.0125f;
+constexpr float kWalkDip = -0.008f;
+constexpr float kLowWalkDip = -0.01f;
+constexpr float kSprintInterruptedDip = -0.01f;
+// The weapon's jump: up while rising, down while falling, a little down when aiming.
+constexpr float kJumpRise = 0.015f;
+constexpr float kJumpFall = -0.025f;
+constexpr float kJumpAimed = -0.01f;
+// Extra sway of the crawl bob: pistols, long weapons.
+constexpr float kProneSwayPistolX = 1.5f;
+constexpr float kProneSwayPistolY = 2.5f;
+constexpr float kProneSwayRifleX = 3.5f;
+constexpr float kProneSwayRifleY = 4.5f;
+constexpr float kSprintRunSide = 2.0f;
 
 // A divisor from the scene; zero would turn the bob into infinities.
 float Divisor(float d) {
@@ -186,18 +206,18 @@ void Ironsights::StandingPose(float dt) {
     sprintBob = kSprintBobStill;
     const bool low = walker.crouched || walker.midPos < kStandingTall * walker.standingCamHeight;
     if (!reloading && !zoomed() && low) {
-        bobMove = -0.005f;
-        sideMove = -0.0125f;
+        bobMove = kLowStillDip;
+        sideMove = kLowSideShift;
     } else {
         bobMove = sideMove = 0.0f;
     }
-    float c = 0.0012f;
+    float c = kIdleSway;
     float s = w.idleSwayAmt;
     if (zoomed() && w.meleeSwingDelay == 0.0f) {
-        c = 0.0005f;
+        c = kIdleSwayAim;
         s = w.zoomIdleSwayAmt;
     } else if (walker.swimming) {
-        c = 0.003f;
+        c = kIdleSwaySwim;
         s = w.swimIdleSwayAmt;
     }
     const float t = Time::time();
@@ -231,7 +251,7 @@ void Ironsights::SprintPose(float dt) {
     if (w.cancelSprint || (reloading && !w.sprintReload) || w.fallingDistance >= kFallForWalkPose ||
         w.jumping) {
         gunRunSide = gunRunUp = 1.0f;
-        bobMove = -0.01f;
+        bobMove = kSprintInterruptedDip;
         nextFov = defaultFov;
         if (!w.prone) switchMove = 0.0f;
         return;
@@ -240,7 +260,7 @@ void Ironsights::SprintPose(float dt) {
     if (!reloading) {
         weaponSprintXPositionAmt =
             Mathf::MoveTowards(weaponSprintXPositionAmt, weapon.weaponSprintXPosition, kSprintShiftRate * dt);
-        gunRunSide = 2.0f;
+        gunRunSide = kSprintRunSide;
         horizontalGunPosAmt = weapon.weaponUnzoomXPosition + weaponSprintXPositionAmt;
         if (gunRunUp < kRunUpMax) gunRunUp += kRunUpRate * dt;
         sideMove = 0.0f;
@@ -270,8 +290,8 @@ void Ironsights::WalkingPose(float dt) {
     } else {
         sprintBob = kSprintBobWalk;
         const bool tall = !w.crouched && w.midPos >= kStandingTall * w.standingCamHeight;
-        bobMove = tall ? -0.008f : -0.01f;
-        sideMove = tall ? 0.0f : -0.0125f;
+        bobMove = tall ? kWalkDip : kLowWalkDip;
+        sideMove = tall ? 0.0f : kLowSideShift;
     }
 }
 
@@ -285,8 +305,8 @@ void Ironsights::BobScales() {
     sprintBobAmtY = sprintBob / Divisor(y);
     if (w.allowProne && w.prone && w.moving && w.midPos <= w.crouchingCamHeight) {
         const bool pistol = weapon.PistolSprintAnim;
-        proneSwayX = pistol ? 1.5f : 3.5f;
-        proneSwayY = pistol ? 2.5f : 4.5f;
+        proneSwayX = pistol ? kProneSwayPistolX : kProneSwayRifleX;
+        proneSwayY = pistol ? kProneSwayPistolY : kProneSwayRifleY;
     } else {
         proneSwayX = proneSwayY = 1.0f;
     }
@@ -316,9 +336,9 @@ void Ironsights::JumpMove() {
         return;
     }
     if (zoomed())
-        jumpmove = -0.01f;
+        jumpmove = kJumpAimed;
     else
-        jumpmove = Time::time() - w.airTime < kJumpRiseTime ? 0.015f : -0.025f;
+        jumpmove = Time::time() - w.airTime < kJumpRiseTime ? kJumpRise : kJumpFall;
 }
 
 float Ironsights::SprintClipTime() const {

@@ -646,6 +646,8 @@ constexpr float kClimbLowerMelee = -1.4f;
 constexpr float kOffhandPullSpeedUp = 1.25f;
 constexpr float kShotgunFlagDelay = 1.0f;
 constexpr float kShellPitchLow = 0.95f;
+constexpr int kFirstRifleSlot = 5;  // slots 5 to 7 reload with the rifle's camera move
+constexpr int kLastRifleSlot = 7;
 constexpr float kSameFrame = 1e-4f;  // seconds: two stamps of one frame may differ by rounding
 constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47", "CameraReloadPistol",
                                               "CameraReloadSingle", "CameraSwitch"};
@@ -1035,9 +1037,10 @@ void WeaponBehavior::StartReloadClips() {
         otherfx->volume = 1.0f;
         otherfx->Play();
     }
-    const char* camClip = PistolSprintAnim                         ? "CameraReloadPistol"
-                          : weaponNumber >= 5 && weaponNumber <= 7 ? "CameraReloadAK47"
-                                                                   : "CameraReloadMP5";
+    const bool rifle = weaponNumber >= kFirstRifleSlot && weaponNumber <= kLastRifleSlot;
+    const char* camClip = PistolSprintAnim ? "CameraReloadPistol"
+                          : rifle          ? "CameraReloadAK47"
+                                           : "CameraReloadMP5";
     RestartClip(CameraAnimationComponent.get(), camClip, 1.0f, kClipFade);
     RestartClip(WeaponAnimationComponent.get(), "Reload", reloadAnimSpeed, kClipFade);
 }

@@ -505,9 +505,7 @@ void FPSRigidBodyWalker::UpdateSprintCancels() {
 }
 
 bool FPSRigidBodyWalker::WeaponStartsReload() const {
-    // WeaponBehavior has no reload check yet (it comes with the weapons' reload); until then a reload
-    // press never cancels a sprint.
-    return false;
+    return WeaponBehaviorComponent && WeaponBehaviorComponent->CheckForReload();
 }
 
 bool FPSRigidBodyWalker::ThirdPersonChoice() const {

@@ -50,4 +50,15 @@ class GunSway : public Behaviour {
     float swayVal = 0.0f;
     bool dzAiming = false;
     float zDamp = 0.0f;
+
+    static constexpr float kHoldAfterLook = 0.2f;  // seconds (times the time scale) the offsets hold still
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void SetSwing(const WeaponBehavior& w, float dt);
+    void FollowCamera(float dt);
+    void SwayBehindTurns(float dt);
+    void ApplyRotation(const WeaponBehavior& w, float dt);
 };

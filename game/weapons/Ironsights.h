@@ -143,4 +143,39 @@ class Ironsights : public Behaviour {
     float gunPosUp = 0.0f;
     float gunPosSide = 0.0f;
     Ref<AudioSource> aSource;
+
+    static constexpr float kAimFovSmoothing = 0.09f;     // seconds to the eye; the hip pose takes 0.18
+    static constexpr float kGunLoweredClipTime = 0.35f;  // the sprint clip past this keeps the hip pose
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void FindLinks();
+    void SmoothPosition(float sdt);
+    void SmoothFieldOfView(float sdt);
+    void RecoilPullBack();
+    void StandingPose(float dt);
+    void MovingPose(float dt);
+    bool SprintPoseConsidered() const;
+    void SprintPose(float dt);
+    void WalkingPose(float dt);
+    void BobScales();
+    void TiltAroundPivot(float sdt);
+    void JumpMove();
+    float SprintClipTime() const;
+    bool AimPoseWanted() const;
+    void AimPose(float dt, float sdt);
+    void HipPose(float dt, float sdt);
+    bool SprintBobWanted() const;
+    void SprintBob(float sdt, float j);
+    void StateBob(float sdt);
+    void FollowBob(float toG, float toH, float pitch, float roll, float yaw, float sdt);
+    void SetBobSpeeds(float speed, bool slowerInWater);
+    void OutputBob(float sdt, float verticalAmt, float horizontalAmt);
+    void HipPosition(float j, bool walkBobOnDepth);
+    void PlaySightsSound(bool up);
+    float BobX(float j) const;
+    float BobY(float j) const;
+    bool zoomed() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
@@ -283,11 +284,13 @@ void WeaponBehavior::Update() {
         UpdateShotOrigin(true);
         FeedAmmoText();
         if (!unarmed && FPSPlayerComponent && FPSPlayerComponent->hitPoints >= 1.0f) {
+            UpdateReadinessAndReload(fireHeld);
             DryClick(fireHeld);
             SwitchFireMode(InputComponent &&
                            (InputComponent->fireModePress || InputComponent->xboxDpadUpPress));
             if (Time::time() - shootStartTime > fireRate + kShootingWindow) bulletsJustFired = 0;
         }
+        if (!unarmed) UpdateSprintClip();
     }
     FollowTimeScaleWithPitch();
     if (Time::timeScale() <= 0.0f || unarmed) return;
@@ -296,6 +299,7 @@ void WeaponBehavior::Update() {
         return;
     }
     FadeMuzzleFlash();
+    UpdateHandlingInput(fireHeld);
     PullTrigger(fireHeld);
     if (Time::time() - shootStartTime > kShootingWindow) shooting = false;
     SmoothGunAngles();
@@ -528,7 +532,10 @@ Routine WeaponBehavior::FireOneShot() {
         TakeCartridge();
         if (burstFire && !semiAuto) ++burstShotsFired;
     }
-    for (int pellet = 0; pellet < projectileCount; ++pellet) CastPellet();
+    for (int pellet = 0; pellet < projectileCount; ++pellet) {
+        CastPellet();
+        if (meleeActive) break;  // a quick melee is one swing
+    }
 }
 
 void WeaponBehavior::TakeCartridge() {
@@ -577,6 +584,10 @@ void WeaponBehavior::CastPellet() {
             ? hit.point
             : cam + aim * kMissDistance;
     lookDirection = (target - chest).normalized();
+    if (meleeSwingDelay != 0.0f || meleeActive) {
+        CastMeleeRay();
+        return;
+    }
     if (projectilePoolIndex != 0 && !meleeActive) return;  // pooled projectiles arrive with the arrows
     if (thirdPerson) {
         if (Physics::Raycast(chest, lookDirection, hit, range, bulletMask)) HitObject(hit, lookDirection);
@@ -847,4 +858,503 @@ void WeaponBehavior::FadeMuzzleFlash() {
         muzzleLightComponent->intensity -= muzzleLightReduction * Time::deltaTime();
         if (muzzleLightComponent->intensity <= 0.0f) muzzleLightComponent->SetEnabled(false);
     }
+}
+
+// ---- Readiness, reload, quick melee and pull-and-release ----
+
+namespace {
+
+constexpr float kForgottenTime = -16.0f;  // a time stamp that lies well before any real event
+constexpr float kClipFade = 0.35f;
+constexpr float kInstantFade = 0.001f;
+constexpr float kReleaseFireFade = 0.15f;
+constexpr float kCameraSwitchFade = 0.1f;
+constexpr float kNeutralSpeed = 1.5f;
+constexpr float kBackwardReloadSpeed = -1.5f;  // an undone reload plays its clip back, faster
+constexpr float kRifleSprintSpeed = 2.0f;
+constexpr float kPistolSprintSpeed = 4.0f;
+constexpr float kSprintPoseFall = 0.75f;
+constexpr float kSprintAbortInput = 0.75f;
+constexpr float kClimbLowerFirearm = -0.4f;
+constexpr float kClimbLowerMelee = -1.4f;
+constexpr float kOffhandPullSpeedUp = 1.25f;
+constexpr float kShotgunFlagDelay = 1.0f;
+constexpr float kShellPitchLow = 0.95f;
+constexpr int kFirstRifleSlot = 5;  // slots 5 to 7 reload with the rifle's camera move
+constexpr int kLastRifleSlot = 7;
+constexpr float kSameFrame = 1e-4f;  // seconds: two stamps of one frame may differ by rounding
+constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47", "CameraReloadPistol",
+                                              "CameraReloadSingle", "CameraSwitch"};
+
+AnimationState* StateOf(Animation* anim, std::string_view name) {
+    return anim ? anim->GetState(name) : nullptr;
+}
+
+// Rewinds a clip, gives it `speed` and fades it in; a clip the model lacks is skipped.
+void RestartClip(Animation* anim, std::string_view name, float speed, float fade,
+                 PlayMode mode = PlayMode::StopSameLayer) {
+    AnimationState* state = StateOf(anim, name);
+    if (!state) return;
+    anim->Rewind(name);
+    state->SetSpeed(speed);
+    anim->CrossFade(name, fade, mode);
+}
+
+void SetClipTime(Animation* anim, std::string_view name, float normalized) {
+    if (AnimationState* state = StateOf(anim, name)) state->SetNormalizedTime(normalized);
+}
+
+}  // namespace
+
+bool WeaponBehavior::grenadeSlot() const {
+    return PlayerWeaponsComponent && weaponNumber == PlayerWeaponsComponent->grenadeWeapon;
+}
+
+void WeaponBehavior::ClearOtherSound() {
+    if (!otherfx) return;
+    otherfx->Stop();
+    otherfx->clip = nullptr;
+}
+
+void WeaponBehavior::TakeFromReserve(int wanted) {
+    const int taken = std::clamp(wanted, 0, std::max(ammo, 0));
+    bulletsLeft += taken;
+    ammo -= taken;
+}
+
+// Frame step, before the dry click: the last-shell tail, the reload supervision and the readiness.
+void WeaponBehavior::UpdateReadinessAndReload(bool fireHeld) {
+    lastReload = reloadLastStartTime + reloadLastTime > Time::time();
+    if (doReload && !meleeActive) SuperviseReload(fireHeld);
+    UpdateReadiness(fireHeld);
+}
+
+void WeaponBehavior::SuperviseReload(bool fireHeld) {
+    if (ReloadInterrupted(fireHeld)) {
+        if (reloading()) InterruptReload();
+        return;
+    }
+    AutoReload();
+}
+
+bool WeaponBehavior::ReloadInterrupted(bool fireHeld) const {
+    const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (!w) return false;
+    const bool sprinting = w->sprintActive && w->moving && !w->sprintReload && !w->cancelSprint && !fireHeld;
+    // The next shell falls due in the very frame its reload time has passed, and the routine runs after
+    // this check; so the check takes that frame itself, or a held trigger would never get its turn.
+    const bool shellsWanted = fireHeld && shellWeapon() && bulletsReloaded >= 2 * bulletsToReload &&
+                              Time::time() - reloadEndTime >= reloadTime - kSameFrame;
+    return sprinting || shellsWanted || w->hideWeapon;
+}
+
+void WeaponBehavior::InterruptReload() {
+    const float now = Time::time();
+    IronsightsComponent->reloading = false;
+    StopRoutine("Reload");
+    if (shellWeapon()) {
+        reloadStartTime = reloadEndTime = reloadLastStartTime = kForgottenTime;
+        bulletsReloaded = 0;
+        if (AnimationState* neutral = StateOf(WeaponAnimationComponent.get(), "Neutral")) {
+            neutral->SetSpeed(kNeutralSpeed);
+            WeaponAnimationComponent->Play("Neutral");
+        }
+    }
+    for (const char* clip : kCameraReloadClips) SetClipTime(CameraAnimationComponent.get(), clip, 1.0f);
+    // Past half way the hands have the new magazine in: the reload counts.
+    if (magazineWeapon() && reloadStartTime + 0.5f * reloadTime < now && !sprintReloadState) {
+        bulletsNeeded = bulletsPerClip - bulletsLeft;
+        TakeFromReserve(bulletsNeeded);
+        sprintReloadState = true;
+        return;
+    }
+    ClearOtherSound();
+    if (magazineWeapon())
+        RestartClip(WeaponAnimationComponent.get(), "Reload", kBackwardReloadSpeed * reloadAnimSpeed,
+                    kClipFade);
+}
+
+void WeaponBehavior::AutoReload() {
+    const float now = Time::time();
+    const bool sprintReload = FPSWalkerComponent && FPSWalkerComponent->sprintReload;
+    const bool switching = PlayerWeaponsComponent && PlayerWeaponsComponent->switching;
+    if (bulletsLeft > 0 || now - shootStartTime <= fireRate || !(canShoot || sprintReload) || !doReload ||
+        ammo < 1 || reloading() || switching || startTime + readyTimeAmt >= now)
+        return;
+    StartReload();
+    if (AnimationState* ready = StateOf(WeaponAnimationComponent.get(), "Ready"))
+        ready->SetSpeed(readyAnimSpeed);
+}
+
+void WeaponBehavior::StartReload() {
+    StartRoutine("Reload", Reload());
+    if (magazineWeapon())
+        if (AnimationState* clip = StateOf(WeaponAnimationComponent.get(), "Reload"))
+            clip->SetSpeed(reloadAnimSpeed);
+}
+
+void WeaponBehavior::UpdateReadiness(bool fireHeld) {
+    FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (!w) return;
+    if (w->hideWeapon) {
+        fireOnReleaseState = releaseAnimState = pullAnimState = false;
+        fireHoldTimer = fireHoldMult = 0.0f;
+        hideAnimState = true;
+        if (w->climbing && w->lowerGunForClimb) {
+            if (IronsightsComponent)
+                IronsightsComponent->climbMove =
+                    meleeSwingDelay == 0.0f ? kClimbLowerFirearm : kClimbLowerMelee;
+            sprintState = false;
+            canShoot = false;
+        } else {
+            RecoverFromSprintPose();
+            canShoot = true;
+        }
+        return;
+    }
+    if (hideAnimState) {
+        if (StateOf(WeaponAnimationComponent.get(), "Ready")) {
+            WeaponAnimationComponent->CrossFade("Ready", kInstantFade, PlayMode::StopAll);
+            SetClipTime(WeaponAnimationComponent.get(), "Ready", 1.0f);
+        }
+        hideAnimState = false;
+    }
+    if (IronsightsComponent) IronsightsComponent->climbMove = 0.0f;
+    const bool considered =
+        (w->sprintActive || w->prone) && (!reloading() || w->sprintReload) && !w->crouched;
+    if (considered && !SprintPoseRefused(fireHeld)) {
+        if (MovingForSprintPose()) {
+            sprintState = false;
+            canShoot = false;
+        } else {
+            RecoverFromSprintPose();
+            canShoot = true;
+        }
+        return;
+    }
+    RecoverFromSprintPose();
+    sprintReloadState = false;
+    canShoot = true;
+}
+
+bool WeaponBehavior::SprintPoseRefused(bool fireHeld) const {
+    const FPSRigidBodyWalker& w = *FPSWalkerComponent;
+    return (zoomed() && meleeSwingDelay == 0.0f) || w.cancelSprint || (!w.grounded && w.jumping) ||
+           w.fallingDistance > kSprintPoseFall || (fireHeld && !w.prone);
+}
+
+bool WeaponBehavior::MovingForSprintPose() const {
+    const FPSRigidBodyWalker& w = *FPSWalkerComponent;
+    return (vertical != 0.0f && w.forwardSprintOnly) || (w.moving && !w.forwardSprintOnly) ||
+           (horizontal != 0.0f && w.prone);
+}
+
+// Leaving the sprint pose starts the recovery that the shot gate waits out.
+void WeaponBehavior::RecoverFromSprintPose() {
+    if (sprintState) return;
+    recoveryTime = Time::time();
+    sprintState = true;
+}
+
+void WeaponBehavior::UpdateSprintClip() {
+    AnimationState* clip =
+        StateOf(AnimationComponent.get(), PistolSprintAnim ? "PistolSprinting" : "RifleSprinting");
+    const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (!clip || !w) return;
+    const bool risingFromProne = w->midPos < w->standingCamHeight && w->proneRisen;
+    const bool forward = !canShoot && !w->hideWeapon && !w->crouched && !w->cancelSprint &&
+                         !risingFromProne && !reloading() && w->moving;
+    if (forward == sprintAnimState) return;
+    if (PlayerWeaponsComponent) PlayerWeaponsComponent->sprintSwitchTime = Time::time();
+    const float speed = PistolSprintAnim ? kPistolSprintSpeed : kRifleSprintSpeed;
+    if (forward) {
+        if (clip->normalizedTime() < 0.0f) clip->SetNormalizedTime(0.0f);
+        clip->SetSpeed(speed);
+    } else {
+        if (clip->normalizedTime() > 1.0f) clip->SetNormalizedTime(1.0f);
+        clip->SetSpeed(-speed);
+    }
+    AnimationComponent->CrossFade(clip->name(), kClipFade);
+    sprintAnimState = forward;
+}
+
+// Frame step, before the trigger: the reload button, the draw and release, the quick melee.
+void WeaponBehavior::UpdateHandlingInput(bool fireHeld) {
+    ReadReloadButton(fireHeld);
+    if (fireOnRelease) PullAndRelease(fireHeld);
+    QuickMelee();
+}
+
+bool WeaponBehavior::ReloadMayStart(bool fireHeld) const {
+    return !reloading() && ammo >= 1 && doReload && bulletsLeft < bulletsPerClip &&
+           Time::time() - shootStartTime > fireRate && !fireHeld;
+}
+
+void WeaponBehavior::ReadReloadButton(bool fireHeld) {
+    if (!(InputComponent && InputComponent->reloadPress) || !ReloadMayStart(fireHeld)) return;
+    // A reload press ends a sprint that does not allow reloading. The walker reads the press only on its
+    // next physics step, by which time the sprint would already have undone this reload, so the weapon ends
+    // the sprint itself.
+    FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (w && w->sprintActive && !w->sprintReload) {
+        w->sprintActive = false;
+        w->cancelSprint = true;
+    }
+    sprintReloadState = true;
+    StartRoutine("Reload", Reload());
+}
+
+bool WeaponBehavior::CheckForReload() {
+    const bool fireHeld = InputComponent && InputComponent->fireHold;
+    if (!ReloadMayStart(fireHeld)) return false;
+    sprintReloadState = true;
+    StartRoutine("Reload", Reload());
+    return true;
+}
+
+void WeaponBehavior::reloadddd() {
+    RestartClip(WeaponAnimationComponent.get(), "Reload", reloadAnimSpeed, kClipFade);
+}
+
+bool WeaponBehavior::Drawing(bool fireHeld) const {
+    const PlayerWeapons* pw = PlayerWeaponsComponent.get();
+    const float now = Time::time();
+    if (ammo < 1 || meleeActive || (pw && pw->displayingGrenade)) return false;
+    if (FPSWalkerComponent && FPSWalkerComponent->holdingObject) return false;
+    const bool offhand = pw && pw->offhandThrowActive;
+    const bool pulled = (fireHeld && !offhand) || (grenadeSlot() && pw->pullGrenadeState);
+    return pulled && now - shootStartTime > fireRate && releaseTimer + releaseTime < now;
+}
+
+void WeaponBehavior::PullAndRelease(bool fireHeld) {
+    const float now = Time::time();
+    if (Drawing(fireHeld)) {
+        if (fireHoldTimer < maxHoldTime) {
+            fireHoldTimer += Time::deltaTime();
+            fireHoldMult = maxHoldTime > 0.0f ? std::min(fireHoldTimer / maxHoldTime, 1.0f) : 1.0f;
+        }
+        if (!pullAnimState && !releaseAnimState) StartPull();
+        PlayerWeapons* pw = PlayerWeaponsComponent.get();
+        if (pw && grenadeSlot() && pw->pullGrenadeState && !(InputComponent && InputComponent->grenadeHold))
+            pw->pullGrenadeState = false;
+    } else if (fireOnReleaseState && now - pullTimer >= pullTime && startTime + readyTimeAmt < now) {
+        Release();
+    }
+    if (fireOnReleaseState || releaseTimer + releaseTime >= now) return;
+    if (releaseAnimState) {
+        if (!(doReload && reloading())) {
+            doReleaseFire = true;
+            if (otherfx) otherfx->Stop();
+        }
+        releaseAnimState = false;
+        PlayerWeapons* pw = PlayerWeaponsComponent.get();
+        if (pw && pw->offhandThrowActive && grenadeSlot()) pw->grenadeThrownState = true;
+    }
+}
+
+void WeaponBehavior::StartPull() {
+    Animation* model = WeaponAnimationComponent.get();
+    if (AnimationState* pull = StateOf(model, "Pull")) {
+        pull->SetLayer(1);
+        const bool offhand = PlayerWeaponsComponent && PlayerWeaponsComponent->offhandThrowActive;
+        RestartClip(model, "Pull", PullAnimSpeed * (offhand ? kOffhandPullSpeedUp : 1.0f), kClipFade);
+    }
+    Animation* cam = CameraAnimationComponent.get();
+    if (doCamPullAnim1) RestartClip(cam, "CameraMeleeSwingRight", CamPullAnim1speed, kClipFade);
+    if (doCamPullAnim2) RestartClip(cam, "CameraSwitch", CamPullAnim2speed, kCameraSwitchFade);
+    if (otherfx && pullSnd) otherfx->PlayOneShot(pullSnd.get(), 1.0f);
+    pullTimer = Time::time();
+    pullAnimState = releaseAnimState = fireOnReleaseState = true;
+    doReleaseFire = false;
+}
+
+void WeaponBehavior::Release() {
+    pullAnimState = false;
+    releaseTimer = Time::time();
+    if (!(doReload && reloading())) {
+        Animation* model = WeaponAnimationComponent.get();
+        if (AnimationState* fire = StateOf(model, "Fire")) {
+            fire->SetTime(0.0f);
+            fire->SetLayer(1);
+            RestartClip(model, "Fire", fireAnimSpeed, kReleaseFireFade, PlayMode::StopAll);
+        }
+        Animation* cam = CameraAnimationComponent.get();
+        if (doCamReleaseAnim1) RestartClip(cam, "CameraMeleeSwingRight", CamReleaseAnim1speed, kClipFade);
+        if (doCamReleaseAnim2) RestartClip(cam, "CameraSwitch", CamReleaseAnim2speed, kCameraSwitchFade);
+    }
+    fireOnReleaseState = false;
+}
+
+void WeaponBehavior::QuickMelee() {
+    // The swing ends on time whatever the player does meanwhile (looking down, picking something up).
+    if (meleeActive && lastMeleeTime + meleeAttackTime < Time::time()) EndMelee();
+    if (!offhandMeleeAttack || (FPSWalkerComponent && FPSWalkerComponent->holdingObject)) return;
+    const float pitch = MouseLookComponent ? MouseLookComponent->inputY : 0.0f;
+    if (pitch <= kMeleePitchLimit && !allowDownwardMelee) return;
+    if (MeleeMayBegin()) BeginMelee();
+}
+
+bool WeaponBehavior::MeleeMayBegin() const {
+    const InputControl* in = InputComponent.get();
+    if (!in) return false;
+    const bool emptyFirearm = meleeIfNoAmmo && meleeSwingDelay == 0.0f && ammo == 0 && bulletsLeft == 0;
+    const bool pressed = in->meleePress || (emptyFirearm && in->firePress);
+    const float now = Time::time();
+    const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    const bool crawling = w && w->prone && w->moving;
+    const bool offhand = PlayerWeaponsComponent && PlayerWeaponsComponent->offhandThrowActive;
+    return pressed && !meleeActive && now - shootStartTime > fireRate &&
+           lastMeleeTime + meleeAttackTime < now && !offhand && fireHoldMult == 0.0f &&
+           startTime + readyTimeAmt < now && !crawling && !burstState;
+}
+
+void WeaponBehavior::BeginMelee() {
+    meleeActive = true;
+    nextFireTime = lastFireTime = 0.0;
+    lastMeleeTime = Time::time();
+    meleeBlendState = true;
+    StopRoutine("Reload");
+    if (IronsightsComponent) IronsightsComponent->reloading = false;
+    ClearOtherSound();
+    Animation* cam = CameraAnimationComponent.get();
+    if (StateOf(cam, "Reload")) cam->Rewind("Reload");
+    SetClipTime(WeaponAnimationComponent.get(), "Reload", 1.0f);
+    SetClipTime(WeaponAnimationComponent.get(), "Fire", 1.0f);
+    for (const char* clip : {"CameraReloadAK47", "CameraReloadPistol", "CameraReloadMP5"})
+        if (StateOf(cam, clip)) cam->Rewind(clip);
+    Fire();
+}
+
+void WeaponBehavior::EndMelee() {
+    meleeActive = false;
+    if (!shellWeapon() || !meleeBlendState) return;
+    if (StateOf(WeaponAnimationComponent.get(), "Ready")) {
+        WeaponAnimationComponent->CrossFade("Ready", kClipFade);
+        SetClipTime(WeaponAnimationComponent.get(), "Ready", 1.0f);
+    }
+    meleeBlendState = false;
+}
+
+// One melee ray: from the camera along the swing in first person, along the view past the orbit distance in
+// third person.
+void WeaponBehavior::CastMeleeRay() {
+    rangeAmt = meleeActive ? offhandMeleeRange : range;
+    const Vector3 cam = mainCamTransform->position();
+    RaycastHit hit;
+    if (CameraControlComponent && CameraControlComponent->thirdPersonActive) {
+        const Vector3 forward = mainCamTransform->forward();
+        if (Physics::Raycast(cam, forward, hit, rangeAmt + CameraControlComponent->zoomDistance, bulletMask))
+            HitObject(hit, forward);
+        return;
+    }
+    if (Physics::Raycast(cam, direction + weaponLookDirection, hit, rangeAmt, bulletMask))
+        HitObject(hit, direction);
+}
+
+bool WeaponBehavior::ReloadAborts() const {
+    const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    const bool sprinting =
+        w && w->sprintActive &&
+        (std::fabs(horizontal) > kSprintAbortInput || std::fabs(vertical) > kSprintAbortInput) &&
+        !w->cancelSprint && !w->sprintReload;
+    return sprinting || (w && w->hideWeapon) || ammo <= 0;
+}
+
+Routine WeaponBehavior::ClearPlayerReloadFlag() {
+    if (weaponNumber == kShotgunSlot) co_await WaitForSeconds(kShotgunFlagDelay);
+    if (FPSPlayerComponent) FPSPlayerComponent->reload = false;
+}
+
+void WeaponBehavior::StartReloadClips() {
+    if (otherfx && reloadSnd) {
+        otherfx->clip = reloadSnd;
+        otherfx->volume = 1.0f;
+        otherfx->Play();
+    }
+    const bool rifle = weaponNumber >= kFirstRifleSlot && weaponNumber <= kLastRifleSlot;
+    const char* camClip = PistolSprintAnim ? "CameraReloadPistol"
+                          : rifle          ? "CameraReloadAK47"
+                                           : "CameraReloadMP5";
+    RestartClip(CameraAnimationComponent.get(), camClip, 1.0f, kClipFade);
+    RestartClip(WeaponAnimationComponent.get(), "Reload", reloadAnimSpeed, kClipFade);
+}
+
+Routine WeaponBehavior::Reload() {
+    if (meleeActive) co_return;
+    if (secondpistol) bulletsLeft += bulletsPerClip;
+    if (secondweapon)
+        if (WeaponBehavior* partner = secondweapon->GetComponent<WeaponBehavior>()) partner->reloadddd();
+    if (Time::timeSinceLevelLoad() <= kSceneSettleTime) co_return;
+    FPSPlayer* hub = FPSPlayerComponent.get();
+    if (hub) {
+        hub->reload = true;
+        if (!hub->ontaxi && hub->taxinocamera) hub->taxinocamera->SetActive(false);
+    }
+    if (ReloadAborts()) {
+        StartRoutine(ClearPlayerReloadFlag());
+        co_return;
+    }
+    if (hub) {
+        if (!hub->ontaxi && CameraControlComponent) {
+            CameraControlComponent->thirdPersonActive = hub->thirdperson;
+            if (VisibleBody* body = CameraControlComponent->VisibleBodyComponent.get())
+                body->gameObject()->SetActive(hub->thirdperson);
+        }
+        hub->zoomed = false;
+    }
+    if (magazineWeapon() && !rpg) StartReloadClips();
+    if (IronsightsComponent) IronsightsComponent->reloading = true;
+    reloadStartTime = Time::time();
+    burstState = false;
+    burstShotsFired = 0;
+    // The first shell goes in at once; a magazine and every later shell take the reload time.
+    if (magazineWeapon() || bulletsReloaded > 0) co_await WaitForSeconds(reloadTime);
+    bulletsNeeded = bulletsPerClip - bulletsLeft;
+    if (magazineWeapon()) {
+        if (IronsightsComponent) IronsightsComponent->reloading = false;
+        TakeFromReserve(bulletsNeeded);
+    } else if (bulletsNeeded <= 0) {
+        if (IronsightsComponent) IronsightsComponent->reloading = false;
+        bulletsReloaded = 0;
+        co_return;
+    } else {
+        LoadShells();
+    }
+    StartRoutine(ClearPlayerReloadFlag());
+}
+
+void WeaponBehavior::LoadShells() {
+    const int step = std::min(bulletsNeeded, bulletsToReload);
+    if (ammo < step) {
+        TakeFromReserve(ammo);
+    } else {
+        TakeFromReserve(step);
+        bulletsReloaded += bulletsToReload;
+    }
+    StartRoutine("Reload", Reload());
+    const bool moreToCome = bulletsToReload < bulletsNeeded && ammo > 0;
+    PlayShellSound(!moreToCome);
+    reloadEndTime = Time::time();
+}
+
+void WeaponBehavior::PlayShellSound(bool lastShell) {
+    AudioClip* sound = (lastShell ? reloadLastSnd : reloadSnd).get();
+    if (AnimationState* clip = StateOf(WeaponAnimationComponent.get(), "Reload"))
+        clip->SetSpeed(lastShell ? 1.0f : shellRldAnimSpeed);
+    if (lastShell) {
+        reloadLastStartTime = Time::time();
+        if (IronsightsComponent) IronsightsComponent->reloading = false;
+    }
+    if (otherfx) {
+        const float scale = Time::timeScale();
+        otherfx->clip = sound;
+        otherfx->volume = 1.0f;
+        otherfx->pitch = Random::Range(kShellPitchLow * scale, scale);
+        if (sound) otherfx->Play();
+    }
+    if (AnimationState* clip = StateOf(WeaponAnimationComponent.get(), "Reload")) {
+        WeaponAnimationComponent->Rewind("Reload");
+        WeaponAnimationComponent->CrossFade(clip->name(), kClipFade);
+    }
+    RestartClip(CameraAnimationComponent.get(), "CameraReloadSingle", 1.0f, kClipFade);
 }

@@ -425,4 +425,48 @@ class WeaponBehavior : public Behaviour {
     void HitBoss(GameObject& target, ExplosiveObject& boss);
     void HitAeroplane(GameObject& target, ExplosiveObject& plane);
     void PoliceStep();
+    // ---- Readiness, reload, quick melee and pull-and-release ----
+  public:
+    static constexpr float kMeleePitchLimit = -70.0f;  // below this look pitch only downward melee swings
+    static constexpr int kShotgunSlot = 4;             // its reload flag stays up a second longer
+
+    // Starts a reload when one may start now (the walker asks while sprinting); true when it did.
+    bool CheckForReload();
+    // Plays the model's reload clip; the partner gun of a pair runs it with this weapon's reload.
+    void reloadddd();
+    // One step of the reload: a whole magazine, or one shell step (the next step starts itself).
+    Routine Reload();
+
+  private:
+    void UpdateReadinessAndReload(bool fireHeld);
+    void SuperviseReload(bool fireHeld);
+    bool ReloadInterrupted(bool fireHeld) const;
+    void InterruptReload();
+    void AutoReload();
+    void UpdateReadiness(bool fireHeld);
+    bool SprintPoseRefused(bool fireHeld) const;
+    bool MovingForSprintPose() const;
+    void RecoverFromSprintPose();
+    void UpdateSprintClip();
+    void UpdateHandlingInput(bool fireHeld);
+    void ReadReloadButton(bool fireHeld);
+    bool ReloadMayStart(bool fireHeld) const;
+    void StartReload();
+    void PullAndRelease(bool fireHeld);
+    bool Drawing(bool fireHeld) const;
+    void StartPull();
+    void Release();
+    void QuickMelee();
+    bool MeleeMayBegin() const;
+    void BeginMelee();
+    void EndMelee();
+    void CastMeleeRay();
+    bool ReloadAborts() const;
+    void StartReloadClips();
+    void LoadShells();
+    void PlayShellSound(bool lastShell);
+    Routine ClearPlayerReloadFlag();
+    void TakeFromReserve(int wanted);
+    void ClearOtherSound();
+    bool grenadeSlot() const;
 };

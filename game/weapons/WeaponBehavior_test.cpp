@@ -6,7 +6,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/core/World.h"
+#include "game/weapons/Ironsights.h"
 #include "game/weapons/WeaponRigTesting.h"
 
 namespace {
@@ -64,8 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0, 1, 150},
         SetupCase{"TouchLoadsTheMagazine", [](WeaponBehavior&) {}, 999, 30, 150, true},
-        SetupCase{"TouchLeavesTheSecondGun", [](WeaponBehavior& w) { w.secondpistol = true; }, 0, 30, 150,
-                  true},
+        // A part-filled magazine, so that no automatic reload refills it in the frames after start.
+        SetupCase{"TouchLeavesTheSecondGun",
+                  [](WeaponBehavior& w) {
+                      w.secondpistol = true;
+                      w.bulletsLeft = 5;
+                  },
+                  5, 30, 150, true},
         SetupCase{"TouchLeavesWeaponsWithoutMagazine",
                   [](WeaponBehavior& w) {
                       w.doReload = false;
@@ -301,6 +312,435 @@ TEST_F(FiringTest, GunAnglesEaseTowardTheTarget) {
     EXPECT_LT(gun->gunAngles.x, 5.0f);
     Seconds(1.5f);
     EXPECT_NEAR(gun->gunAngles.x, 10.0f, 0.1f);
+}
+
+}  // namespace
+
+// ---- Readiness, reload, quick melee and pull-and-release ----
+
+namespace {
+
+constexpr int kHandSlot = 3;
+
+void AddEmptyClip(Animation* anim, const char* name) {
+    auto* clip = World::current().CreateAsset<AnimationClip>();
+    clip->SetName(name);
+    clip->SetLength(1.0f);
+    anim->AddClip(clip, name);
+}
+
+// A weapon in hand whose model has the reload, fire, ready and neutral clips and whose object has the two
+// sprint clips, on open ground.
+class HandlingTest : public WeaponRig {
+  protected:
+    void Arm(const std::function<void(WeaponBehavior&)>& configure = {}) {
+        BuildArmed({1, kHandSlot}, kSlots, [&] {
+            gun = behaviours[kHandSlot];
+            gun->bulletMask = LayerMask(kShotMask);
+            gun->bulletsPerClip = gun->bulletsToReload = 12;
+            gun->bulletsLeft = 12;
+            gun->ammo = 0;
+            GameObject* mesh = GameObject::Create("Model");
+            mesh->transform()->SetParent(gun->transform(), false);
+            model = mesh->AddComponent<Animation>();
+            for (const char* name : {"Reload", "Fire", "Ready", "Neutral"}) AddEmptyClip(model, name);
+            gun->weaponMesh = mesh;
+            sprintClips = gun->gameObject()->AddComponent<Animation>();
+            for (const char* name : {"RifleSprinting", "PistolSprinting"}) AddEmptyClip(sprintClips, name);
+            if (configure) configure(*gun);
+        });
+        PastStartLock();
+        ASSERT_EQ(weapons->currentWeapon, kHandSlot);
+    }
+    bool reloading() const { return hub->IronsightsComponent && hub->IronsightsComponent->reloading; }
+    // Steps frame by frame until `done` holds or `limit` seconds pass; the seconds it took.
+    float Until(const std::function<bool()>& done, float limit) {
+        const float start = Time::time();
+        while (!done() && Time::time() - start < limit) Frames(1);
+        return Time::time() - start;
+    }
+    void Sprint(bool on) {
+        Hold(KeyCode::W, on);
+        Hold(KeyCode::LeftShift, on);
+    }
+
+    WeaponBehavior* gun = nullptr;
+    Animation* model = nullptr;
+    Animation* sprintClips = nullptr;
+};
+
+// The rig has no sights of its own; the reload flag lives on them.
+class SightedHandlingTest : public HandlingTest {
+  protected:
+    void Arm(const std::function<void(WeaponBehavior&)>& configure = {}) {
+        HandlingTest::Arm([&](WeaponBehavior& w) {
+            player->AddComponent<Ironsights>();
+            if (configure) configure(w);
+        });
+    }
+};
+
+struct ReloadCase {
+    const char* name;
+    int perClip, step, left, ammo;
+    bool press;                // R is pressed; otherwise the weapon is left alone
+    int leftBeforeStep;        // just before the first reload time has passed
+    int leftAfter, ammoAfter;  // once every step is over
+};
+
+void PrintTo(const ReloadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReloadTable : public SightedHandlingTest, public ::testing::WithParamInterface<ReloadCase> {};
+
+// A magazine fills after the reload time; shells go in one per step, the first at once; a reload takes only
+// what the reserve has and never starts without one.
+TEST_P(ReloadTable, LoadsWhatTheWeaponTakes) {
+    const ReloadCase& c = GetParam();
+    constexpr float kReloadTime = 0.5f;
+    Arm([&](WeaponBehavior& w) {
+        w.bulletsPerClip = c.perClip;
+        w.bulletsToReload = c.step;
+        w.bulletsLeft = c.left;
+        w.ammo = c.ammo;
+        w.reloadTime = kReloadTime;
+    });
+    if (c.press) {
+        Press(KeyCode::R);  // two frames
+        Seconds(kReloadTime - 0.1f);
+        EXPECT_EQ(gun->bulletsLeft, c.leftBeforeStep);
+    }
+    Seconds(6.0f);
+    EXPECT_EQ(gun->bulletsLeft, c.leftAfter);
+    EXPECT_EQ(gun->ammo, c.ammoAfter);
+    EXPECT_FALSE(reloading());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weapon, ReloadTable,
+    ::testing::Values(ReloadCase{"MagazineWaitsItsReloadTime", 12, 12, 5, 20, true, 5, 12, 13},
+                      ReloadCase{"MagazineTakesWhatTheReserveHas", 12, 12, 5, 3, true, 5, 8, 0},
+                      ReloadCase{"FullMagazineIgnoresTheButton", 12, 12, 12, 20, true, 12, 12, 20},
+                      ReloadCase{"NoReserveNoReload", 12, 12, 0, 0, true, 0, 0, 0},
+                      ReloadCase{"EmptyMagazineReloadsItself", 12, 12, 0, 20, false, 0, 12, 8},
+                      ReloadCase{"FirstShellGoesInAtOnce", 8, 1, 2, 10, true, 3, 8, 4},
+                      ReloadCase{"ShellsStopWhenTheReserveRunsOut", 8, 1, 2, 3, true, 3, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two of eight shells and ten in reserve: the first at once, then one per reload time; the sixth plays the
+// last-shell sound and a seventh step finds the magazine full.
+TEST_F(SightedHandlingTest, ShellReloadStepsOnePerReloadTime) {
+    Arm([](WeaponBehavior& w) {
+        w.bulletsPerClip = 8;
+        w.bulletsToReload = 1;
+        w.bulletsLeft = 2;
+        w.ammo = 10;
+        w.reloadTime = 0.5f;
+    });
+    gun->reloadSnd = Clip("shell");
+    gun->reloadLastSnd = Clip("last shell");
+    std::vector<float> steps;
+    int seen = gun->bulletsLeft;
+    const float start = Time::time();
+    Hold(KeyCode::R, true);
+    while (Time::time() - start < 4.0f) {
+        Frames(1);
+        Hold(KeyCode::R, false);
+        if (gun->bulletsLeft != seen) {
+            steps.push_back(Time::time() - start);
+            seen = gun->bulletsLeft;
+        }
+    }
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_LT(steps[0], 0.05f) << "the first shell goes in at once";
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i] - steps[i - 1], 0.5f, 0.04f) << "step " << i;
+    EXPECT_EQ(gun->bulletsLeft, 8);
+    EXPECT_EQ(gun->ammo, 4);
+    EXPECT_EQ(gun->otherfx->clip.get(), gun->reloadLastSnd.get());
+    EXPECT_FALSE(reloading());
+    EXPECT_EQ(gun->bulletsReloaded, 0) << "the full-magazine step ends the chain";
+}
+
+struct InterruptCase {
+    const char* name;
+    float sprintAfter;  // seconds into a 2 s reload
+    int leftAfter;
+    bool playsBackwards;
+};
+
+void PrintTo(const InterruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReloadInterrupt : public SightedHandlingTest, public ::testing::WithParamInterface<InterruptCase> {};
+
+// Sprinting stops a magazine reload: past half of it the magazine is in, before half the old count stays and
+// the clip runs back. Either way nothing is loaded later.
+TEST_P(ReloadInterrupt, SprintDecidesByHalfTheReload) {
+    const InterruptCase& c = GetParam();
+    Arm([](WeaponBehavior& w) {
+        w.bulletsLeft = 5;
+        w.ammo = 20;
+        w.reloadTime = 2.0f;
+    });
+    Press(KeyCode::R);
+    ASSERT_TRUE(reloading());
+    Seconds(c.sprintAfter - 2.0f / kFps);
+    Sprint(true);
+    const float took = Until([&] { return !reloading(); }, 1.0f);
+    EXPECT_LT(took, 0.25f) << "sprinting interrupts the reload";
+    EXPECT_EQ(gun->bulletsLeft, c.leftAfter);
+    if (c.playsBackwards) {
+        EXPECT_FLOAT_EQ(model->GetState("Reload")->speed(), -1.5f * gun->reloadAnimSpeed);
+    }
+    Sprint(false);
+    Seconds(2.5f);
+    EXPECT_EQ(gun->bulletsLeft, c.leftAfter);
+    EXPECT_EQ(gun->bulletsLeft + gun->ammo, 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, ReloadInterrupt,
+                         ::testing::Values(InterruptCase{"PastHalfCompletes", 1.15f, 12, false},
+                                           InterruptCase{"BeforeHalfKeepsTheOldCount", 0.7f, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RecoveryCase {
+    const char* name;
+    bool pistolSprint;
+    float recovery;
+    float clipSpeed;
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SprintRecovery : public HandlingTest, public ::testing::WithParamInterface<RecoveryCase> {};
+
+// The sprint pose lowers the weapon; after the sprint the first shot waits the weapon's recovery time. The
+// sprint clip runs forward at its speed and back when the sprint ends.
+TEST_P(SprintRecovery, FirstShotWaitsTheRecovery) {
+    const RecoveryCase& c = GetParam();
+    Arm([&](WeaponBehavior& w) { w.PistolSprintAnim = c.pistolSprint; });
+    AnimationState* clip = sprintClips->GetState(c.pistolSprint ? "PistolSprinting" : "RifleSprinting");
+    Sprint(true);
+    Seconds(1.0f);
+    EXPECT_FALSE(gun->canShoot);
+    EXPECT_FLOAT_EQ(clip->speed(), c.clipSpeed);
+    Sprint(false);
+    Input::SetScriptedMouseButton(0, true);
+    const int before = gun->bulletsLeft;
+    const float wait = Until([&] { return gun->bulletsLeft < before; }, 1.5f);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_GE(wait, c.recovery);
+    EXPECT_LT(wait, c.recovery + 0.15f);
+    EXPECT_FLOAT_EQ(clip->speed(), -c.clipSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, SprintRecovery,
+                         ::testing::Values(RecoveryCase{"Rifle", false, 0.4f, 2.0f},
+                                           RecoveryCase{"Pistol", true, 0.2f, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Walking keeps the weapon ready.
+TEST_F(HandlingTest, WalkingKeepsTheWeaponReady) {
+    Arm();
+    Hold(KeyCode::W, true);
+    Seconds(1.0f);
+    EXPECT_TRUE(gun->canShoot);
+    Hold(KeyCode::W, false);
+}
+
+struct MeleeCase {
+    const char* name;
+    float distance;  // of the target's face ahead
+    float pitch;     // of the look, degrees (negative looks down)
+    bool allowDownward;
+    bool swings, hits;
+};
+
+void PrintTo(const MeleeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuickMelee : public SightedHandlingTest, public ::testing::WithParamInterface<MeleeCase> {};
+
+// The melee button knocks with the firearm: one short ray, no cartridge spent; looking steeply down it does
+// nothing unless the weapon allows downward swings.
+TEST_P(QuickMelee, OneShortRayWithoutAmmunition) {
+    const MeleeCase& c = GetParam();
+    Arm([&](WeaponBehavior& w) {
+        w.offhandMeleeAttack = true;
+        w.allowDownwardMelee = c.allowDownward;
+    });
+    Box("Target", Vector3(0, 1.9f, c.distance + 0.25f), Vector3(4, 4, 0.5f));
+    look->rotationY = c.pitch;
+    Frames(2);
+    Press(KeyCode::V);
+    EXPECT_EQ(gun->meleeActive, c.swings);
+    EXPECT_EQ(gun->recordedHits().size(), c.hits ? 1u : 0u);
+    EXPECT_EQ(gun->bulletsLeft, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, QuickMelee,
+                         ::testing::Values(MeleeCase{"InReachHits", 1.2f, 0.0f, true, true, true},
+                                           MeleeCase{"OutOfReachMisses", 2.5f, 0.0f, true, true, false},
+                                           MeleeCase{"LookingDownRefused", 1.2f, -80.0f, false, false, false},
+                                           MeleeCase{"LookingDownAllowed", 1.2f, -80.0f, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A swing lasts the attack time; a second press during it starts nothing, and fire held meanwhile shoots
+// nothing.
+TEST_F(SightedHandlingTest, MeleeLastsItsAttackTime) {
+    Arm([](WeaponBehavior& w) {
+        w.offhandMeleeAttack = true;
+        w.meleeAttackTime = 0.3f;
+    });
+    Press(KeyCode::V);
+    const float began = gun->lastMeleeTime;
+    Input::SetScriptedMouseButton(0, true);
+    Seconds(0.1f);
+    Press(KeyCode::V);
+    EXPECT_FLOAT_EQ(gun->lastMeleeTime, began);
+    Seconds(0.05f);
+    EXPECT_TRUE(gun->meleeActive);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_EQ(gun->bulletsLeft, 12);
+    Until([&] { return !gun->meleeActive; }, 1.0f);
+    EXPECT_NEAR(Time::time() - began, 0.3f, 0.04f);
+}
+
+// Looking down mid-swing does not leave the weapon stuck in the swing (it would never fire again).
+TEST_F(SightedHandlingTest, SwingEndsWhileLookingDown) {
+    Arm([](WeaponBehavior& w) {
+        w.offhandMeleeAttack = true;
+        w.allowDownwardMelee = false;
+    });
+    Press(KeyCode::V);
+    ASSERT_TRUE(gun->meleeActive);
+    look->rotationY = -80.0f;
+    Seconds(0.5f);
+    EXPECT_FALSE(gun->meleeActive);
+}
+
+// The melee button during a reload stops it; the magazine keeps its count.
+TEST_F(SightedHandlingTest, MeleeStopsAReload) {
+    Arm([](WeaponBehavior& w) {
+        w.offhandMeleeAttack = true;
+        w.bulletsLeft = 5;
+        w.ammo = 20;
+    });
+    Press(KeyCode::R);
+    ASSERT_TRUE(reloading());
+    Seconds(0.2f);
+    Press(KeyCode::V);
+    EXPECT_TRUE(gun->meleeActive);
+    EXPECT_FALSE(reloading());
+    Seconds(2.5f);
+    EXPECT_EQ(gun->bulletsLeft, 5);
+    EXPECT_EQ(gun->ammo, 20);
+}
+
+struct DrawCase {
+    const char* name;
+    float hold;  // seconds the fire button is held
+    float mult;  // the draw fraction at the release
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DrawAndRelease : public HandlingTest, public ::testing::WithParamInterface<DrawCase> {};
+
+// A bow draws while fire is held; the draw fraction grows to 1 over the full-draw time; the arrow leaves the
+// release time after the release, and a tap is released only once the minimum pull has passed.
+TEST_P(DrawAndRelease, FractionAndReleaseTiming) {
+    const DrawCase& c = GetParam();
+    Arm([](WeaponBehavior& w) {
+        w.fireOnRelease = true;
+        w.doReload = false;
+        w.ammo = 10;
+        w.maxHoldTime = 3.0f;
+        w.pullTime = 0.5f;
+        w.releaseTime = 0.5f;
+    });
+    Input::SetScriptedMouseButton(0, true);
+    Seconds(c.hold);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_NEAR(gun->fireHoldMult, c.mult, 0.02f);
+    EXPECT_EQ(gun->ammo, 10) << "nothing leaves while drawing";
+    const float wait = Until([&] { return gun->ammo < 10; }, 2.0f);
+    const float expected = std::max(0.0f, 0.5f - c.hold) + 0.5f;
+    EXPECT_NEAR(wait, expected, 0.05f);
+    Seconds(1.0f);
+    EXPECT_EQ(gun->ammo, 9) << "one arrow per draw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, DrawAndRelease,
+                         ::testing::Values(DrawCase{"FullDraw", 3.2f, 1.0f}, DrawCase{"HalfDraw", 1.5f, 0.5f},
+                                           DrawCase{"Tap", 0.1f, 0.1f / 3.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// R during a sprint ends the sprint and reloads; the reload is not undone by the sprint it ended.
+TEST_F(SightedHandlingTest, ReloadPressEndsASprintAndReloads) {
+    Arm([](WeaponBehavior& w) {
+        w.bulletsLeft = 5;
+        w.ammo = 20;
+    });
+    Hold(KeyCode::W, true);
+    Press(KeyCode::LeftShift, 0.1f);  // a tap keeps the sprint going while moving forward
+    Seconds(0.5f);
+    ASSERT_TRUE(walker->sprintActive);
+    Press(KeyCode::R);
+    EXPECT_FALSE(walker->sprintActive);
+    EXPECT_TRUE(reloading());
+    Seconds(2.0f);
+    Hold(KeyCode::W, false);
+    EXPECT_EQ(gun->bulletsLeft, 12);
+    EXPECT_EQ(gun->ammo, 13);
+}
+
+// Fire held through a shell reload stops it once two shells are in and a reload time has passed since the
+// last one; the magazine is then not filled to the top.
+TEST_F(SightedHandlingTest, FireHeldStopsAShellReloadAfterTwoShells) {
+    Arm([](WeaponBehavior& w) {
+        w.bulletsPerClip = 8;
+        w.bulletsToReload = 1;
+        w.bulletsLeft = 2;
+        w.ammo = 10;
+        w.reloadTime = 0.5f;
+    });
+    Press(KeyCode::R);
+    Input::SetScriptedMouseButton(0, true);
+    Seconds(0.7f);
+    EXPECT_TRUE(reloading()) << "two shells are in, but the last came less than a reload time ago";
+    const float stopped = 0.7f + Until([&] { return !reloading(); }, 1.5f);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_NEAR(stopped, 1.0f, 0.05f);
+    EXPECT_FALSE(reloading());
+    EXPECT_EQ(gun->bulletsReloaded, 0);
+    EXPECT_EQ(gun->ammo, 8) << "two shells went in, the third step gave way to the trigger";
+    EXPECT_LT(gun->bulletsLeft, 4) << "and the held trigger fired";
+}
+
+// The weapon is pulled back by its recoil for a tenth of a second after a shot, then returns.
+TEST_F(SightedHandlingTest, RecoilPullsTheWeaponBackBriefly) {
+    Arm();
+    Ironsights* sights = hub->IronsightsComponent.get();
+    Input::SetScriptedMouseButton(0, true);
+    Frames(2);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_FLOAT_EQ(sights->zPosRecNext, gun->kickBackAmtUnzoom);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(sights->zPosRecNext, 0.0f);
 }
 
 }  // namespace

@@ -64,4 +64,32 @@ class WeaponPivot : public Behaviour {
     Vector2 inputSmoothDampVel;
     float leadRoll = 0.0f;
     float leadPitch = 0.0f;
+
+    static constexpr float kEdgeMargin = 5.0f;  // degrees inside the box edge where the view starts to turn
+
+    void Start() override;
+    void Update() override;
+
+    // Restarts the pivot's vertical dip (on steps and landings).
+    void PlayAnim();
+    void ToggleDeadzoneZooming();
+    void ToggleSwayLeadingMode();
+    static float ClampAngle(float angle, float min, float max);
+
+  private:
+    void UpdateModes(const WeaponBehavior& w);
+    void ToggleFromInput();
+    void SuspendAndRestore(const WeaponBehavior& w);
+    void FollowAiming(const WeaponBehavior& w, bool aiming);
+    void ReadAngles();
+    void FreeAim(const WeaponBehavior& w, float ts);
+    void PushViewAtEdge(const WeaponBehavior& w, float lookX, float lookY, float ts);
+    void EaseBack(float sdt);
+    void LimitToBox(const WeaponBehavior& w);
+    void HideCrosshair();
+    void SetFreeAimFlags(bool on);
+    bool thirdPerson() const;
+    bool aiming() const;
+    float lookX() const;
+    float lookY() const;
 };

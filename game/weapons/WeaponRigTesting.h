@@ -3,6 +3,7 @@
 // The walking player of the player tests with a weapon root under the camera: slot objects with a
 // weapon behaviour each, the root's three audio sources, and helpers to own slots and cycle them.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ class WeaponRig : public PlayerRig {
   protected:
     static constexpr int kSlots = 12;
 
-    // Builds the player with `slots` weapon slots; `owned` lists the slots owned at start.
-    void BuildArmed(std::initializer_list<int> owned, int slots = kSlots) {
+    // Builds the player with `slots` weapon slots; `owned` lists the slots owned at start; `extra` adds
+    // more before the first frame.
+    void BuildArmed(std::initializer_list<int> owned, int slots = kSlots,
+                    const std::function<void()>& extra = {}) {
         Build([&](FPSRigidBodyWalker&) {
             root = GameObject::Create("Weapons");
             root->transform()->SetParent(camera->transform(), false);
@@ -35,6 +38,7 @@ class WeaponRig : public PlayerRig {
                 behaviours.push_back(w);
             }
             for (int i : owned) behaviours[i]->haveWeapon = true;
+            if (extra) extra();
         });
     }
     // Waits until the selection input is read (2 s after the scene loaded) and any switch is over.

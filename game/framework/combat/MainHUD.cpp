@@ -23,3 +23,8 @@ void MainHUD::ShowBasicMessage(const std::string& text, float time) {
     if (BasicMessage) BasicMessage->text = text;
     basicMessageCounter = time;
 }
+
+// minimal until the combat heads-up display lands
+void MainHUD::Awake() {
+    Singleton = this;
+}

@@ -53,4 +53,7 @@ class MainHUD : public ::Behaviour {
 
     // The first line shows `text`, blinking, for `time` seconds; the blink phase runs on.
     void ShowBasicMessage(const std::string& text, float time);
+
+    // minimal until the combat heads-up display lands
+    void Awake() override;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ class AirVehicle : public ::testing::Test {
             skid->transform()->SetParent(object->transform(), false);
             skid->AddComponent<IsGroundedDetector>()->IsOnGrounded = false;
         }
+        object->AddComponent<AudioSource>()->playOnAwake = false;
         auto* copter = object->AddComponent<HelicopterController>();
         copter->mainRigidBody = body;
         engine.Step(1);
@@ -106,8 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, HelicopterLift,
 TEST_F(AirVehicle, TheEngineForceClimbsATenthAFrameWithoutCeilingAndBrakesToZero) {
     HelicopterController* copter = Helicopter(0.0f, false);
     Input::SetScriptedKey(KeyCode::W, true);
-    engine.Step(300);
+    engine.Step(100);
+    EXPECT_NEAR(copter->actualAudioSource->pitch, 0.5f, 1e-3f) << "force 10";
+    engine.Step(200);
     EXPECT_NEAR(copter->EngineForce(), 30.0f, 0.01f) << "past any engine limit";
+    EXPECT_FLOAT_EQ(copter->actualAudioSource->pitch, 1.2f) << "the pitch stops at force 24";
     Input::SetScriptedKey(KeyCode::W, false);
     Input::SetScriptedKey(KeyCode::S, true);
     engine.Step(100);

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Image.h"
@@ -387,6 +388,27 @@ TEST_F(VehicleLayer, TheCharacterTouchingTheBodysKillerIsNearTheWholeVehicle) {
     killer->OnTriggerEnter(*touch);
     EXPECT_EQ(handler->lastVehicleNear.get(), vehicle) << "found up the parents, past the drivable body";
     EXPECT_EQ(vehicles::BasicFunctions::GetParentManageableVehicle(carBody->transform()), vehicle);
+}
+
+// ---- the character's collision body and vehicle parts ----
+
+TEST_F(VehicleLayer, AVehiclePartStopsCollidingWithTheCharactersBodyOnlyWhileAHandlerRuns) {
+    Handler();
+    Collider* body =
+        character->transform()->Find("CharacterRigidBody")->gameObject()->GetComponent<Collider>();
+    auto* door = GameObject::Create("Door")->AddComponent<BoxCollider>();
+    door->SetEnabled(false);
+    vehicles::BasicFunctions::DisableCollisionsWithMainCharacter(door);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(body, door)) << "a switched-off collider is left alone";
+    door->SetEnabled(true);
+    vehicles::BasicFunctions::DisableCollisionsWithMainCharacter(door);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(body, door));
+
+    Object::Destroy(handler->gameObject());
+    engine.Step(1);
+    auto* hood = GameObject::Create("Hood")->AddComponent<BoxCollider>();
+    vehicles::BasicFunctions::DisableCollisionsWithMainCharacter(hood);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(body, hood)) << "no vehicle handler in the scene";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes ridetest.json: the framework character on a field with a motorbike, a helicopter and a plane that it
-takes with F (the vehicle handler's switch), a runway, a ramp and a wall to crash the bike into.
+"""Writes ridetest.json: the framework character on a field with a motorbike, a helicopter, a plane and the
+framework car that it takes with F (the vehicle handler's switch), a runway, a ramp and a wall to crash the bike
+into.
 Run: python3 make_ridetest.py
 """
 import os
@@ -56,6 +57,8 @@ objs.append({"id": 20, "name": "_HANDLERS",
              "components": [{"type": "DecalHandler", "fields": {"bulletDecal": "CombatBulletHole", "maxDecals": 50}},
                             {"type": "ParticleHandler", "fields": {"sparkParticle": "CombatSpark", "bloodParticle": "CombatBlood"}},
                             {"type": "KeyActionManager"},
+                            {"type": "GameConfiguration"},
+                            {"type": "InGameHudManager"},
                             {"type": "RideTestControls", "fields": {"hintText": ref(63)}}]})
 
 # ---- the framework character (as in combatfight, one rifle)
@@ -240,6 +243,38 @@ plane_real = {"id": PLANE + 1, "name": "Real", "transform": {"position": [0, 1.2
     {"id": PLANE + 41, "name": "CameraFocusPoint", "transform": {"position": [0, 1, 0]}}]}
 plane_visual = [mesh("PlaneShape", [0, 0.3, 0], [1.4, 1.2, 6], "VehiclePaintBlue"), mesh("PlaneWing", [0, 0.4, 0.3], [10, 0.15, 1.6], "VehiclePaintBlue")]
 objs.append(manageable(PLANE, "Plane", "plane", [60, 0, -30], 0, plane_real, [2, 2, 6.5], 1000, plane_visual))
+
+# Car: the framework car of the race scene as a drivable body
+CAR = 4000
+
+
+def renumbered(o, offset):
+    o = json.loads(json.dumps(o))
+
+    def walk(x):
+        if isinstance(x, dict):
+            for k, v in list(x.items()):
+                if k in ("id", "ref") and isinstance(v, int):
+                    x[k] = v + offset
+                else:
+                    walk(v)
+        elif isinstance(x, list):
+            for v in x:
+                walk(v)
+    walk(o)
+    return o
+
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "vehicletest.json")) as f:
+    race = json.load(f)
+player_car = next(o for o in race["objects"] if o["name"] == "PlayerCar")
+car_real = renumbered(player_car, CAR)
+car_real["name"] = "Real"
+car_real.pop("tag", None)
+car_real["transform"] = {"position": [0, 0.9, 0]}
+car_real["components"] = [c for c in car_real["components"] if c["type"] not in ("CarStats", "DestructibleObject")]
+car_visual = [mesh("CarShape", [0, 0, 0], [2, 1.4, 4], "VehiclePaintPlayer")]
+objs.append(manageable(CAR, "Car", "car", [-25, 0, -15], 90, car_real, [2, 1.4, 4.2], 1000, car_visual))
 
 doc = {"settings": {"render": {"ambientLight": [0.75, 0.78, 0.85, 1], "ambientIntensity": 1}}, "objects": objs}
 out = json.dumps(doc, indent=1)

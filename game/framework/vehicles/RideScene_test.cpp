@@ -1,5 +1,5 @@
 // The vehicle proving scene: the framework character takes the motorbike, the helicopter and the plane with
-// the action key, drives or flies them, and gets out again.
+// the action key, drives or flies them, and gets out again; the framework car too.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ class RideScene : public ::testing::Test {
 TEST_F(RideScene, LoadsWithTheVehiclesParkedAsSimplifiedBodies) {
     LogCapture log;
     engine.Step(kFps * 2);
-    for (const char* name : {"Motorbike", "Helicopter", "Plane"}) {
+    for (const char* name : {"Motorbike", "Helicopter", "Plane", "Car"}) {
         ManageableVehicle* vehicle = Vehicle(name);
         ASSERT_NE(vehicle, nullptr) << name;
         EXPECT_TRUE(vehicle->Impostor->gameObject()->activeSelf()) << name;
@@ -131,6 +131,22 @@ TEST_F(RideScene, ThePlaneTakesOffFromTheRunway) {
     }
     EXPECT_GT(highest, 4.0f) << "airborne: at rest it sits at 1";
     Leave();
+}
+
+TEST_F(RideScene, TheCarDrivesWithItsPanelShown) {
+    LogCapture log;
+    engine.Step(kFps);
+    ManageableVehicle* car = Vehicle("Car");
+    Take(car);
+    EXPECT_TRUE(GameObject::Find("HUD/CarButtons")) << "the driving panel";
+    const Vector3 start = car->Real->position();
+    Input::SetScriptedAxis("Vertical", 1.0f);
+    engine.Step(kFps * 3);
+    Input::SetScriptedAxis("Vertical", 0.0f);
+    EXPECT_GT((car->Real->position() - start).magnitude(), 10.0f);
+    Leave();
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 0u);
+    EXPECT_EQ(log.Count(LogSeverity::Error), 0u);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void RideTestControls::ShowHint() {
     } else if (handler && handler->lastVehicleNear && WithinReach(*handler->lastVehicleNear)) {
         hint = std::string("F: take the ") + KindName(handler->lastVehicleNear->vehicleType);
     } else {
-        hint = "Walk up to the motorbike, the helicopter or the plane";
+        hint = "Walk up to the motorbike, the helicopter, the plane or the car";
     }
     hintText->text = hint;
 }

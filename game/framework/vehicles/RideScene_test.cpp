@@ -14,6 +14,7 @@
 #include "engine/services/Input.h"
 #include "engine/services/LogCapture.h"
 #include "game/framework/combat/MainCharacter.h"
+#include "game/framework/foundation/GenericVehicleCamera.h"
 #include "game/framework/foundation/ZORCrossPlatformInputManager.h"
 #include "game/framework/vehicles/HelicopterController.h"
 #include "game/framework/vehicles/ManageableVehicle.h"
@@ -106,6 +107,8 @@ TEST_F(RideScene, TheHelicopterClimbsOnTheEngineAndHoversUnderItsCeiling) {
     engine.Step(kFps * 10);
     const float height = copter->Real->position().y;
     EXPECT_GT(height, 10.0f) << "it flew up";
+    GenericVehicleCamera* camera = VehicleHandler::Singleton->VehicleCamera.get();
+    EXPECT_LT((camera->transform()->position() - copter->Real->position()).magnitude(), 20.0f) << "followed";
     EXPECT_LT(height, 45.0f);
     Hold(KeyCode::S, kFps * 4);
     engine.Step(kFps * 10);

@@ -211,6 +211,7 @@ struct CrashCase {
     bool crashingAllowed;
     float speed;  // motorbike units: body speed x 4
     bool crashes;
+    bool wallIsATrigger = false;
 };
 std::ostream& operator<<(std::ostream& os, const CrashCase& c) {
     return os << c.name;
@@ -222,7 +223,9 @@ TEST_P(MotorbikeCrash, HittingAWallThrowsTheRiderOffOnlyWhenAllowedAndFast) {
     const CrashCase& c = GetParam();
     GameObject* wall = GameObject::Create("Wall");
     wall->transform()->SetPosition({0, 1, 12});
-    wall->AddComponent<BoxCollider>()->size = {20, 2, 1};
+    auto* wallBox = wall->AddComponent<BoxCollider>();
+    wallBox->size = {20, 2, 1};
+    wallBox->isTrigger = c.wallIsATrigger;
     MotorbikeController* bike = Bike({.withRider = true, .crashingAllowed = c.crashingAllowed});
     Transform* rider = built.rider->transform();
     bool crashed = false;
@@ -250,7 +253,8 @@ TEST_P(MotorbikeCrash, HittingAWallThrowsTheRiderOffOnlyWhenAllowedAndFast) {
 INSTANTIATE_TEST_SUITE_P(WallAhead, MotorbikeCrash,
                          ::testing::Values(CrashCase{"AllowedAndFast", true, 80.0f, true},
                                            CrashCase{"AllowedButSlow", true, 40.0f, false},
-                                           CrashCase{"FastButNotAllowed", false, 80.0f, false}),
+                                           CrashCase{"FastButNotAllowed", false, 80.0f, false},
+                                           CrashCase{"ThroughAZone", true, 80.0f, false, true}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -266,6 +266,12 @@ TEST_F(VehicleLayer, TheFirstFreeMarkerInIndexOrderIsTheExit) {
     EXPECT_EQ(vehicle->GetAvailablePosition(), seat(1)->transform()->position());
 }
 
+TEST_F(VehicleLayer, AMarkerOutsideAnyVehicleSwitchesItselfOff) {
+    GameObject* stray = GameObject::Create("StraySeat");
+    stray->AddComponent<VehicleMainCharacterPosition>();
+    EXPECT_FALSE(stray->activeSelf());
+}
+
 // ---- the vehicle handler ----
 
 struct PanelCase {

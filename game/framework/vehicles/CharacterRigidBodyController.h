@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// The character's collision filter against cars.
+// The character's collision body stops colliding with a framework car it touches.
 class CharacterRigidBodyController : public ::Behaviour {
   public:
+    void OnCollisionEnter(const ::Collision& collision) override;
 };

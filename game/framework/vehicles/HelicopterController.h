@@ -37,4 +37,24 @@ class HelicopterController : public ::GenericVehicleController {
     bool toTurnRight = false;
     bool toTurnLeft = false;
     Ref<::IsGroundedDetector> isGroundedDetector;
+
+    void AwakeExtended() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    float EngineForce() const { return actualEngineForce; }
+    void SetEngineForce(float force) { actualEngineForce = force; }
+    bool IsOnGround() const;
+
+  private:
+    void ReadControls();
+    void ChangeEngineForce();
+    Vector2 CenteringStep() const;
+    Vector2 StickStep(Vector2 step) const;
+    void TurnFlagsStep();
+    void RotorsAndSound();
+    void LiftStep(float mass);
+    void TurnStep(float mass, float dt);
+    void LeanStep(float dt);
 };

@@ -9,6 +9,7 @@
 #include "game/framework/vehicles/MotorbikeWheel.h"
 
 class AudioSource;
+struct Collision;
 class Rigidbody;
 class Transform;
 
@@ -87,4 +88,38 @@ class MotorbikeController : public ::GenericVehicleController {
     float damperForce = 4000.0f;
     float maxWheelie = 40.0f;
     float wheelieSpeed = 30.0f;
+
+    void Update() override;
+    void OnCollisionEnter(const ::Collision& collision) override;
+    bool GetCameraUpdateAllowed() override { return !crashed; }
+    void AwakeExtended() override;
+
+    bool GetIsGrounded() const { return isGrounded; }
+    float Speed() const { return speed; }
+    float Steer() const { return steerA; }
+    bool CrashState() const { return crashed; }
+    void SetCrashState(bool state) { crashed = state; }
+    // Share of the torque the engine gives at this rpm, from the motorbike module's table.
+    static float GetEnginePerformance(float engineRPMValue);
+
+  private:
+    void CreateWheels();
+    void ControlsStep(float dt);
+    void SteeringStep(float dt);
+    void WheelieStep(float dt);
+    void GearsStep();
+    void ShiftUp();
+    void ShiftDown();
+    void OnGearChanged(float wait);
+    void WheelsStep(float dt);
+    void WheelStep(::MotorbikeWheel& wheel, bool rear, float dt);
+    void GroundStep(::MotorbikeWheel& wheel);
+    void PowerShiftStep(float dt);
+    void EngineStep();
+    void TorqueStep();
+    void SoundStep();
+    float GearRatio() const;
+
+    // The throttle this frame's drive uses: in reverse at low speed the brake drives backwards.
+    float driveThrottle_ = 0.0f;
 };

@@ -16,4 +16,9 @@ struct MotorbikeWheel {
     float maxSteer = 0.0f;
     bool drive = false;
     float pos_y = 0.0f;
+
+    // Creates the wheel collider of `wheel` on a new object under `base`, named after the wheel and the
+    // counter, at the wheel's position with the base's rotation; `pos_y` is that object's local height.
+    void SetWheelComponent(int wheelCounter, ::Transform* base, ::Transform* wheelMesh,
+                           ::Transform* wheelAxle, bool driven, float maximumSteer, float localHeight);
 };

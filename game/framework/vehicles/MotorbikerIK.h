@@ -34,4 +34,16 @@ class MotorbikerIK : public ::Behaviour {
     float steer = 0.0f;
     float groundedTime = 0.0f;
     bool grounded = true;
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnAnimatorIK(int layerIndex) override;
+
+  private:
+    bool CrashProbeHits() const;
+    void Crash();
+    void RestoreRider();
+    void FollowSteerAndGround(float dt);
+    void PlaceLimb(int goal, ::Transform* target);
 };

@@ -49,4 +49,28 @@ class PlaneController : public ::GenericVehicleController {
     float m_BankedTurnAmount = 0.0f;
     Ref<::Rigidbody> m_Rigidbody;
     std::vector<Ref<::WheelCollider>> m_WheelColliders;
+
+    void AwakeExtended() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // One step of the flight model.
+    void Move(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakesInput);
+    // Turns stick-like inputs into inputs that hold an attitude.
+    void AdjustInputForMobileControls(float& rollValue, float& pitchValue, float& throttleValue) const;
+    void Immobilize() { m_Immobilized = true; }
+    void Reset() { m_Immobilized = false; }
+    float MaxEnginePower() const { return m_MaxEnginePower; }
+
+  private:
+    void AccumulateKeys(float dt);
+    void CalculateRollAndPitchAngles();
+    void AutoLevel();
+    void CalculateForwardSpeed();
+    void ControlThrottle(float dt);
+    void CalculateDrag();
+    void CaclulateAerodynamicEffect(float dt);
+    void CalculateLinearForces();
+    void CalculateTorque();
+    void CalculateAltitude();
 };

@@ -5,6 +5,8 @@
 
 class GameObject;
 class GenericVehicleCamera;
+class MainCharacter;
+class MainHUD;
 class ManageableVehicle;
 
 // Switches the framework character in and out of vehicles.
@@ -19,4 +21,20 @@ class VehicleHandler : public ::Behaviour {
     Ref<::GenericVehicleCamera> VehicleCamera;
     Ref<::GameObject> EnterVehicleButton;
     bool forceToLeaveVehicleThisFrameWithoutNoRepositioning = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    bool InsideVehicle() const { return insideVehicle; }
+    void NewVehicleNear(::ManageableVehicle* vehicle);
+    // The character has walked away from the vehicle's detector.
+    void LeaveVehicleNear();
+    // True, and the switch out is done this frame, when the character is driving this vehicle.
+    bool CheckIfWeHaveToLeaveThisVehicle(::ManageableVehicle* vehicle);
+
+  private:
+    void SwitchVehicle(::MainCharacter& character, ::MainHUD& hud);
+    void UpdatePanels(::MainHUD& hud);
+    void KeepLastUsedVehicleWorking();
 };

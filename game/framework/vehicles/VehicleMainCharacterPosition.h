@@ -13,4 +13,14 @@ class VehicleMainCharacterPosition : public ::Behaviour {
     bool available = true;
     Ref<::GenericVehicleController> parentGenericVehicleController;
     Ref<::VehicleMainCharacterPositionHandler> parentVehicleMainCharacterPositionHandler;
+
+    bool Available() const { return available; }
+
+    void Awake() override;
+    void OnTriggerEnter(::Collider& other) override;
+    void OnTriggerExit(::Collider& other) override;
+
+  private:
+    // Characters, projectiles, play-area edges and the vehicle's own parts do not take the spot.
+    bool Ignores(::Collider& other) const;
 };

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/npc/ArrowObject.h"
+#include "game/npc/KelObjectPool.h"
 #include "game/player/AmmoText.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
@@ -24,6 +26,7 @@
 #include "game/player/VisibleBody.h"
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/ShellEjection.h"
 #include "game/weapons/WeaponEffects.h"
 #include "game/weapons/WeaponPivot.h"
 
@@ -82,6 +85,7 @@ REGISTER_COMPONENT(WeaponBehavior, Behaviour) {
         autoFireAsource2, curAutofireAsource, firePitch, useLight, lightBaseObj, flipLightFacing,
         lightOnState, useZoomSwitch, lightOn, lightConeMesh, spot, point, minigun, rpg, pistol);
     METHODS(InitializeWeapon, Fire, MuzzFlash);
+    METHODS(SpawnShell, delayrocket);
 }
 
 namespace {
@@ -103,6 +107,16 @@ constexpr float kMuzzleLightIntensity = 8.0f;
 constexpr float kReducedFlashPellets = 2.0f;
 constexpr float kReducedFlashSemi = 3.5f;
 constexpr float kReducedFlashAuto = 6.5f;
+
+constexpr float kFreeAimSpawnForward = 0.5f;
+constexpr float kArrowShowDelay = 0.2f;
+constexpr float kNearClipForArrowDelay = 0.1f;
+constexpr float kSmallShell = 3.0f;  // shells scaled above this are shrunk, not grown, in third person
+constexpr float kThirdPersonShellShrink = 0.75f;
+constexpr float kThirdPersonShellGrow = 2.0f;
+constexpr float kThirdPersonShellPush = 1.5f;
+constexpr float kRocketCameraSpeed = 1.7f;
+constexpr float kRocketCameraFade = 0.35f;
 
 float FlashReduction(int pellets, bool semi) {
     if (pellets >= 2) return kReducedFlashPellets;
@@ -285,6 +299,8 @@ void WeaponBehavior::Update() {
         return;
     }
     FadeMuzzleFlash();
+    RecoverKick();
+    ShowRocketAgain();
     PullTrigger(fireHeld);
     if (Time::time() - shootStartTime > kShootingWindow) shooting = false;
     SmoothGunAngles();
@@ -480,11 +496,14 @@ void WeaponBehavior::Fire() {
     StopRoutine("FireOneShot");
     if (FPSPlayerComponent && FPSPlayerComponent->hitPoints <= 0.0f) return;
     StartRoutine("FireOneShot", FireOneShot());
+    PlayShotExtras();
     StopRoutine("Reload");
     if (IronsightsComponent) IronsightsComponent->reloading = false;
     if (meleeSwingDelay == 0.0f && !meleeActive) {
         MuzzFlash();
+        if (spawnShell) StartRoutine("SpawnShell", SpawnShell());
         ++bulletsJustFired;
+        KickView();
     }
     if (!(FPSWalkerComponent && FPSWalkerComponent->holdingObject)) {
         shootStartTime = Time::time();
@@ -566,7 +585,10 @@ void WeaponBehavior::CastPellet() {
             ? hit.point
             : cam + aim * kMissDistance;
     lookDirection = (target - chest).normalized();
-    if (projectilePoolIndex != 0 && !meleeActive) return;  // pooled projectiles arrive with the arrows
+    if (projectilePoolIndex != 0 && !meleeActive) {
+        LaunchProjectile();
+        return;
+    }
     if (thirdPerson) {
         if (Physics::Raycast(chest, lookDirection, hit, range, bulletMask)) HitObject(hit, lookDirection);
         return;
@@ -613,4 +635,148 @@ void WeaponBehavior::FadeMuzzleFlash() {
         muzzleLightComponent->intensity -= muzzleLightReduction * Time::deltaTime();
         if (muzzleLightComponent->intensity <= 0.0f) muzzleLightComponent->SetEnabled(false);
     }
+}
+
+// ---- Projectiles, shells, recoil and the minigun and rocket extras ----
+
+void WeaponBehavior::LaunchProjectile() {
+    const bool freeAim = MouseLookComponent && MouseLookComponent->dzAiming;
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const float ahead = freeAim ? kFreeAimSpawnForward : projSpawnForward;
+    Transform* from = thirdPerson && playerObj ? playerObj->transform() : mainCamTransform.get();
+    KelObjectPool* pool = KelObjectPool::instance.get();
+    if (!from || !pool) return;
+    Vector3 at = from->position() + from->forward() * ahead;
+    if (thirdPerson) at += from->up() * kChestHeight;
+    projectile = pool->SpawnPooledObj(projectilePoolIndex, at, from->rotation());
+    if (!projectile) return;
+    if (auto* arrow = projectile->GetComponent<ArrowObject>()) {
+        arrow->InitializeProjectile();
+        arrow->damageAddAmt = arrow->damageAdd * fireHoldMult;
+        arrow->velFactor = fireHoldMult;
+        arrow->objectPoolIndex = projectilePoolIndex;
+        const Camera* cam =
+            mainCamTransform ? mainCamTransform->gameObject()->GetComponent<Camera>() : nullptr;
+        // Close to the camera a fresh arrow would fill the view, so it shows a moment later.
+        const bool nearView = (cam && cam->nearClipPlane < kNearClipForArrowDelay) || thirdPerson;
+        arrow->visibleDelay = nearView && !freeAim ? kArrowShowDelay : 0.0f;
+    }
+    projBody = projectile->GetComponent<Rigidbody>();
+    if (projBody) {
+        projBody->SetVelocity(Vector3::zero);
+        projBody->SetAngularVelocity(Vector3::zero);
+        projectileForceAmt =
+            pullProjectileForce ? projectileForce * fireHoldMult + minimumProjForce : projectileForce;
+        projBody->AddForce((thirdPerson ? lookDirection : direction) * projectileForceAmt,
+                           ForceMode::Impulse);
+    }
+    fireHoldTimer = fireHoldMult = 0.0f;
+}
+
+Routine WeaponBehavior::SpawnShell() {
+    if (shellEjectDelay > 0.0f) co_await WaitForSeconds(shellEjectDelay);
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const bool aimedEject = shellEjectPositionZoom && zoomed() &&
+                            !(WeaponPivotComponent && WeaponPivotComponent->deadzoneZooming);
+    if (thirdPerson && VisibleBodyComponent && VisibleBodyComponent->weaponMesh)
+        shellEjectPos = VisibleBodyComponent->weaponMesh->transform();
+    else
+        shellEjectPos = aimedEject ? shellEjectPositionZoom : shellEjectPosition;
+    KelObjectPool* pool = KelObjectPool::instance.get();
+    if (!shellEjectPos || !pool) co_return;
+    shell = pool->SpawnPooledObj(shellRBPoolIndex, shellEjectPos->position(), shellEjectPos->rotation());
+    auto* ejection = shell ? shell->GetComponent<ShellEjection>() : nullptr;
+    if (!ejection) co_return;
+    ejection->playerObj = playerObj;
+    ejection->dzAiming = MouseLookComponent && MouseLookComponent->dzAiming;
+    ejection->PlayerRigidbodyComponent = playerObj ? playerObj->GetComponent<Rigidbody>() : nullptr;
+    ejection->WeaponBehaviorComponent = this;
+    ejection->RigidbodyComponent = shell->GetComponent<Rigidbody>();
+    ejection->FPSPlayerComponent = FPSPlayerComponent;
+    ejection->gunObj = gameObject();
+    ejection->RBPoolIndex = shellRBPoolIndex;
+    if (shellEjectPosition && shellEjectPosition->parent())
+        shell->transform()->SetParent(shellEjectPosition->parent(), true);
+    const bool smallShell = shellScale.x <= kSmallShell;
+    shell->transform()->SetLocalScale(
+        thirdPerson ? shellScale * (smallShell ? kThirdPersonShellGrow : kThirdPersonShellShrink)
+                    : shellScale);
+    shellEjectDirection = Vector3(shellSide * Random::Range(0.7f, 1.1f), shellUp * Random::Range(0.6f, 1.1f),
+                                  shellForward * Random::Range(0.4f, 0.6f));
+    const float push = shellForce * (thirdPerson && smallShell ? kThirdPersonShellPush : 1.0f);
+    if (ejection->RigidbodyComponent)
+        ejection->RigidbodyComponent->AddForce(myTransform->TransformDirection(shellEjectDirection) * push,
+                                               ForceMode::Impulse);
+    IgnorePlayerContacts(*shell);
+    ejection->InitializeShell();
+}
+
+// Shells land on the world and sound, but never knock against the player who ejected them.
+void WeaponBehavior::IgnorePlayerContacts(GameObject& ejected) const {
+    if (!playerObj) return;
+    const std::vector<Collider*> own = ejected.GetComponentsInChildren<Collider>(true);
+    for (Collider* mine : playerObj->GetComponentsInChildren<Collider>(true))
+        for (Collider* part : own) Physics::IgnoreCollision(part, mine, true);
+}
+
+void WeaponBehavior::PlayShotExtras() {
+    if (minigun)
+        if (auto* spin = minigun->GetComponent<Animation>()) spin->Play("MG_Weapon_Shooting");
+    if (!rpg) return;
+    if (Transform* launcher = rpg->transform()->parent())
+        if (auto* idle = launcher->gameObject()->GetComponent<Animation>()) idle->Play("rpgIddle");
+    if (CameraAnimationComponent)
+        if (AnimationState* swing = CameraAnimationComponent->GetState("CameraMeleeSwingRight")) {
+            CameraAnimationComponent->Rewind("CameraMeleeSwingRight");
+            swing->SetSpeed(kRocketCameraSpeed);
+            CameraAnimationComponent->CrossFade("CameraMeleeSwingRight", kRocketCameraFade);
+        }
+    rocketDelay_ = StartRoutine("delayrocket", delayrocket());
+}
+
+Routine WeaponBehavior::delayrocket() {
+    if (rpg) rpg->SetActive(false);
+    co_await WaitForSeconds(kRocketReloadShow);
+    if (rpg) rpg->SetActive(true);
+}
+
+// A rocket delay stopped early (the weapon put away, or every routine of the weapon cancelled) would leave
+// the rocket model hidden for good; with no delay running it is shown again.
+void WeaponBehavior::ShowRocketAgain() {
+    if (rpg && !rpg->activeSelf() && !rocketDelay_.running()) rpg->SetActive(true);
+}
+
+// Each shot kicks the view up and a little aside; the kick falls back on its own, so the aim returns.
+void WeaponBehavior::KickView() {
+    const float up = kickUp * kKickDegrees;
+    const float side = Random::Range(-kickSide, kickSide) * kKickDegrees;
+    kickUpAmt += up;
+    kickSideAmt += side;
+    if (!MouseLookComponent) return;
+    MouseLookComponent->recoilY += up;
+    MouseLookComponent->recoilX += side;
+}
+
+// A weapon put away takes its kick with it: the view does not stay raised until the weapon is back.
+void WeaponBehavior::OnDisable() {
+    if (MouseLookComponent) {
+        MouseLookComponent->recoilY -= kickUpAmt;
+        MouseLookComponent->recoilX -= kickSideAmt;
+    }
+    kickUpAmt = kickSideAmt = 0.0f;
+}
+
+void WeaponBehavior::RecoverKick() {
+    const float dt = Time::deltaTime();
+    if (dt <= 0.0f || (kickUpAmt == 0.0f && kickSideAmt == 0.0f)) return;
+    const float keep = std::exp(-dt / kKickRecovery);
+    const float up = kickUpAmt * keep;
+    const float side = kickSideAmt * keep;
+    if (MouseLookComponent) {
+        MouseLookComponent->recoilY += up - kickUpAmt;
+        MouseLookComponent->recoilX += side - kickSideAmt;
+    }
+    constexpr float kSettled = 1e-4f;
+    kickUpAmt = std::fabs(up) < kSettled ? 0.0f : up;
+    kickSideAmt = std::fabs(side) < kSettled ? 0.0f : side;
 }

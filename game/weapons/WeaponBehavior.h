@@ -374,6 +374,7 @@ class WeaponBehavior : public Behaviour {
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void InitializeWeapon();
     void Fire();
@@ -385,6 +386,13 @@ class WeaponBehavior : public Behaviour {
     // of the latest shot are kept.
     void HitObject(const RaycastHit& hit, const Vector3& direction);
     const std::vector<RaycastHit>& recordedHits() const { return recordedHits_; }
+
+    // Projectiles, shells, recoil and the minigun and rocket extras of a shot.
+    Routine SpawnShell();
+    Routine delayrocket();
+    static constexpr float kKickDegrees = 0.1f;    // view kick per unit of kickUp and kickSide
+    static constexpr float kKickRecovery = 0.12f;  // seconds for the kick to fall to about a third
+    static constexpr float kRocketReloadShow = 1.0f;
 
     bool magazineWeapon() const { return bulletsToReload == bulletsPerClip; }
     bool shellWeapon() const { return bulletsToReload < bulletsPerClip; }
@@ -406,9 +414,16 @@ class WeaponBehavior : public Behaviour {
     void TakeCartridge();
     void CastPellet();
     void FadeMuzzleFlash();
+    void LaunchProjectile();
+    void PlayShotExtras();
+    void KickView();
+    void RecoverKick();
+    void ShowRocketAgain();
+    void IgnorePlayerContacts(GameObject& ejected) const;
     float sprintClipTime() const;
     bool reloading() const;
     bool zoomed() const;
 
     std::vector<RaycastHit> recordedHits_;
+    RoutineHandle rocketDelay_;
 };

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "game/npc/ArrowObject.h"
 #include "game/weapons/WeaponRigTesting.h"
 
 namespace {
@@ -86,8 +91,9 @@ TEST(WeaponMask, LiquidMaskLeavesOutWater) {
 // A pistol in hand facing a wall 6 m ahead.
 class FiringTest : public WeaponRig {
   protected:
-    void Arm(const std::function<void(WeaponBehavior&)>& configure = {}) {
-        BuildArmed({1, kPistol});
+    void Arm(const std::function<void(WeaponBehavior&)>& configure = {},
+             const std::function<void()>& extra = {}) {
+        BuildArmed({1, kPistol}, kSlots, extra);
         Box("Wall", Vector3(0, 1.9f, 6.0f), Vector3(20, 20, 0.5f));
         gun = behaviours[kPistol];
         gun->bulletMask = LayerMask(kShotMask);
@@ -301,6 +307,239 @@ TEST_F(FiringTest, GunAnglesEaseTowardTheTarget) {
     EXPECT_LT(gun->gunAngles.x, 5.0f);
     Seconds(1.5f);
     EXPECT_NEAR(gun->gunAngles.x, 10.0f, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kProjectilePool = 2;
+
+// A weapon with the shot's extras: shells from their pool, pooled projectiles, the view kick, the
+// minigun's spinning barrels and the launcher's rocket.
+class ShotExtrasTest : public FiringTest {
+  protected:
+    void ArmWithShells() {
+        Arm(
+            [&](WeaponBehavior& w) {
+                w.semiAuto = true;
+                w.spawnShell = true;
+                w.shellRBPoolIndex = kShellPool;
+                GameObject* port = GameObject::Create("Ejection Port");
+                port->transform()->SetParent(w.transform(), false);
+                port->transform()->SetLocalPosition(Vector3(0.1f, -0.1f, 0.3f));
+                w.shellEjectPosition = port->transform();
+            },
+            [&] { AddShellPool(2); });
+    }
+    // A projectile pool of a weightless 1 kg body with an arrow component.
+    void ArmWithProjectiles(const std::function<void(WeaponBehavior&)>& configure) {
+        Arm(
+            [&](WeaponBehavior& w) {
+                w.semiAuto = true;
+                w.projectilePoolIndex = kProjectilePool;
+                w.projectileForce = 30.0f;
+                configure(w);
+            },
+            [&] {
+                GameObject* arrow = GameObject::Create("Arrow");
+                Rigidbody* arrowBody = arrow->AddComponent<Rigidbody>();
+                arrowBody->useGravity = false;
+                arrowBody->mass = 1.0f;
+                arrow->AddComponent<BoxCollider>()->size = Vector3(0.02f, 0.02f, 0.5f);
+                arrow->AddComponent<ArrowObject>()->damageAdd = 20.0f;
+                AddPool(kProjectilePool, arrow, 2);
+            });
+    }
+    ShellEjection* ActiveShell() {
+        for (const Ref<GameObject>& s : Pool().objRegistry[kShellPool].pooledObjs)
+            if (s && s->activeSelf()) return s->GetComponent<ShellEjection>();
+        return nullptr;
+    }
+    GameObject* ActiveProjectile() {
+        for (const Ref<GameObject>& p : Pool().objRegistry[kProjectilePool].pooledObjs)
+            if (p && p->activeSelf()) return p.get();
+        return nullptr;
+    }
+};
+
+// A shot ejects a shell from its pool at the ejection port; it lands on the ground and sounds once, and
+// goes back to the pool 0.75 s after it was thrown out.
+TEST_F(ShotExtrasTest, ShotEjectsAShellThatLandsAndReturns) {
+    ArmWithShells();
+    const int sounds = SoundsPlayed();
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    ShellEjection* shell = ActiveShell();
+    ASSERT_NE(shell, nullptr);
+    const float ejected = Time::time();
+    EXPECT_LT(Vector3::Distance(shell->transform()->position(), gun->shellEjectPosition->position()), 0.1f);
+    EXPECT_EQ(shell->transform()->parent(), gun->transform()) << "it moves with the weapon";
+    EXPECT_EQ(shell->WeaponBehaviorComponent.get(), gun);
+    while (Time::time() < ejected + 0.7f) Frames(1);
+    EXPECT_TRUE(shell->gameObject()->activeSelf());
+    EXPECT_EQ(SoundsPlayed() - sounds, 1) << "it reached the ground and clinked";
+    while (Time::time() < ejected + 0.8f) Frames(1);
+    EXPECT_FALSE(shell->gameObject()->activeSelf());
+    EXPECT_EQ(shell->transform()->parent(), Pool().transform());
+}
+
+// Shells collide with the world but never with the player who ejected them.
+TEST_F(ShotExtrasTest, ShellsIgnoreThePlayerButNotTheWorld) {
+    ArmWithShells();
+    Tap();
+    ShellEjection* shell = ActiveShell();
+    ASSERT_NE(shell, nullptr);
+    const Collider* own = shell->GetComponent<Collider>();
+    EXPECT_TRUE(own->enabled());
+    EXPECT_TRUE(Physics::GetIgnoreCollision(own, capsule));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(own, ground->GetComponent<Collider>()));
+}
+
+// A projectile weapon takes a projectile from its pool in front of the camera and pushes it along the aim;
+// it casts no ray of its own.
+TEST_F(ShotExtrasTest, ProjectileLeavesTheCameraAlongTheAim) {
+    ArmWithProjectiles([](WeaponBehavior& w) { w.projSpawnForward = 0.8f; });
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    GameObject* arrow = ActiveProjectile();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(gun->projectile.get(), arrow);
+    const Vector3 cam = camera->transform()->position();
+    const Vector3 at = arrow->transform()->position();
+    EXPECT_NEAR(Vector3::Distance(at, cam), 0.8f, 0.6f);
+    const Vector3 v = arrow->GetComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(v.magnitude(), 30.0f, 1.5f) << "impulse of the projectile force on 1 kg";
+    EXPECT_GT(v.normalized().z, 0.99f) << "straight ahead";
+    EXPECT_EQ(arrow->GetComponent<ArrowObject>()->objectPoolIndex, kProjectilePool);
+    EXPECT_TRUE(gun->recordedHits().empty());
+}
+
+// A bow's push grows with the draw, over a floor; the draw is spent by the launch.
+TEST_F(ShotExtrasTest, DrawnProjectileIsPushedByTheDraw) {
+    ArmWithProjectiles([](WeaponBehavior& w) {
+        w.pullProjectileForce = true;
+        w.minimumProjForce = 5.0f;
+    });
+    gun->fireHoldMult = 0.5f;
+    gun->Fire();
+    Frames(1);
+    ASSERT_NE(ActiveProjectile(), nullptr);
+    EXPECT_FLOAT_EQ(gun->projectileForceAmt, 30.0f * 0.5f + 5.0f);
+    EXPECT_FLOAT_EQ(gun->fireHoldMult, 0.0f);
+    const ArrowObject* arrow = ActiveProjectile()->GetComponent<ArrowObject>();
+    EXPECT_FLOAT_EQ(arrow->damageAddAmt, 20.0f * 0.5f);
+    EXPECT_FLOAT_EQ(arrow->velFactor, 0.5f);
+}
+
+// The kick of a shot raises the view and falls back on its own.
+TEST_F(ShotExtrasTest, KickRecoversAfterAShot) {
+    Arm([](WeaponBehavior& w) {
+        w.semiAuto = true;
+        w.kickUp = 10.0f;
+        w.kickSide = 0.0f;
+    });
+    const float pitch = camera->transform()->forward().y;
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_NEAR(look->recoilY, 10.0f * WeaponBehavior::kKickDegrees, 0.3f);
+    Frames(3);
+    EXPECT_GT(camera->transform()->forward().y, pitch) << "the view rose";
+    Seconds(1.0f);
+    EXPECT_NEAR(look->recoilY, 0.0f, 0.01f);
+    EXPECT_NEAR(camera->transform()->forward().y, pitch, 1e-3f) << "and came back";
+}
+
+// Held automatic fire keeps the kick bounded, and it recovers once the trigger is released.
+TEST_F(ShotExtrasTest, KickStaysBoundedUnderHeldFire) {
+    Arm([](WeaponBehavior& w) {
+        w.fireRate = 0.1f;
+        w.kickUp = 10.0f;
+    });
+    float most = 0.0f;
+    Input::SetScriptedMouseButton(0, true);
+    for (int i = 0; i < 3 * kFps; ++i) {
+        Frames(1);
+        most = std::max(most, look->recoilY);
+    }
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_GT(most, 1.0f);
+    EXPECT_LT(most, 2.0f) << "each shot's kick mostly recovers before the next";
+    Seconds(1.0f);
+    EXPECT_NEAR(look->recoilY, 0.0f, 0.01f);
+}
+
+// The minigun's barrels spin with its shots.
+TEST_F(ShotExtrasTest, MinigunSpinsItsBarrelsWhileFiring) {
+    Arm([](WeaponBehavior& w) { w.fireRate = 0.05f; });
+    GameObject* mg = GameObject::Create("Minigun");
+    mg->transform()->SetParent(gun->transform(), false);
+    GameObject* barrels = GameObject::Create("Barrels");
+    barrels->transform()->SetParent(mg->transform(), false);
+    auto* clip = World::current().CreateAsset<AnimationClip>();
+    clip->SetName("MG_Weapon_Shooting");
+    clip->SetCurve("Barrels", "Transform", "localEulerAngles.z", AnimationCurve::Linear(0, 0, 0.2f, 120));
+    Animation* spin = mg->AddComponent<Animation>();
+    spin->AddClip(clip, "MG_Weapon_Shooting");
+    gun->minigun = mg;
+    Frames(2);
+    EXPECT_FALSE(spin->IsPlaying("MG_Weapon_Shooting"));
+    Input::SetScriptedMouseButton(0, true);
+    Frames(5);
+    EXPECT_TRUE(spin->IsPlaying("MG_Weapon_Shooting"));
+    EXPECT_GT(barrels->transform()->localEulerAngles().z, 1.0f);
+    Input::SetScriptedMouseButton(0, false);
+}
+
+// The launcher's rocket model hides with the shot and shows again 1 s later.
+class RocketTest : public ShotExtrasTest {
+  protected:
+    void SetUp() override {
+        ShotExtrasTest::SetUp();
+        Arm([](WeaponBehavior& w) { w.semiAuto = true; });
+        rocket = GameObject::Create("Rocket");
+        rocket->transform()->SetParent(gun->transform(), false);
+        gun->rpg = rocket;
+        Input::SetScriptedMouseButton(0, true);
+        Frames(1);
+        Input::SetScriptedMouseButton(0, false);
+        fired = Time::time();
+    }
+    GameObject* rocket = nullptr;
+    float fired = 0.0f;
+};
+
+TEST_F(RocketTest, RocketShowsAgainASecondAfterTheShot) {
+    EXPECT_FALSE(rocket->activeSelf());
+    while (Time::time() < fired + 0.9f) Frames(1);
+    EXPECT_FALSE(rocket->activeSelf());
+    while (Time::time() < fired + 1.1f) Frames(1);
+    EXPECT_TRUE(rocket->activeSelf());
+}
+
+// Cancelling every routine of the weapon (the player's action reset) during the delay does not leave the
+// rocket hidden for good.
+TEST_F(RocketTest, CancelledDelayStillShowsTheRocket) {
+    Frames(5);
+    ASSERT_FALSE(rocket->activeSelf());
+    gun->StopAllRoutines();
+    Frames(2);
+    EXPECT_TRUE(rocket->activeSelf());
+}
+
+// Putting the launcher away during the delay stops it too; the rocket is back when the launcher is.
+TEST_F(RocketTest, LauncherPutAwayDuringTheDelayComesBackLoaded) {
+    Frames(5);
+    weapons->SelectWeapon(1);
+    Seconds(1.5f);
+    ASSERT_EQ(weapons->currentWeapon, 1);
+    weapons->SelectWeapon(kPistol);
+    Seconds(1.0f);
+    ASSERT_EQ(weapons->currentWeapon, kPistol);
+    EXPECT_TRUE(rocket->activeSelf());
 }
 
 }  // namespace

@@ -536,7 +536,10 @@ Routine WeaponBehavior::FireOneShot() {
         TakeCartridge();
         if (burstFire && !semiAuto) ++burstShotsFired;
     }
-    for (int pellet = 0; pellet < projectileCount; ++pellet) CastPellet();
+    for (int pellet = 0; pellet < projectileCount; ++pellet) {
+        CastPellet();
+        if (meleeActive) break;  // a quick melee is one swing
+    }
 }
 
 void WeaponBehavior::TakeCartridge() {
@@ -589,6 +592,10 @@ void WeaponBehavior::CastPellet() {
         LaunchProjectile();
         return;
     }
+    if (meleeSwingDelay != 0.0f || meleeActive) {
+        CastMeleeRay(thirdPerson);
+        return;
+    }
     if (thirdPerson) {
         if (Physics::Raycast(chest, lookDirection, hit, range, bulletMask)) HitObject(hit, lookDirection);
         return;
@@ -596,6 +603,20 @@ void WeaponBehavior::CastPellet() {
     const bool freeAim = MouseLookComponent && MouseLookComponent->dzAiming;
     const Vector3 dir = freeAim ? direction + weaponLookDirection : direction;
     if (Physics::Raycast(cam, dir, hit, range, bulletMask)) HitObject(hit, weaponLookDirection + direction);
+}
+
+void WeaponBehavior::CastMeleeRay(bool thirdPerson) {
+    rangeAmt = meleeActive ? offhandMeleeRange : range;
+    const Vector3 cam = mainCamTransform->position();
+    RaycastHit hit;
+    if (thirdPerson) {
+        const Vector3 forward = mainCamTransform->forward();
+        const float reach = rangeAmt + CameraControlComponent->zoomDistance;
+        if (Physics::Raycast(cam, forward, hit, reach, bulletMask)) HitObject(hit, forward);
+        return;
+    }
+    if (Physics::Raycast(cam, direction + weaponLookDirection, hit, rangeAmt, bulletMask))
+        HitObject(hit, direction);
 }
 
 void WeaponBehavior::HitObject(const RaycastHit& hit, const Vector3& /*direction*/) {

@@ -413,6 +413,7 @@ class WeaponBehavior : public Behaviour {
     bool ShotGateOpen(double audioNow);
     void TakeCartridge();
     void CastPellet();
+    void CastMeleeRay(bool thirdPerson);
     void FadeMuzzleFlash();
     void LaunchProjectile();
     void PlayShotExtras();

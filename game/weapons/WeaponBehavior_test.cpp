@@ -543,3 +543,41 @@ TEST_F(RocketTest, LauncherPutAwayDuringTheDelayComesBackLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MeleeCase {
+    const char* name;
+    float crateDistance;
+    size_t hits;
+};
+
+void PrintTo(const MeleeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MeleeReach : public FiringTest, public ::testing::WithParamInterface<MeleeCase> {};
+
+// A melee weapon's swing is one ray of its own range; it spends nothing.
+TEST_P(MeleeReach, SwingReachesOnlyItsRange) {
+    const MeleeCase& c = GetParam();
+    Arm([](WeaponBehavior& w) {
+        w.meleeSwingDelay = 0.3f;
+        w.range = 1.5f;
+        w.semiAuto = true;
+    });
+    Box("Crate", Vector3(0, 1.9f, c.crateDistance), Vector3(1, 1, 0.2f));
+    const int loaded = gun->bulletsLeft;
+    Tap();
+    ASSERT_EQ(gun->recordedHits().size(), c.hits);
+    for (const RaycastHit& hit : gun->recordedHits())
+        EXPECT_EQ(hit.transform()->gameObject()->name(), "Crate");
+    EXPECT_EQ(gun->bulletsLeft, loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, MeleeReach,
+                         ::testing::Values(MeleeCase{"CrateWithinReach", 1.0f, 1},
+                                           MeleeCase{"CrateBeyondReach", 2.5f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

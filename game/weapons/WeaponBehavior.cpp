@@ -194,6 +194,10 @@ void WeaponBehavior::FindLinks() {
     if (!FPSWalkerComponent && playerObj) FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
     if (!InputComponent && playerObj) InputComponent = playerObj->GetComponent<InputControl>();
     if (weaponObj) PlayerWeaponsComponent = weaponObj->GetComponent<PlayerWeapons>();
+    if (FPSWalkerComponent && FPSWalkerComponent->VisibleBody)
+        VisibleBodyComponent = FPSWalkerComponent->VisibleBody->GetComponent<VisibleBody>();
+    if (!VisibleBodyComponent && CameraControlComponent)
+        VisibleBodyComponent = CameraControlComponent->VisibleBodyComponent;
     if (!PlayerWeaponsComponent && transform()->parent())
         PlayerWeaponsComponent = transform()->parent()->gameObject()->GetComponent<PlayerWeapons>();
 }
@@ -295,7 +299,7 @@ void WeaponBehavior::Update() {
     FollowTimeScaleWithPitch();
     if (Time::timeScale() <= 0.0f || unarmed) return;
     if (FPSPlayerComponent && FPSPlayerComponent->hitPoints <= 0.0f) {
-        if (muzzleRendererComponent) muzzleRendererComponent->SetEnabled(false);
+        HideMuzzleFlashes();
         return;
     }
     FadeMuzzleFlash();
@@ -633,29 +637,58 @@ void WeaponBehavior::MuzzFlash() {
     const Color tint = underwater && PlayerWeaponsComponent ? PlayerWeaponsComponent->waterMuzzleFlashColor
                                                             : Color(1.0f, 1.0f, 1.0f, 1.0f);
     muzzleFlashColor = Color(tint.r, tint.g, tint.b, Random::Range(kFlashAlphaMin, kFlashAlphaMax));
-    if (muzzleRendererComponent) {
-        if (Material* m = muzzleRendererComponent->material()) m->SetColor("_TintColor", muzzleFlashColor);
-        muzzleRendererComponent->SetEnabled(true);
+    if (Renderer* shown = thirdPersonView() ? ThirdPersonFlash() : muzzleRendererComponent.get()) {
+        if (Material* m = shown->material()) m->SetColor("_TintColor", muzzleFlashColor);
+        shown->SetEnabled(true);
     }
     muzzleFlash->SetLocalEulerAngles(Vector3(0.0f, 0.0f, Random::Range(0.0f, 360.0f)));
 }
 
 void WeaponBehavior::FadeMuzzleFlash() {
     if (!muzzleFlash) return;
-    if (muzzleRendererComponent && muzzleRendererComponent->enabled()) {
+    Renderer* first = muzzleRendererComponent.get();
+    Renderer* third = ThirdPersonFlash();
+    if ((first && first->enabled()) || (third && third->enabled())) {
+        Transform* shown = thirdPersonView() && third ? third->transform() : muzzleFlash.get();
+        FlickerFlash(*shown);
         if (muzzleFlashColor.a > 0.0f) {
             muzzleFlashColor.a =
                 std::max(muzzleFlashColor.a - muzzleFlashReduction * Time::deltaTime(), 0.0f);
-            if (Material* m = muzzleRendererComponent->material())
+            Renderer* shownRenderer = shown == muzzleFlash.get() ? first : third;
+            if (Material* m = shownRenderer ? shownRenderer->material() : nullptr)
                 m->SetColor("_TintColor", muzzleFlashColor);
         }
-        if (muzzleFlashColor.a <= 0.0f) muzzleRendererComponent->SetEnabled(false);
+        if (muzzleFlashColor.a <= 0.0f) HideMuzzleFlashes();
     }
-    if (muzzleLightComponent && muzzleLightComponent->enabled() &&
+    const bool firstPerson = !thirdPersonView();
+    if (muzzleLightComponent && firstPerson && muzzleLightComponent->enabled() &&
         Time::time() - shootStartTime > muzzleLightDelay) {
         muzzleLightComponent->intensity -= muzzleLightReduction * Time::deltaTime();
         if (muzzleLightComponent->intensity <= 0.0f) muzzleLightComponent->SetEnabled(false);
     }
+}
+
+// Each frame the shown flash is mirrored on a random choice of axes, so no two frames look alike.
+void WeaponBehavior::FlickerFlash(Transform& flash) {
+    Vector3 scale = flash.localScale();
+    if (Random::value() < 0.5f) scale.x = -scale.x;
+    if (Random::value() < 0.5f) scale.y = -scale.y;
+    if (Random::value() < 0.5f) scale.z = -scale.z;
+    flash.SetLocalScale(scale);
+}
+
+void WeaponBehavior::HideMuzzleFlashes() {
+    if (muzzleRendererComponent) muzzleRendererComponent->SetEnabled(false);
+    if (Renderer* third = ThirdPersonFlash()) third->SetEnabled(false);
+}
+
+Renderer* WeaponBehavior::ThirdPersonFlash() const {
+    GameObject* flash = VisibleBodyComponent ? VisibleBodyComponent->muzzleflashthird.get() : nullptr;
+    return flash ? flash->GetComponent<MeshRenderer>() : nullptr;
+}
+
+bool WeaponBehavior::thirdPersonView() const {
+    return CameraControlComponent && CameraControlComponent->thirdPersonActive;
 }
 
 // ---- Projectiles, shells, recoil and the minigun and rocket extras ----

@@ -415,6 +415,10 @@ class WeaponBehavior : public Behaviour {
     void CastPellet();
     void CastMeleeRay(bool thirdPerson);
     void FadeMuzzleFlash();
+    static void FlickerFlash(Transform& flash);
+    void HideMuzzleFlashes();
+    Renderer* ThirdPersonFlash() const;
+    bool thirdPersonView() const;
     void LaunchProjectile();
     void PlayShotExtras();
     void KickView();

@@ -11,7 +11,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/npc/ArrowObject.h"
+#include "game/player/VisibleBody.h"
 #include "game/weapons/WeaponRigTesting.h"
 
 namespace {
@@ -579,5 +581,78 @@ INSTANTIATE_TEST_SUITE_P(Weapon, MeleeReach,
                          ::testing::Values(MeleeCase{"CrateWithinReach", 1.0f, 1},
                                            MeleeCase{"CrateBeyondReach", 2.5f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A weapon with a first-person flash and the body's third-person flash.
+class MuzzleFlashTest : public FiringTest {
+  protected:
+    void SetUp() override {
+        FiringTest::SetUp();
+        Arm([&](WeaponBehavior& w) {
+            w.semiAuto = true;
+            w.muzzleFlashReduction = 3.5f;
+            firstFlash = FlashObject("Flash", w.transform());
+            w.muzzleFlash = firstFlash->transform();
+            w.muzzleRendererComponent = firstFlash->GetComponent<MeshRenderer>();
+            GameObject* bodyObj = GameObject::Create("Visible Body");
+            auto* visible = bodyObj->AddComponent<VisibleBody>();
+            thirdFlash = FlashObject("Third Flash", bodyObj->transform());
+            visible->muzzleflashthird = thirdFlash;
+            w.VisibleBodyComponent = visible;
+        });
+    }
+    static GameObject* FlashObject(const char* name, Transform* parent) {
+        GameObject* flash = GameObject::Create(name);
+        flash->transform()->SetParent(parent, false);
+        flash->AddComponent<MeshRenderer>()->SetEnabled(false);
+        return flash;
+    }
+    bool shown(GameObject* flash) { return flash->GetComponent<MeshRenderer>()->enabled(); }
+    void Shoot() {
+        Input::SetScriptedMouseButton(0, true);
+        Frames(1);
+        Input::SetScriptedMouseButton(0, false);
+    }
+    GameObject* firstFlash = nullptr;
+    GameObject* thirdFlash = nullptr;
+};
+
+// The flash of a shot shows, fades at its rate (alpha 0.4 to 0.5 at 3.5 a second: gone within 0.15 s) and
+// switches off.
+TEST_F(MuzzleFlashTest, FirstPersonFlashShowsAndFades) {
+    Shoot();
+    EXPECT_TRUE(shown(firstFlash));
+    EXPECT_FALSE(shown(thirdFlash));
+    const float alpha = gun->muzzleFlashColor.a;
+    EXPECT_GE(alpha, 0.4f);
+    EXPECT_LE(alpha, 0.5f);
+    Frames(3);
+    EXPECT_LT(gun->muzzleFlashColor.a, alpha);
+    Seconds(0.2f);
+    EXPECT_FALSE(shown(firstFlash));
+}
+
+// In third person the body's flash shows instead of the first-person one.
+TEST_F(MuzzleFlashTest, ThirdPersonShowsTheBodysFlash) {
+    control->thirdPersonActive = true;
+    Shoot();
+    EXPECT_TRUE(shown(thirdFlash));
+    EXPECT_FALSE(shown(firstFlash));
+    Seconds(0.2f);
+    EXPECT_FALSE(shown(thirdFlash));
+}
+
+// A dead player's flashes are switched off at once.
+TEST_F(MuzzleFlashTest, DeathHidesBothFlashes) {
+    Shoot();
+    ASSERT_TRUE(shown(firstFlash));
+    hub->hitPoints = 0.0f;
+    Frames(1);
+    EXPECT_FALSE(shown(firstFlash));
+    EXPECT_FALSE(shown(thirdFlash));
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the proving ground's weapon set: the weapon root under the camera with one slot per role
-(ProvingWeapons.json), the pooled shell, rocket and arrow (ProvingWeaponsShell/Rocket/Arrow.json),
+(ProvingWeapons.json), the range's spawn point and camera set-up (ProvingWeaponsRange.json) with its rifle
+pick-up, the pooled shell, rocket and arrow (ProvingWeaponsShell/Rocket/Arrow.json),
 their materials and the minigun's and launcher's clips. Every model is built from boxes and cylinders.
 Run: python3 make_proving_weapons.py
 """
@@ -245,6 +246,29 @@ def pooled(name, mass, gravity, collider, parts, components=()):
         {"type": "BoxCollider", "fields": {"size": collider}}] + list(components), "children": parts}}
 
 
+def rifle_pickup():
+    """A rifle lying on the ground for the use action to take (slot 6)."""
+    model = long_gun(0.3, 0.2, 0.22)
+    return {"root": {"name": "Rifle Pickup", "tag": "Usable", "components": [
+        {"type": "BoxCollider", "fields": {"size": [0.12, 0.12, 0.9], "center": [0, 0, 0.05]}},
+        {"type": "WeaponPickup", "fields": {"weaponNumber": 6, "pickupSound": "combat_pickup1",
+                                            "fullSound": "weapon_click"}}],
+        "children": [{"name": "Model", "transform": {"position": [0, 0.06, 0], "rotation": [0, 0, 90]},
+                      "children": model["parts"]}]}}
+
+
+def weapon_range():
+    """The range's own pieces in the world: a weapon spawn point beside the start and the camera set-up,
+    which keeps the proving ground on one camera (the scene links its cameras through overrides)."""
+    return {"root": {"name": "Weapon Range", "children": [
+        {"name": "Rifle Spawn", "transform": {"position": [2.0, 0.08, -1.0], "rotation": [0, 30, 0]},
+         "components": [{"type": "WeaponSpawn", "fields": {"gunTemplate": "ProvingWeaponsRiflePickup",
+                                                           "spawnTime": 30}}]},
+        {"name": "Camera Setup", "components": [{"type": "ReconfigureTemplate", "fields": {
+            "TwoCameraSetup": False, "oneCamNearPlane": 0.05, "oneCamWeaponScale": 1,
+            "mainOneCamMask": -1, "mainTwoCamMask": -1, "shadeWeaponByRaycast": False}}]}]}}
+
+
 def write_json(path, doc):
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
@@ -253,6 +277,8 @@ def write_json(path, doc):
 
 def main():
     write_json(os.path.join(HERE, "ProvingWeapons.json"), weapon_root())
+    write_json(os.path.join(HERE, "ProvingWeaponsRiflePickup.json"), rifle_pickup())
+    write_json(os.path.join(HERE, "ProvingWeaponsRange.json"), weapon_range())
     write_json(os.path.join(HERE, "ProvingWeaponsShell.json"), pooled(
         "Shell", 0.1, True, [0.012, 0.012, 0.035], [box("Case", [0, 0, 0], [0.012, 0.012, 0.035],
                                                         "ProvingWeaponsBrass")],

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Input.h"
@@ -17,7 +18,10 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/npc/KelObjectPool.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/ReconfigureTemplate.h"
 #include "game/weapons/WeaponBehavior.h"
+#include "game/weapons/WeaponPickup.h"
+#include "game/weapons/WeaponSpawn.h"
 
 namespace {
 
@@ -157,6 +161,32 @@ TEST_F(ProvingGround, NumberKeysAndWheelReachTheSet) {
     Input::ClearScriptedAxis("Mouse ScrollWheel");
     Seconds(1.0f);
     EXPECT_EQ(weapons->currentWeapon, 15) << "then the minigun";
+}
+
+}  // namespace
+
+namespace {
+
+// Beside the start a spawn point has laid out a rifle for the taking, and the camera set-up keeps the
+// weapon drawn by the main camera with its own near plane.
+TEST_F(ProvingGround, RangeHasARiflePickupAndOneCamera) {
+    GameObject* spawnPoint = GameObject::Find("Rifle Spawn");
+    ASSERT_NE(spawnPoint, nullptr);
+    const WeaponSpawn* spawn = spawnPoint->GetComponent<WeaponSpawn>();
+    ASSERT_NE(spawn, nullptr);
+    ASSERT_TRUE(spawn->gunInstance);
+    EXPECT_LT(
+        Vector3::Distance(spawn->gunInstance->transform()->position(), spawnPoint->transform()->position()),
+        1e-3f);
+    const WeaponPickup* pickup = spawn->gunInstance->GetComponent<WeaponPickup>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->weaponNumber, 6);
+    const ReconfigureTemplate* setup = GameObject::Find("Camera Setup")->GetComponent<ReconfigureTemplate>();
+    EXPECT_TRUE(setup->OneCamState);
+    const Camera* cam = GameObject::Find("Main Camera")->GetComponent<Camera>();
+    EXPECT_EQ(cam->cullingMask.value, -1);
+    EXPECT_FLOAT_EQ(cam->nearClipPlane, 0.05f);
+    EXPECT_EQ(weapons->transform()->localScale(), Vector3::one);
 }
 
 }  // namespace

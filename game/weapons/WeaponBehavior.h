@@ -413,8 +413,14 @@ class WeaponBehavior : public Behaviour {
     bool ShotGateOpen(double audioNow);
     void TakeCartridge();
     void CastPellet();
-    void CastMeleeRay(bool thirdPerson);
     void FadeMuzzleFlash();
+    float sprintClipTime() const;
+    bool reloading() const;
+    bool zoomed() const;
+
+    // Melee rays, the flashes of both views, projectiles, shells, the view kick and the minigun and rocket
+    // extras of a shot.
+    void CastMeleeRay(bool thirdPerson);
     static void FlickerFlash(Transform& flash);
     void HideMuzzleFlashes();
     Renderer* ThirdPersonFlash() const;
@@ -425,9 +431,6 @@ class WeaponBehavior : public Behaviour {
     void RecoverKick();
     void ShowRocketAgain();
     void IgnorePlayerContacts(GameObject& ejected) const;
-    float sprintClipTime() const;
-    bool reloading() const;
-    bool zoomed() const;
 
     std::vector<RaycastHit> recordedHits_;
     RoutineHandle rocketDelay_;

@@ -660,8 +660,8 @@ void WeaponBehavior::FadeMuzzleFlash() {
         }
         if (muzzleFlashColor.a <= 0.0f) HideMuzzleFlashes();
     }
-    const bool firstPerson = !thirdPersonView();
-    if (muzzleLightComponent && firstPerson && muzzleLightComponent->enabled() &&
+    // The light fades in either view: a shot in third person would otherwise leave it lit for good.
+    if (muzzleLightComponent && muzzleLightComponent->enabled() &&
         Time::time() - shootStartTime > muzzleLightDelay) {
         muzzleLightComponent->intensity -= muzzleLightReduction * Time::deltaTime();
         if (muzzleLightComponent->intensity <= 0.0f) muzzleLightComponent->SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/npc/ArrowObject.h"
 #include "game/player/VisibleBody.h"
@@ -597,6 +598,11 @@ class MuzzleFlashTest : public FiringTest {
             firstFlash = FlashObject("Flash", w.transform());
             w.muzzleFlash = firstFlash->transform();
             w.muzzleRendererComponent = firstFlash->GetComponent<MeshRenderer>();
+            GameObject* lamp = GameObject::Create("Muzzle Light");
+            lamp->transform()->SetParent(firstFlash->transform(), false);
+            w.muzzleLightObj = lamp;
+            w.muzzleLightComponent = lamp->AddComponent<Light>();
+            w.muzzleLightComponent->SetEnabled(false);
             GameObject* bodyObj = GameObject::Create("Visible Body");
             auto* visible = bodyObj->AddComponent<VisibleBody>();
             thirdFlash = FlashObject("Third Flash", bodyObj->transform());
@@ -643,6 +649,19 @@ TEST_F(MuzzleFlashTest, ThirdPersonShowsTheBodysFlash) {
     EXPECT_FALSE(shown(firstFlash));
     Seconds(0.2f);
     EXPECT_FALSE(shown(thirdFlash));
+}
+
+// The shot's light flares at 8 and goes out within a moment after its delay, in either view.
+TEST_F(MuzzleFlashTest, MuzzleLightGoesOutInBothViews) {
+    for (bool third : {false, true}) {
+        control->thirdPersonActive = third;
+        Shoot();
+        EXPECT_TRUE(gun->muzzleLightComponent->enabled()) << (third ? "third" : "first") << " person";
+        EXPECT_FLOAT_EQ(gun->muzzleLightComponent->intensity, 8.0f);
+        Seconds(0.3f);  // 0.1 s delay, then 100 a second
+        EXPECT_FALSE(gun->muzzleLightComponent->enabled()) << (third ? "third" : "first") << " person";
+        Seconds(0.5f);
+    }
 }
 
 // A dead player's flashes are switched off at once.

@@ -8,7 +8,7 @@ import os
 import json
 
 objs = []
-nid = [5000]
+nid = [9000]  # past the framework car, renumbered from the race scene at 4000 and up
 
 
 def new_id():
@@ -133,7 +133,17 @@ objs.append({"id": 50, "name": "HUD", "components": [{"type": "Canvas", "fields"
         label(56, "CarLabel", [0.5, 1], [0, -30], [400, 40], "CAR")]},
     {"id": 58, "name": "AirButtons", "active": False, "components": [rect([0, 0], [0, 0], [0, 0])], "children": [
         label(59, "AirLabel", [0.5, 1], [0, -30], [400, 40], "FLYING")]},
-    label(63, "Hint", [0.5, 0], [0, 110], [900, 80], "", 24)]})
+    label(63, "Hint", [0.5, 0], [0, 110], [900, 80], "", 24),
+    # The framework's heads-up lines: life and rounds, the hit flash, the crosshair and the message line.
+    label(64, "LifeText", [0, 0], [75, 45], [120, 60], "100", 40),
+    label(65, "BulletText", [0, 0], [190, 45], [120, 60], "0/0", 30),
+    {"id": 66, "name": "StrokeBG", "components": [rect([0.5, 0.5], [0, 0], [4000, 4000]),
+                                                 {"type": "Image", "fields": {"color": [0.8, 0, 0, 0.5]}},
+                                                 {"type": "Fadeable", "fields": {"fading": 0}}]},
+    {"id": 67, "name": "MainCrosshair", "components": [rect([0.5, 0.5], [0, 0], [12, 12]),
+                                                      {"type": "Image", "fields": {"color": [1, 1, 1, 1]}},
+                                                      {"type": "GenericCrosshair"}]},
+    label(68, "BasicMessage", [0.5, 1], [0, -90], [900, 50], "", 34)]})
 
 # ---- the vehicle handler and its follow camera
 objs.append(node("VehicleHandler", [0, 0, 0], [{"type": "VehicleHandler"}], children=[

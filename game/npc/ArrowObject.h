@@ -39,4 +39,7 @@ class ArrowObject : public Behaviour {
     float visibleDelay = 0.0f;
     // result of the last ray cast; run-time only
     RaycastHit arrowRayHit;
+
+    // minimal until projectiles land
+    void InitializeProjectile();
 };

@@ -8,7 +8,8 @@
 class GameObject;
 class Transform;
 
-// Bullet mark that fades out and returns to its pool.
+// A bullet mark on the visible child of a pooled mark object: fully visible for markDuration seconds,
+// faded out within the next second, and handed back to the pool at twice markDuration.
 class FadeOutDecals : public Behaviour {
   public:
     int markDuration = 10;
@@ -18,4 +19,13 @@ class FadeOutDecals : public Behaviour {
     Ref<Transform> myTransform;
     Ref<GameObject> parentObj;
     Ref<Transform> parentObjTransform;
+
+    void Awake() override;
+    void Update() override;
+
+    // Starts the visible life of a mark that was just placed.
+    void InitializeDecal();
+
+  private:
+    bool placed_ = false;  // InitializeDecal ran for this placement
 };

@@ -132,6 +132,18 @@ void Ironsights::FindLinks() {
             if (CameraControl* control = main->GetComponent<CameraControl>()) weaponObj = control->weaponObj;
     if (weaponObj) PlayerWeaponsComponent = weaponObj->GetComponent<PlayerWeapons>();
     if (FPSPlayerComponent) WeaponPivotComponent = FPSPlayerComponent->WeaponPivotComponent;
+    FindPivotInWeapons();
+}
+
+// A weapon root made from a prefab carries its pivot inside, where the scene cannot point: take it from
+// there when nothing was linked.
+void Ironsights::FindPivotInWeapons() {
+    if (WeaponPivotComponent || !weaponObj) return;
+    WeaponPivotComponent = weaponObj->GetComponentInChildren<WeaponPivot>(true);
+    if (!WeaponPivotComponent) return;
+    if (!pivot) pivot = WeaponPivotComponent->gameObject();
+    if (FPSPlayerComponent && !FPSPlayerComponent->WeaponPivotComponent)
+        FPSPlayerComponent->WeaponPivotComponent = WeaponPivotComponent;
 }
 
 bool Ironsights::zoomed() const {

@@ -152,6 +152,7 @@ class Ironsights : public Behaviour {
 
   private:
     void FindLinks();
+    void FindPivotInWeapons();
     void SmoothPosition(float sdt);
     void SmoothFieldOfView(float sdt);
     void RecoilPullBack();

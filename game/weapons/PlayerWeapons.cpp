@@ -118,6 +118,7 @@ void PlayerWeapons::Start() {
 }
 
 void PlayerWeapons::Update() {
+    FinishInterruptedSwitches();
     if (grenadeThrownState) {
         SelectWeapon(prevWepToGrenIndex, false, true);
         pullGrenadeState = grenadeThrownState = offhandThrowActive = false;
@@ -375,8 +376,22 @@ Routine PlayerWeapons::SwitchRoutine(int index, bool isOffhandThrow, bool endOff
         if (IronsightsComponent)
             IronsightsComponent->switchMove =
                 old && old->verticalWeapon && !isOffhandThrow ? kVerticalSwitchMove : kSwitchMove;
+        // Remembered for the next frame should this routine be stopped during the wait.
+        struct UntilRaised {
+            PlayerWeapons* self;
+            InterruptedSwitch pending;
+            bool raised = false;
+            ~UntilRaised() {
+                if (!raised) self->interruptedSwitches_.push_back(pending);
+            }
+        } lowering{this, {index, endOffhandThrow}};
         co_await WaitForSeconds(kLowerTime);
+        lowering.raised = true;
     }
+    FinishSwitch(index, endOffhandThrow);
+}
+
+void PlayerWeapons::FinishSwitch(int index, bool endOffhandThrow) {
     for (int i = 0; i < slotCount(); ++i) {
         if (i == index)
             TakeInHand(index, endOffhandThrow);
@@ -384,6 +399,13 @@ Routine PlayerWeapons::SwitchRoutine(int index, bool isOffhandThrow, bool endOff
             PutAway(i);
     }
     if (FPSPlayerComponent) FPSPlayerComponent->changeweapon = false;
+}
+
+void PlayerWeapons::FinishInterruptedSwitches() {
+    if (interruptedSwitches_.empty()) return;
+    const std::vector<InterruptedSwitch> pending = std::move(interruptedSwitches_);
+    interruptedSwitches_.clear();
+    for (const InterruptedSwitch& s : pending) FinishSwitch(s.index, s.endOffhandThrow);
 }
 
 void PlayerWeapons::LowerOldWeapon(WeaponBehavior* old, bool lowered) {

@@ -129,4 +129,15 @@ class PlayerWeapons : public Behaviour {
     void TakeInHand(int index, bool endOffhandThrow);
     void PutAway(int slot);
     static AnimationState* SprintClip(WeaponBehavior& weapon);
+
+    // Switches whose routine was stopped while the old weapon was lowered (every routine of the root
+    // cancelled, or the root put away): the next frame takes their weapon in hand, so the old one is never
+    // left lowered with nothing else in hand.
+    struct InterruptedSwitch {
+        int index;
+        bool endOffhandThrow;
+    };
+    void FinishSwitch(int index, bool endOffhandThrow);
+    void FinishInterruptedSwitches();
+    std::vector<InterruptedSwitch> interruptedSwitches_;
 };

@@ -247,3 +247,63 @@ TEST_F(PlayerWeaponsTest, FirearmButtonShowsOnlyItsMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+class SwitchCancelTest : public WeaponRig {};
+
+// Cancelling every routine of the weapon root while the old weapon is lowered (the player's action reset)
+// still puts the chosen weapon in hand on the next frame; nothing is left lowered with no weapon out.
+TEST_F(SwitchCancelTest, CancelledSwitchStillEndsWithTheNewWeaponInHand) {
+    BuildArmed({1, 3, 5});
+    PastStartLock();
+    weapons->SelectWeapon(5);
+    Frames(3);
+    ASSERT_EQ(weapons->currentWeapon, 3) << "still lowering";
+    weapons->StopAllRoutines();
+    Frames(1);
+    EXPECT_EQ(weapons->currentWeapon, 5);
+    EXPECT_TRUE(behaviours[5]->gameObject()->activeSelf());
+    EXPECT_EQ(activeSlots(), 1);
+    EXPECT_EQ(hub->WeaponBehaviorComponent.get(), behaviours[5]);
+    EXPECT_EQ(weapons->CurrentWeaponBehaviorComponent.get(), behaviours[5]);
+    Seconds(1.0f);
+    EXPECT_EQ(weapons->currentWeapon, 5) << "finished once, not again";
+    EXPECT_EQ(activeSlots(), 1);
+}
+
+// A switch that runs to its end leaves nothing to finish later.
+TEST_F(SwitchCancelTest, CompletedSwitchIsNotRepeated) {
+    BuildArmed({1, 3, 5});
+    PastStartLock();
+    weapons->SelectWeapon(5);
+    Seconds(1.0f);
+    ASSERT_EQ(weapons->currentWeapon, 5);
+    weapons->StopAllRoutines();
+    Frames(2);
+    EXPECT_EQ(weapons->currentWeapon, 5);
+    EXPECT_EQ(activeSlots(), 1);
+}
+
+// Grenades are slots too: the first type of the grenade order names the grenade slot, which the grenade
+// button takes in hand as an off-hand choice even though cycling never reaches it.
+TEST_F(SwitchCancelTest, GrenadeButtonTakesTheGrenadeSlot) {
+    constexpr int kGrenade = 10;
+    BuildArmed({1, 3, kGrenade}, 12, [&] {
+        behaviours[kGrenade]->cycleSelect = false;
+        weapons->grenadeOrder.push_back(behaviours[kGrenade]->gameObject());
+    });
+    PastStartLock();
+    EXPECT_EQ(weapons->grenadeWeapon, kGrenade);
+    EXPECT_EQ(weapons->GrenadeWeaponBehaviorComponent.get(), behaviours[kGrenade]);
+    Scroll(-1.0f);
+    ASSERT_EQ(weapons->currentWeapon, 1);
+    Scroll(-1.0f);
+    EXPECT_EQ(weapons->currentWeapon, 3) << "backward cycling wraps past the grenade";
+    weapons->weapon12();
+    Seconds(1.0f);
+    EXPECT_EQ(weapons->currentWeapon, kGrenade);
+    EXPECT_EQ(activeSlots(), 1);
+}
+
+}  // namespace

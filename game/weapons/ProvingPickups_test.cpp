@@ -29,7 +29,7 @@ TEST(ProvingPickups, TheUseKeyTakesTheMedkit) {
     const std::string scene = Resources::ContentPath("scenes/proving.json");
     if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
     ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    while (Time::timeSinceLevelLoad() < 1.0f) engine.Step(1);
+    while (Time::timeSinceLevelLoad() < 3.5f) engine.Step(1);  // past the weapon coming out
     GameObject* medkit = GameObject::Find("Medkit");
     ASSERT_NE(medkit, nullptr);
     GameObject* player = GameObject::Find("FPS Player");

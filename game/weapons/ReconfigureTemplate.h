@@ -10,7 +10,8 @@ class FPSPlayer;
 class GameObject;
 class WeaponBehavior;
 
-// One-camera and two-camera weapon set-up.
+// Switches the weapon model between a one-camera view (the model drawn by the main camera) and a
+// two-camera view (a separate weapon camera); each set-up is applied once per change of TwoCameraSetup.
 class ReconfigureTemplate : public Behaviour {
   public:
     bool TwoCameraSetup = true;
@@ -29,4 +30,12 @@ class ReconfigureTemplate : public Behaviour {
     std::vector<Ref<WeaponBehavior>> WeaponBehaviorComponents;
     bool TwoCamState = false;
     bool OneCamState = false;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ApplyOneCamera();
+    void ApplyTwoCameras();
+    void SetPlayerSphere(bool enabled);
 };

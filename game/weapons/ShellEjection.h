@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
 class FPSPlayer;
@@ -14,7 +15,8 @@ class PlayerWeapons;
 class Transform;
 class WeaponBehavior;
 
-// An ejected shell from its pool: spin, landing sound and return.
+// An ejected shell from its pool: it spins, sounds once when it first lands and goes back to its pool
+// after a short life.
 class ShellEjection : public Behaviour {
   public:
     Ref<FPSPlayer> FPSPlayerComponent;
@@ -36,4 +38,13 @@ class ShellEjection : public Behaviour {
     float shellDuration = 0.0f;
     float startTime = 0.0f;
     float shellRemovalTime = 0.0f;
+
+    static constexpr float kShellLife = 0.75f;
+    static constexpr float kLandingVolume = 0.75f;
+
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    // Arms the shell for one ejection: its spin, its landing sound and its return to the pool.
+    void InitializeShell();
 };

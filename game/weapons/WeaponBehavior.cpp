@@ -22,9 +22,11 @@
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostor.h"
 #include "game/npc/AI.h"
+#include "game/npc/ArrowObject.h"
 #include "game/npc/BreakableObject.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/ExplosiveObject.h"
+#include "game/npc/KelObjectPool.h"
 #include "game/npc/LocationDamage.h"
 #include "game/npc/MineExplosion.h"
 #include "game/player/AmmoText.h"
@@ -36,6 +38,7 @@
 #include "game/player/VisibleBody.h"
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/ShellEjection.h"
 #include "game/weapons/WeaponEffects.h"
 #include "game/weapons/WeaponPivot.h"
 
@@ -94,6 +97,7 @@ REGISTER_COMPONENT(WeaponBehavior, Behaviour) {
         autoFireAsource2, curAutofireAsource, firePitch, useLight, lightBaseObj, flipLightFacing,
         lightOnState, useZoomSwitch, lightOn, lightConeMesh, spot, point, minigun, rpg, pistol);
     METHODS(InitializeWeapon, Fire, MuzzFlash);
+    METHODS(SpawnShell, delayrocket);
 }
 
 namespace {
@@ -115,6 +119,16 @@ constexpr float kMuzzleLightIntensity = 8.0f;
 constexpr float kReducedFlashPellets = 2.0f;
 constexpr float kReducedFlashSemi = 3.5f;
 constexpr float kReducedFlashAuto = 6.5f;
+
+constexpr float kFreeAimSpawnForward = 0.5f;
+constexpr float kArrowShowDelay = 0.2f;
+constexpr float kNearClipForArrowDelay = 0.1f;
+constexpr float kSmallShell = 3.0f;  // shells scaled above this are shrunk, not grown, in third person
+constexpr float kThirdPersonShellShrink = 0.75f;
+constexpr float kThirdPersonShellGrow = 2.0f;
+constexpr float kThirdPersonShellPush = 1.5f;
+constexpr float kRocketCameraSpeed = 1.7f;
+constexpr float kRocketCameraFade = 0.35f;
 
 float FlashReduction(int pellets, bool semi) {
     if (pellets >= 2) return kReducedFlashPellets;
@@ -192,6 +206,10 @@ void WeaponBehavior::FindLinks() {
     if (!FPSWalkerComponent && playerObj) FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
     if (!InputComponent && playerObj) InputComponent = playerObj->GetComponent<InputControl>();
     if (weaponObj) PlayerWeaponsComponent = weaponObj->GetComponent<PlayerWeapons>();
+    if (FPSWalkerComponent && FPSWalkerComponent->VisibleBody)
+        VisibleBodyComponent = FPSWalkerComponent->VisibleBody->GetComponent<VisibleBody>();
+    if (!VisibleBodyComponent && CameraControlComponent)
+        VisibleBodyComponent = CameraControlComponent->VisibleBodyComponent;
     if (!PlayerWeaponsComponent && transform()->parent())
         PlayerWeaponsComponent = transform()->parent()->gameObject()->GetComponent<PlayerWeapons>();
 }
@@ -295,11 +313,13 @@ void WeaponBehavior::Update() {
     FollowTimeScaleWithPitch();
     if (Time::timeScale() <= 0.0f || unarmed) return;
     if (FPSPlayerComponent && FPSPlayerComponent->hitPoints <= 0.0f) {
-        if (muzzleRendererComponent) muzzleRendererComponent->SetEnabled(false);
+        HideMuzzleFlashes();
         return;
     }
     FadeMuzzleFlash();
     UpdateHandlingInput(fireHeld);
+    RecoverKick();
+    ShowRocketAgain();
     PullTrigger(fireHeld);
     if (Time::time() - shootStartTime > kShootingWindow) shooting = false;
     SmoothGunAngles();
@@ -495,11 +515,14 @@ void WeaponBehavior::Fire() {
     StopRoutine("FireOneShot");
     if (FPSPlayerComponent && FPSPlayerComponent->hitPoints <= 0.0f) return;
     StartRoutine("FireOneShot", FireOneShot());
+    PlayShotExtras();
     StopRoutine("Reload");
     if (IronsightsComponent) IronsightsComponent->reloading = false;
     if (meleeSwingDelay == 0.0f && !meleeActive) {
         MuzzFlash();
+        if (spawnShell) StartRoutine("SpawnShell", SpawnShell());
         ++bulletsJustFired;
+        KickView();
     }
     if (!(FPSWalkerComponent && FPSWalkerComponent->holdingObject)) {
         shootStartTime = Time::time();
@@ -584,11 +607,14 @@ void WeaponBehavior::CastPellet() {
             ? hit.point
             : cam + aim * kMissDistance;
     lookDirection = (target - chest).normalized();
-    if (meleeSwingDelay != 0.0f || meleeActive) {
-        CastMeleeRay();
+    if (projectilePoolIndex != 0 && !meleeActive) {
+        LaunchProjectile();
         return;
     }
-    if (projectilePoolIndex != 0 && !meleeActive) return;  // pooled projectiles arrive with the arrows
+    if (meleeSwingDelay != 0.0f || meleeActive) {
+        CastMeleeRay(thirdPerson);
+        return;
+    }
     if (thirdPerson) {
         if (Physics::Raycast(chest, lookDirection, hit, range, bulletMask)) HitObject(hit, lookDirection);
         return;
@@ -596,6 +622,20 @@ void WeaponBehavior::CastPellet() {
     const bool freeAim = MouseLookComponent && MouseLookComponent->dzAiming;
     const Vector3 dir = freeAim ? direction + weaponLookDirection : direction;
     if (Physics::Raycast(cam, dir, hit, range, bulletMask)) HitObject(hit, weaponLookDirection + direction);
+}
+
+void WeaponBehavior::CastMeleeRay(bool thirdPerson) {
+    rangeAmt = meleeActive ? offhandMeleeRange : range;
+    const Vector3 cam = mainCamTransform->position();
+    RaycastHit hit;
+    if (thirdPerson) {
+        const Vector3 forward = mainCamTransform->forward();
+        const float reach = rangeAmt + CameraControlComponent->zoomDistance;
+        if (Physics::Raycast(cam, forward, hit, reach, bulletMask)) HitObject(hit, forward);
+        return;
+    }
+    if (Physics::Raycast(cam, direction + weaponLookDirection, hit, rangeAmt, bulletMask))
+        HitObject(hit, direction);
 }
 
 // ---- Hit dispatch: what one ray hit does to the object it met ------------------------------------------
@@ -835,24 +875,30 @@ void WeaponBehavior::MuzzFlash() {
     const Color tint = underwater && PlayerWeaponsComponent ? PlayerWeaponsComponent->waterMuzzleFlashColor
                                                             : Color(1.0f, 1.0f, 1.0f, 1.0f);
     muzzleFlashColor = Color(tint.r, tint.g, tint.b, Random::Range(kFlashAlphaMin, kFlashAlphaMax));
-    if (muzzleRendererComponent) {
-        if (Material* m = muzzleRendererComponent->material()) m->SetColor("_TintColor", muzzleFlashColor);
-        muzzleRendererComponent->SetEnabled(true);
+    if (Renderer* shown = thirdPersonView() ? ThirdPersonFlash() : muzzleRendererComponent.get()) {
+        if (Material* m = shown->material()) m->SetColor("_TintColor", muzzleFlashColor);
+        shown->SetEnabled(true);
     }
     muzzleFlash->SetLocalEulerAngles(Vector3(0.0f, 0.0f, Random::Range(0.0f, 360.0f)));
 }
 
 void WeaponBehavior::FadeMuzzleFlash() {
     if (!muzzleFlash) return;
-    if (muzzleRendererComponent && muzzleRendererComponent->enabled()) {
+    Renderer* first = muzzleRendererComponent.get();
+    Renderer* third = ThirdPersonFlash();
+    if ((first && first->enabled()) || (third && third->enabled())) {
+        Transform* shown = thirdPersonView() && third ? third->transform() : muzzleFlash.get();
+        FlickerFlash(*shown);
         if (muzzleFlashColor.a > 0.0f) {
             muzzleFlashColor.a =
                 std::max(muzzleFlashColor.a - muzzleFlashReduction * Time::deltaTime(), 0.0f);
-            if (Material* m = muzzleRendererComponent->material())
+            Renderer* shownRenderer = shown == muzzleFlash.get() ? first : third;
+            if (Material* m = shownRenderer ? shownRenderer->material() : nullptr)
                 m->SetColor("_TintColor", muzzleFlashColor);
         }
-        if (muzzleFlashColor.a <= 0.0f) muzzleRendererComponent->SetEnabled(false);
+        if (muzzleFlashColor.a <= 0.0f) HideMuzzleFlashes();
     }
+    // The light fades in either view: a shot in third person would otherwise leave it lit for good.
     if (muzzleLightComponent && muzzleLightComponent->enabled() &&
         Time::time() - shootStartTime > muzzleLightDelay) {
         muzzleLightComponent->intensity -= muzzleLightReduction * Time::deltaTime();
@@ -1237,20 +1283,6 @@ void WeaponBehavior::EndMelee() {
 
 // One melee ray: from the camera along the swing in first person, along the view past the orbit distance in
 // third person.
-void WeaponBehavior::CastMeleeRay() {
-    rangeAmt = meleeActive ? offhandMeleeRange : range;
-    const Vector3 cam = mainCamTransform->position();
-    RaycastHit hit;
-    if (CameraControlComponent && CameraControlComponent->thirdPersonActive) {
-        const Vector3 forward = mainCamTransform->forward();
-        if (Physics::Raycast(cam, forward, hit, rangeAmt + CameraControlComponent->zoomDistance, bulletMask))
-            HitObject(hit, forward);
-        return;
-    }
-    if (Physics::Raycast(cam, direction + weaponLookDirection, hit, rangeAmt, bulletMask))
-        HitObject(hit, direction);
-}
-
 bool WeaponBehavior::ReloadAborts() const {
     const FPSRigidBodyWalker* w = FPSWalkerComponent.get();
     const bool sprinting =
@@ -1357,4 +1389,171 @@ void WeaponBehavior::PlayShellSound(bool lastShell) {
         WeaponAnimationComponent->CrossFade(clip->name(), kClipFade);
     }
     RestartClip(CameraAnimationComponent.get(), "CameraReloadSingle", 1.0f, kClipFade);
+}
+
+// Each frame the shown flash is mirrored on a random choice of axes, so no two frames look alike.
+void WeaponBehavior::FlickerFlash(Transform& flash) {
+    Vector3 scale = flash.localScale();
+    if (Random::value() < 0.5f) scale.x = -scale.x;
+    if (Random::value() < 0.5f) scale.y = -scale.y;
+    if (Random::value() < 0.5f) scale.z = -scale.z;
+    flash.SetLocalScale(scale);
+}
+
+void WeaponBehavior::HideMuzzleFlashes() {
+    if (muzzleRendererComponent) muzzleRendererComponent->SetEnabled(false);
+    if (Renderer* third = ThirdPersonFlash()) third->SetEnabled(false);
+}
+
+Renderer* WeaponBehavior::ThirdPersonFlash() const {
+    GameObject* flash = VisibleBodyComponent ? VisibleBodyComponent->muzzleflashthird.get() : nullptr;
+    return flash ? flash->GetComponent<MeshRenderer>() : nullptr;
+}
+
+bool WeaponBehavior::thirdPersonView() const {
+    return CameraControlComponent && CameraControlComponent->thirdPersonActive;
+}
+
+// ---- Projectiles, shells, recoil and the minigun and rocket extras ----
+
+void WeaponBehavior::LaunchProjectile() {
+    const bool freeAim = MouseLookComponent && MouseLookComponent->dzAiming;
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const float ahead = freeAim ? kFreeAimSpawnForward : projSpawnForward;
+    Transform* from = thirdPerson && playerObj ? playerObj->transform() : mainCamTransform.get();
+    KelObjectPool* pool = KelObjectPool::instance.get();
+    if (!from || !pool) return;
+    Vector3 at = from->position() + from->forward() * ahead;
+    if (thirdPerson) at += from->up() * kChestHeight;
+    projectile = pool->SpawnPooledObj(projectilePoolIndex, at, from->rotation());
+    if (!projectile) return;
+    if (auto* arrow = projectile->GetComponent<ArrowObject>()) {
+        arrow->InitializeProjectile();
+        arrow->damageAddAmt = arrow->damageAdd * fireHoldMult;
+        arrow->velFactor = fireHoldMult;
+        arrow->objectPoolIndex = projectilePoolIndex;
+        const Camera* cam =
+            mainCamTransform ? mainCamTransform->gameObject()->GetComponent<Camera>() : nullptr;
+        // Close to the camera a fresh arrow would fill the view, so it shows a moment later.
+        const bool nearView = (cam && cam->nearClipPlane < kNearClipForArrowDelay) || thirdPerson;
+        arrow->visibleDelay = nearView && !freeAim ? kArrowShowDelay : 0.0f;
+    }
+    projBody = projectile->GetComponent<Rigidbody>();
+    if (projBody) {
+        projBody->SetVelocity(Vector3::zero);
+        projBody->SetAngularVelocity(Vector3::zero);
+        projectileForceAmt =
+            pullProjectileForce ? projectileForce * fireHoldMult + minimumProjForce : projectileForce;
+        projBody->AddForce((thirdPerson ? lookDirection : direction) * projectileForceAmt,
+                           ForceMode::Impulse);
+    }
+    fireHoldTimer = fireHoldMult = 0.0f;
+}
+
+Routine WeaponBehavior::SpawnShell() {
+    if (shellEjectDelay > 0.0f) co_await WaitForSeconds(shellEjectDelay);
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const bool aimedEject = shellEjectPositionZoom && zoomed() &&
+                            !(WeaponPivotComponent && WeaponPivotComponent->deadzoneZooming);
+    if (thirdPerson && VisibleBodyComponent && VisibleBodyComponent->weaponMesh)
+        shellEjectPos = VisibleBodyComponent->weaponMesh->transform();
+    else
+        shellEjectPos = aimedEject ? shellEjectPositionZoom : shellEjectPosition;
+    KelObjectPool* pool = KelObjectPool::instance.get();
+    if (!shellEjectPos || !pool) co_return;
+    shell = pool->SpawnPooledObj(shellRBPoolIndex, shellEjectPos->position(), shellEjectPos->rotation());
+    auto* ejection = shell ? shell->GetComponent<ShellEjection>() : nullptr;
+    if (!ejection) co_return;
+    ejection->playerObj = playerObj;
+    ejection->dzAiming = MouseLookComponent && MouseLookComponent->dzAiming;
+    ejection->PlayerRigidbodyComponent = playerObj ? playerObj->GetComponent<Rigidbody>() : nullptr;
+    ejection->WeaponBehaviorComponent = this;
+    ejection->RigidbodyComponent = shell->GetComponent<Rigidbody>();
+    ejection->FPSPlayerComponent = FPSPlayerComponent;
+    ejection->gunObj = gameObject();
+    ejection->RBPoolIndex = shellRBPoolIndex;
+    if (shellEjectPosition && shellEjectPosition->parent())
+        shell->transform()->SetParent(shellEjectPosition->parent(), true);
+    const bool smallShell = shellScale.x <= kSmallShell;
+    shell->transform()->SetLocalScale(
+        thirdPerson ? shellScale * (smallShell ? kThirdPersonShellGrow : kThirdPersonShellShrink)
+                    : shellScale);
+    shellEjectDirection = Vector3(shellSide * Random::Range(0.7f, 1.1f), shellUp * Random::Range(0.6f, 1.1f),
+                                  shellForward * Random::Range(0.4f, 0.6f));
+    const float push = shellForce * (thirdPerson && smallShell ? kThirdPersonShellPush : 1.0f);
+    if (ejection->RigidbodyComponent)
+        ejection->RigidbodyComponent->AddForce(myTransform->TransformDirection(shellEjectDirection) * push,
+                                               ForceMode::Impulse);
+    IgnorePlayerContacts(*shell);
+    ejection->InitializeShell();
+}
+
+// Shells land on the world and sound, but never knock against the player who ejected them.
+void WeaponBehavior::IgnorePlayerContacts(GameObject& ejected) const {
+    if (!playerObj) return;
+    const std::vector<Collider*> own = ejected.GetComponentsInChildren<Collider>(true);
+    for (Collider* mine : playerObj->GetComponentsInChildren<Collider>(true))
+        for (Collider* part : own) Physics::IgnoreCollision(part, mine, true);
+}
+
+void WeaponBehavior::PlayShotExtras() {
+    if (minigun)
+        if (auto* spin = minigun->GetComponent<Animation>()) spin->Play("MG_Weapon_Shooting");
+    if (!rpg) return;
+    if (Transform* launcher = rpg->transform()->parent())
+        if (auto* idle = launcher->gameObject()->GetComponent<Animation>()) idle->Play("rpgIddle");
+    if (CameraAnimationComponent)
+        if (AnimationState* swing = CameraAnimationComponent->GetState("CameraMeleeSwingRight")) {
+            CameraAnimationComponent->Rewind("CameraMeleeSwingRight");
+            swing->SetSpeed(kRocketCameraSpeed);
+            CameraAnimationComponent->CrossFade("CameraMeleeSwingRight", kRocketCameraFade);
+        }
+    rocketDelay_ = StartRoutine("delayrocket", delayrocket());
+}
+
+Routine WeaponBehavior::delayrocket() {
+    if (rpg) rpg->SetActive(false);
+    co_await WaitForSeconds(kRocketReloadShow);
+    if (rpg) rpg->SetActive(true);
+}
+
+// A rocket delay stopped early (the weapon put away, or every routine of the weapon cancelled) would leave
+// the rocket model hidden for good; with no delay running it is shown again.
+void WeaponBehavior::ShowRocketAgain() {
+    if (rpg && !rpg->activeSelf() && !rocketDelay_.running()) rpg->SetActive(true);
+}
+
+// Each shot kicks the view up and a little aside; the kick falls back on its own, so the aim returns.
+void WeaponBehavior::KickView() {
+    const float up = kickUp * kKickDegrees;
+    const float side = Random::Range(-kickSide, kickSide) * kKickDegrees;
+    kickUpAmt += up;
+    kickSideAmt += side;
+    if (!MouseLookComponent) return;
+    MouseLookComponent->recoilY += up;
+    MouseLookComponent->recoilX += side;
+}
+
+// A weapon put away takes its kick with it: the view does not stay raised until the weapon is back.
+void WeaponBehavior::OnDisable() {
+    if (MouseLookComponent) {
+        MouseLookComponent->recoilY -= kickUpAmt;
+        MouseLookComponent->recoilX -= kickSideAmt;
+    }
+    kickUpAmt = kickSideAmt = 0.0f;
+}
+
+void WeaponBehavior::RecoverKick() {
+    const float dt = Time::deltaTime();
+    if (dt <= 0.0f || (kickUpAmt == 0.0f && kickSideAmt == 0.0f)) return;
+    const float keep = std::exp(-dt / kKickRecovery);
+    const float up = kickUpAmt * keep;
+    const float side = kickSideAmt * keep;
+    if (MouseLookComponent) {
+        MouseLookComponent->recoilY += up - kickUpAmt;
+        MouseLookComponent->recoilX += side - kickSideAmt;
+    }
+    constexpr float kSettled = 1e-4f;
+    kickUpAmt = std::fabs(up) < kSettled ? 0.0f : up;
+    kickSideAmt = std::fabs(side) < kSettled ? 0.0f : side;
 }

@@ -375,6 +375,7 @@ class WeaponBehavior : public Behaviour {
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void InitializeWeapon();
     void Fire();
@@ -386,6 +387,13 @@ class WeaponBehavior : public Behaviour {
     // wanted level and the mission counters, then the impact effect. The hits of the latest shot are kept.
     void HitObject(const RaycastHit& hit, const Vector3& direction);
     const std::vector<RaycastHit>& recordedHits() const { return recordedHits_; }
+
+    // Projectiles, shells, recoil and the minigun and rocket extras of a shot.
+    Routine SpawnShell();
+    Routine delayrocket();
+    static constexpr float kKickDegrees = 0.1f;    // view kick per unit of kickUp and kickSide
+    static constexpr float kKickRecovery = 0.12f;  // seconds for the kick to fall to about a third
+    static constexpr float kRocketReloadShow = 1.0f;
 
     bool magazineWeapon() const { return bulletsToReload == bulletsPerClip; }
     bool shellWeapon() const { return bulletsToReload < bulletsPerClip; }
@@ -410,6 +418,20 @@ class WeaponBehavior : public Behaviour {
     float sprintClipTime() const;
     bool reloading() const;
     bool zoomed() const;
+
+    // Melee rays, the flashes of both views, projectiles, shells, the view kick and the minigun and rocket
+    // extras of a shot.
+    void CastMeleeRay(bool thirdPerson);
+    static void FlickerFlash(Transform& flash);
+    void HideMuzzleFlashes();
+    Renderer* ThirdPersonFlash() const;
+    bool thirdPersonView() const;
+    void LaunchProjectile();
+    void PlayShotExtras();
+    void KickView();
+    void RecoverKick();
+    void ShowRocketAgain();
+    void IgnorePlayerContacts(GameObject& ejected) const;
 
     std::vector<RaycastHit> recordedHits_;
 
@@ -460,7 +482,6 @@ class WeaponBehavior : public Behaviour {
     bool MeleeMayBegin() const;
     void BeginMelee();
     void EndMelee();
-    void CastMeleeRay();
     bool ReloadAborts() const;
     void StartReloadClips();
     void LoadShells();
@@ -469,4 +490,5 @@ class WeaponBehavior : public Behaviour {
     void TakeFromReserve(int wanted);
     void ClearOtherSound();
     bool grenadeSlot() const;
+    RoutineHandle rocketDelay_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -12,6 +13,11 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/npc/ArrowObject.h"
+#include "game/player/VisibleBody.h"
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/WeaponRigTesting.h"
 
@@ -97,8 +103,9 @@ TEST(WeaponMask, LiquidMaskLeavesOutWater) {
 // A pistol in hand facing a wall 6 m ahead.
 class FiringTest : public WeaponRig {
   protected:
-    void Arm(const std::function<void(WeaponBehavior&)>& configure = {}) {
-        BuildArmed({1, kPistol});
+    void Arm(const std::function<void(WeaponBehavior&)>& configure = {},
+             const std::function<void()>& extra = {}) {
+        BuildArmed({1, kPistol}, kSlots, extra);
         Box("Wall", Vector3(0, 1.9f, 6.0f), Vector3(20, 20, 0.5f));
         gun = behaviours[kPistol];
         gun->bulletMask = LayerMask(kShotMask);
@@ -312,6 +319,368 @@ TEST_F(FiringTest, GunAnglesEaseTowardTheTarget) {
     EXPECT_LT(gun->gunAngles.x, 5.0f);
     Seconds(1.5f);
     EXPECT_NEAR(gun->gunAngles.x, 10.0f, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kProjectilePool = 2;
+
+// A weapon with the shot's extras: shells from their pool, pooled projectiles, the view kick, the
+// minigun's spinning barrels and the launcher's rocket.
+class ShotExtrasTest : public FiringTest {
+  protected:
+    void ArmWithShells() {
+        Arm(
+            [&](WeaponBehavior& w) {
+                w.semiAuto = true;
+                w.spawnShell = true;
+                w.shellRBPoolIndex = kShellPool;
+                GameObject* port = GameObject::Create("Ejection Port");
+                port->transform()->SetParent(w.transform(), false);
+                port->transform()->SetLocalPosition(Vector3(0.1f, -0.1f, 0.3f));
+                w.shellEjectPosition = port->transform();
+            },
+            [&] { AddShellPool(2); });
+    }
+    // A projectile pool of a weightless 1 kg body with an arrow component.
+    void ArmWithProjectiles(const std::function<void(WeaponBehavior&)>& configure) {
+        Arm(
+            [&](WeaponBehavior& w) {
+                w.semiAuto = true;
+                w.projectilePoolIndex = kProjectilePool;
+                w.projectileForce = 30.0f;
+                configure(w);
+            },
+            [&] {
+                GameObject* arrow = GameObject::Create("Arrow");
+                Rigidbody* arrowBody = arrow->AddComponent<Rigidbody>();
+                arrowBody->useGravity = false;
+                arrowBody->mass = 1.0f;
+                arrow->AddComponent<BoxCollider>()->size = Vector3(0.02f, 0.02f, 0.5f);
+                arrow->AddComponent<ArrowObject>()->damageAdd = 20.0f;
+                AddPool(kProjectilePool, arrow, 2);
+            });
+    }
+    ShellEjection* ActiveShell() {
+        for (const Ref<GameObject>& s : Pool().objRegistry[kShellPool].pooledObjs)
+            if (s && s->activeSelf()) return s->GetComponent<ShellEjection>();
+        return nullptr;
+    }
+    GameObject* ActiveProjectile() {
+        for (const Ref<GameObject>& p : Pool().objRegistry[kProjectilePool].pooledObjs)
+            if (p && p->activeSelf()) return p.get();
+        return nullptr;
+    }
+};
+
+// A shot ejects a shell from its pool at the ejection port; it lands on the ground and sounds once, and
+// goes back to the pool 0.75 s after it was thrown out.
+TEST_F(ShotExtrasTest, ShotEjectsAShellThatLandsAndReturns) {
+    ArmWithShells();
+    const int sounds = SoundsPlayed();
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    ShellEjection* shell = ActiveShell();
+    ASSERT_NE(shell, nullptr);
+    const float ejected = Time::time();
+    EXPECT_LT(Vector3::Distance(shell->transform()->position(), gun->shellEjectPosition->position()), 0.1f);
+    EXPECT_EQ(shell->transform()->parent(), gun->transform()) << "it moves with the weapon";
+    EXPECT_EQ(shell->WeaponBehaviorComponent.get(), gun);
+    while (Time::time() < ejected + 0.7f) Frames(1);
+    EXPECT_TRUE(shell->gameObject()->activeSelf());
+    EXPECT_EQ(SoundsPlayed() - sounds, 1) << "it reached the ground and clinked";
+    while (Time::time() < ejected + 0.8f) Frames(1);
+    EXPECT_FALSE(shell->gameObject()->activeSelf());
+    EXPECT_EQ(shell->transform()->parent(), Pool().transform());
+}
+
+// Shells collide with the world but never with the player who ejected them.
+TEST_F(ShotExtrasTest, ShellsIgnoreThePlayerButNotTheWorld) {
+    ArmWithShells();
+    Tap();
+    ShellEjection* shell = ActiveShell();
+    ASSERT_NE(shell, nullptr);
+    const Collider* own = shell->GetComponent<Collider>();
+    EXPECT_TRUE(own->enabled());
+    EXPECT_TRUE(Physics::GetIgnoreCollision(own, capsule));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(own, ground->GetComponent<Collider>()));
+}
+
+// A projectile weapon takes a projectile from its pool in front of the camera and pushes it along the aim;
+// it casts no ray of its own.
+TEST_F(ShotExtrasTest, ProjectileLeavesTheCameraAlongTheAim) {
+    ArmWithProjectiles([](WeaponBehavior& w) { w.projSpawnForward = 0.8f; });
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    GameObject* arrow = ActiveProjectile();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(gun->projectile.get(), arrow);
+    const Vector3 cam = camera->transform()->position();
+    const Vector3 at = arrow->transform()->position();
+    EXPECT_NEAR(Vector3::Distance(at, cam), 0.8f, 0.6f);
+    const Vector3 v = arrow->GetComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(v.magnitude(), 30.0f, 1.5f) << "impulse of the projectile force on 1 kg";
+    EXPECT_GT(v.normalized().z, 0.99f) << "straight ahead";
+    EXPECT_EQ(arrow->GetComponent<ArrowObject>()->objectPoolIndex, kProjectilePool);
+    EXPECT_TRUE(gun->recordedHits().empty());
+}
+
+// A bow's push grows with the draw, over a floor; the draw is spent by the launch.
+TEST_F(ShotExtrasTest, DrawnProjectileIsPushedByTheDraw) {
+    ArmWithProjectiles([](WeaponBehavior& w) {
+        w.pullProjectileForce = true;
+        w.minimumProjForce = 5.0f;
+    });
+    gun->fireHoldMult = 0.5f;
+    gun->Fire();
+    Frames(1);
+    ASSERT_NE(ActiveProjectile(), nullptr);
+    EXPECT_FLOAT_EQ(gun->projectileForceAmt, 30.0f * 0.5f + 5.0f);
+    EXPECT_FLOAT_EQ(gun->fireHoldMult, 0.0f);
+    const ArrowObject* arrow = ActiveProjectile()->GetComponent<ArrowObject>();
+    EXPECT_FLOAT_EQ(arrow->damageAddAmt, 20.0f * 0.5f);
+    EXPECT_FLOAT_EQ(arrow->velFactor, 0.5f);
+}
+
+// The kick of a shot raises the view and falls back on its own.
+TEST_F(ShotExtrasTest, KickRecoversAfterAShot) {
+    Arm([](WeaponBehavior& w) {
+        w.semiAuto = true;
+        w.kickUp = 10.0f;
+        w.kickSide = 0.0f;
+    });
+    const float pitch = camera->transform()->forward().y;
+    Input::SetScriptedMouseButton(0, true);
+    Frames(1);
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_NEAR(look->recoilY, 10.0f * WeaponBehavior::kKickDegrees, 0.3f);
+    Frames(3);
+    EXPECT_GT(camera->transform()->forward().y, pitch) << "the view rose";
+    Seconds(1.0f);
+    EXPECT_NEAR(look->recoilY, 0.0f, 0.01f);
+    EXPECT_NEAR(camera->transform()->forward().y, pitch, 1e-3f) << "and came back";
+}
+
+// Held automatic fire keeps the kick bounded, and it recovers once the trigger is released.
+TEST_F(ShotExtrasTest, KickStaysBoundedUnderHeldFire) {
+    Arm([](WeaponBehavior& w) {
+        w.fireRate = 0.1f;
+        w.kickUp = 10.0f;
+    });
+    float most = 0.0f;
+    Input::SetScriptedMouseButton(0, true);
+    for (int i = 0; i < 3 * kFps; ++i) {
+        Frames(1);
+        most = std::max(most, look->recoilY);
+    }
+    Input::SetScriptedMouseButton(0, false);
+    EXPECT_GT(most, 1.0f);
+    EXPECT_LT(most, 2.0f) << "each shot's kick mostly recovers before the next";
+    Seconds(1.0f);
+    EXPECT_NEAR(look->recoilY, 0.0f, 0.01f);
+}
+
+// The minigun's barrels spin with its shots.
+TEST_F(ShotExtrasTest, MinigunSpinsItsBarrelsWhileFiring) {
+    Arm([](WeaponBehavior& w) { w.fireRate = 0.05f; });
+    GameObject* mg = GameObject::Create("Minigun");
+    mg->transform()->SetParent(gun->transform(), false);
+    GameObject* barrels = GameObject::Create("Barrels");
+    barrels->transform()->SetParent(mg->transform(), false);
+    auto* clip = World::current().CreateAsset<AnimationClip>();
+    clip->SetName("MG_Weapon_Shooting");
+    clip->SetCurve("Barrels", "Transform", "localEulerAngles.z", AnimationCurve::Linear(0, 0, 0.2f, 120));
+    Animation* spin = mg->AddComponent<Animation>();
+    spin->AddClip(clip, "MG_Weapon_Shooting");
+    gun->minigun = mg;
+    Frames(2);
+    EXPECT_FALSE(spin->IsPlaying("MG_Weapon_Shooting"));
+    Input::SetScriptedMouseButton(0, true);
+    Frames(5);
+    EXPECT_TRUE(spin->IsPlaying("MG_Weapon_Shooting"));
+    EXPECT_GT(barrels->transform()->localEulerAngles().z, 1.0f);
+    Input::SetScriptedMouseButton(0, false);
+}
+
+// The launcher's rocket model hides with the shot and shows again 1 s later.
+class RocketTest : public ShotExtrasTest {
+  protected:
+    void SetUp() override {
+        ShotExtrasTest::SetUp();
+        Arm([](WeaponBehavior& w) { w.semiAuto = true; });
+        rocket = GameObject::Create("Rocket");
+        rocket->transform()->SetParent(gun->transform(), false);
+        gun->rpg = rocket;
+        Input::SetScriptedMouseButton(0, true);
+        Frames(1);
+        Input::SetScriptedMouseButton(0, false);
+        fired = Time::time();
+    }
+    GameObject* rocket = nullptr;
+    float fired = 0.0f;
+};
+
+TEST_F(RocketTest, RocketShowsAgainASecondAfterTheShot) {
+    EXPECT_FALSE(rocket->activeSelf());
+    while (Time::time() < fired + 0.9f) Frames(1);
+    EXPECT_FALSE(rocket->activeSelf());
+    while (Time::time() < fired + 1.1f) Frames(1);
+    EXPECT_TRUE(rocket->activeSelf());
+}
+
+// Cancelling every routine of the weapon (the player's action reset) during the delay does not leave the
+// rocket hidden for good.
+TEST_F(RocketTest, CancelledDelayStillShowsTheRocket) {
+    Frames(5);
+    ASSERT_FALSE(rocket->activeSelf());
+    gun->StopAllRoutines();
+    Frames(2);
+    EXPECT_TRUE(rocket->activeSelf());
+}
+
+// Putting the launcher away during the delay stops it too; the rocket is back when the launcher is.
+TEST_F(RocketTest, LauncherPutAwayDuringTheDelayComesBackLoaded) {
+    Frames(5);
+    weapons->SelectWeapon(1);
+    Seconds(1.5f);
+    ASSERT_EQ(weapons->currentWeapon, 1);
+    weapons->SelectWeapon(kPistol);
+    Seconds(1.0f);
+    ASSERT_EQ(weapons->currentWeapon, kPistol);
+    EXPECT_TRUE(rocket->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct MeleeCase {
+    const char* name;
+    float crateDistance;
+    size_t hits;
+};
+
+void PrintTo(const MeleeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MeleeReach : public FiringTest, public ::testing::WithParamInterface<MeleeCase> {};
+
+// A melee weapon's swing is one ray of its own range; it spends nothing.
+TEST_P(MeleeReach, SwingReachesOnlyItsRange) {
+    const MeleeCase& c = GetParam();
+    Arm([](WeaponBehavior& w) {
+        w.meleeSwingDelay = 0.3f;
+        w.range = 1.5f;
+        w.semiAuto = true;
+    });
+    Box("Crate", Vector3(0, 1.9f, c.crateDistance), Vector3(1, 1, 0.2f));
+    const int loaded = gun->bulletsLeft;
+    Tap();
+    ASSERT_EQ(gun->recordedHits().size(), c.hits);
+    for (const RaycastHit& hit : gun->recordedHits())
+        EXPECT_EQ(hit.transform()->gameObject()->name(), "Crate");
+    EXPECT_EQ(gun->bulletsLeft, loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, MeleeReach,
+                         ::testing::Values(MeleeCase{"CrateWithinReach", 1.0f, 1},
+                                           MeleeCase{"CrateBeyondReach", 2.5f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A weapon with a first-person flash and the body's third-person flash.
+class MuzzleFlashTest : public FiringTest {
+  protected:
+    void SetUp() override {
+        FiringTest::SetUp();
+        Arm([&](WeaponBehavior& w) {
+            w.semiAuto = true;
+            w.muzzleFlashReduction = 3.5f;
+            firstFlash = FlashObject("Flash", w.transform());
+            w.muzzleFlash = firstFlash->transform();
+            w.muzzleRendererComponent = firstFlash->GetComponent<MeshRenderer>();
+            GameObject* lamp = GameObject::Create("Muzzle Light");
+            lamp->transform()->SetParent(firstFlash->transform(), false);
+            w.muzzleLightObj = lamp;
+            w.muzzleLightComponent = lamp->AddComponent<Light>();
+            w.muzzleLightComponent->SetEnabled(false);
+            GameObject* bodyObj = GameObject::Create("Visible Body");
+            auto* visible = bodyObj->AddComponent<VisibleBody>();
+            thirdFlash = FlashObject("Third Flash", bodyObj->transform());
+            visible->muzzleflashthird = thirdFlash;
+            w.VisibleBodyComponent = visible;
+        });
+    }
+    static GameObject* FlashObject(const char* name, Transform* parent) {
+        GameObject* flash = GameObject::Create(name);
+        flash->transform()->SetParent(parent, false);
+        flash->AddComponent<MeshRenderer>()->SetEnabled(false);
+        return flash;
+    }
+    bool shown(GameObject* flash) { return flash->GetComponent<MeshRenderer>()->enabled(); }
+    void Shoot() {
+        Input::SetScriptedMouseButton(0, true);
+        Frames(1);
+        Input::SetScriptedMouseButton(0, false);
+    }
+    GameObject* firstFlash = nullptr;
+    GameObject* thirdFlash = nullptr;
+};
+
+// The flash of a shot shows, fades at its rate (alpha 0.4 to 0.5 at 3.5 a second: gone within 0.15 s) and
+// switches off.
+TEST_F(MuzzleFlashTest, FirstPersonFlashShowsAndFades) {
+    Shoot();
+    EXPECT_TRUE(shown(firstFlash));
+    EXPECT_FALSE(shown(thirdFlash));
+    const float alpha = gun->muzzleFlashColor.a;
+    EXPECT_GE(alpha, 0.4f);
+    EXPECT_LE(alpha, 0.5f);
+    Frames(3);
+    EXPECT_LT(gun->muzzleFlashColor.a, alpha);
+    Seconds(0.2f);
+    EXPECT_FALSE(shown(firstFlash));
+}
+
+// In third person the body's flash shows instead of the first-person one.
+TEST_F(MuzzleFlashTest, ThirdPersonShowsTheBodysFlash) {
+    control->thirdPersonActive = true;
+    Shoot();
+    EXPECT_TRUE(shown(thirdFlash));
+    EXPECT_FALSE(shown(firstFlash));
+    Seconds(0.2f);
+    EXPECT_FALSE(shown(thirdFlash));
+}
+
+// The shot's light flares at 8 and goes out within a moment after its delay, in either view.
+TEST_F(MuzzleFlashTest, MuzzleLightGoesOutInBothViews) {
+    for (bool third : {false, true}) {
+        control->thirdPersonActive = third;
+        Shoot();
+        EXPECT_TRUE(gun->muzzleLightComponent->enabled()) << (third ? "third" : "first") << " person";
+        EXPECT_FLOAT_EQ(gun->muzzleLightComponent->intensity, 8.0f);
+        Seconds(0.3f);  // 0.1 s delay, then 100 a second
+        EXPECT_FALSE(gun->muzzleLightComponent->enabled()) << (third ? "third" : "first") << " person";
+        Seconds(0.5f);
+    }
+}
+
+// A dead player's flashes are switched off at once.
+TEST_F(MuzzleFlashTest, DeathHidesBothFlashes) {
+    Shoot();
+    ASSERT_TRUE(shown(firstFlash));
+    hub->hitPoints = 0.0f;
+    Frames(1);
+    EXPECT_FALSE(shown(firstFlash));
+    EXPECT_FALSE(shown(thirdFlash));
 }
 
 }  // namespace
@@ -553,7 +922,7 @@ TEST_F(HandlingTest, WalkingKeepsTheWeaponReady) {
     Hold(KeyCode::W, false);
 }
 
-struct MeleeCase {
+struct QuickMeleeCase {
     const char* name;
     float distance;  // of the target's face ahead
     float pitch;     // of the look, degrees (negative looks down)
@@ -561,16 +930,16 @@ struct MeleeCase {
     bool swings, hits;
 };
 
-void PrintTo(const MeleeCase& c, std::ostream* os) {
+void PrintTo(const QuickMeleeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class QuickMelee : public SightedHandlingTest, public ::testing::WithParamInterface<MeleeCase> {};
+class QuickMelee : public SightedHandlingTest, public ::testing::WithParamInterface<QuickMeleeCase> {};
 
 // The melee button knocks with the firearm: one short ray, no cartridge spent; looking steeply down it does
 // nothing unless the weapon allows downward swings.
 TEST_P(QuickMelee, OneShortRayWithoutAmmunition) {
-    const MeleeCase& c = GetParam();
+    const QuickMeleeCase& c = GetParam();
     Arm([&](WeaponBehavior& w) {
         w.offhandMeleeAttack = true;
         w.allowDownwardMelee = c.allowDownward;
@@ -585,10 +954,10 @@ TEST_P(QuickMelee, OneShortRayWithoutAmmunition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapon, QuickMelee,
-                         ::testing::Values(MeleeCase{"InReachHits", 1.2f, 0.0f, true, true, true},
-                                           MeleeCase{"OutOfReachMisses", 2.5f, 0.0f, true, true, false},
-                                           MeleeCase{"LookingDownRefused", 1.2f, -80.0f, false, false, false},
-                                           MeleeCase{"LookingDownAllowed", 1.2f, -80.0f, true, true, false}),
+                         ::testing::Values(QuickMeleeCase{"InReachHits", 1.2f, 0.0f, true, true, true},
+                                           QuickMeleeCase{"OutOfReachMisses", 2.5f, 0.0f, true, true, false},
+                                           QuickMeleeCase{"LookingDownRefused", 1.2f, -80.0f, false, false, false},
+                                           QuickMeleeCase{"LookingDownAllowed", 1.2f, -80.0f, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A swing lasts the attack time; a second press during it starts nothing, and fire held meanwhile shoots

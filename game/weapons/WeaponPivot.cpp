@@ -21,3 +21,10 @@ REGISTER_COMPONENT(WeaponPivot, Behaviour) {
            mouseOffsetTarg, velocity2, velocity3, x, y, sumX, sumY, init, dzSprintState, dzProneState,
            dzClimbState, dzAimState, dzZoomState, swayAmt, inputSmoothDampVel, leadRoll, leadPitch);
 }
+
+// minimal until weapon handling lands
+void WeaponPivot::ToggleDeadzoneZooming() {
+    deadzoneZooming = !deadzoneZooming;
+    wasDeadzoneZooming = deadzoneZooming;
+    if (deadzoneZooming) deadzoneLooking = false;
+}

@@ -64,4 +64,7 @@ class WeaponPivot : public Behaviour {
     Vector2 inputSmoothDampVel;
     float leadRoll = 0.0f;
     float leadPitch = 0.0f;
+
+    // minimal until weapon handling lands
+    void ToggleDeadzoneZooming();
 };

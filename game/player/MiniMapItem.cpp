@@ -134,7 +134,8 @@ void MiniMapItem::Update() {
     if (!cam) return;
     const Vector3 at = Target->position();
     const Vector3 view = cam->WorldToViewportPoint(Vector3(at.x, 0.0f, at.z) + OffSet);
-    const Vector2 size = RectRoot->sizeDelta();
+    const Rect area = RectRoot->rect();
+    const Vector2 size(area.width, area.height);
     const Vector3 unclamped(view.x * size.x - size.x * 0.5f, view.y * size.y - size.y * 0.5f, 0.0f);
     bool onEdge = false;
     position = MapPosition(view, size, onEdge);

@@ -13,6 +13,7 @@ MiniMap* MiniMapUtils::GetMiniMap(int id) {
 
 Vector3 MiniMapUtils::CalculateMiniMapPosition(const Vector3& viewPoint, const RectTransform* maxAnchor) {
     if (!maxAnchor) return Vector3::zero;
-    const Vector2 size = maxAnchor->sizeDelta();
+    const Rect area = maxAnchor->rect();
+    const Vector2 size(area.width, area.height);
     return Vector3(viewPoint.x * size.x - size.x * 0.5f, viewPoint.y * size.y - size.y * 0.5f, 0.0f);
 }

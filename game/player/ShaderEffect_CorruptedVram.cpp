@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "game/player/EffectMaterial.h"
 
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(ShaderEffect_CorruptedVram, Behaviour) {
 
 void ShaderEffect_CorruptedVram::Awake() {
     material_ = EffectMaterial::Create("Hidden/Distortion", "ShaderEffect_CorruptedVram");
-    texture = Resources::Load<Texture>("Checkerboard-big");
+    texture = Resources::Load<Texture2D>("Checkerboard-big");
 }
 
 void ShaderEffect_CorruptedVram::OnRenderImage(RenderTexture* source, RenderTexture* destination) {

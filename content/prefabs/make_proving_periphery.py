@@ -494,7 +494,7 @@ def yard():
     gadgets.append(obj("Glint", (12, 3.1, 6.01), (0.15, 0.15, 0.15),
                        components=mesh("Quad", "ProvingPeripheryFlare") + [comp("FlareLookAt")]))
     gadgets.append(obj("Light Shaft", (12, 1.5, 7), (1.2, 3, 1.2),
-                       components=mesh("Cube", "ProvingPeripheryShaft") + [comp("ShaftVolume", multiplier=30)]))
+                       components=mesh("Cube", "ProvingPeripheryShaft") + [comp("ShaftVolume")]))
     children.append(obj("Gadgets", children=gadgets))
 
     # Score lines under the minimap.

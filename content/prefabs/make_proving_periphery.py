@@ -529,7 +529,16 @@ def yard():
 
 
 def minimap_rig(ids, name="MiniMap Rig"):
-    cam_id, root_id, icon_id, hide_id, mask_id = (ids() for _ in range(5))
+    cam_id, root_id, icon_id, hide_id, mask_id, rig_id = (ids() for _ in range(6))
+
+    def button(label, pos, method, **argument):
+        call = {"target": ref(rig_id, "MiniMap"), "method": method}
+        call.update(argument)
+        return obj(label + " Button", components=[rect((0, 0), (0, 0), pos=pos, size=(16, 16)),
+                                                  comp("Image", color=[1, 1, 1, 0.5]), comp("Button", onClick=[call])],
+                   children=[obj("Label", components=[rect((0, 0), (1, 1)),
+                                                      comp("Text", text=label, fontSize=12, alignment="MiddleCenter",
+                                                           color=[0, 0, 0, 0.9])])])
     n_id, e_id, s_id, w_id = (ids() for _ in range(4))
     letters = [obj(letter, id=i, components=[rect((0.5, 0.5), (0.5, 0.5), size=(24, 20)),
                                              comp("Text", text=letter, fontSize=14, alignment="MiddleCenter",
@@ -541,16 +550,20 @@ def minimap_rig(ids, name="MiniMap Rig"):
         obj("Player Arrow", id=icon_id, components=[rect((0.5, 0.5), (0.5, 0.5), size=(14, 14)),
                                                     comp("Image", sprite="PeripheryArrow", color=[0.3, 0.6, 1, 1])]),
         obj("Compass", components=[rect((0.5, 1), (0.5, 1), pos=(0, -10), size=(1, 20))], children=letters),
+        button("[]", (30, 10), "ToggleSize"),
         obj("Hide Button", id=hide_id, components=[rect((0, 0), (0, 0), pos=(10, 10), size=(16, 16)),
-                                                   comp("Image", color=[1, 1, 1, 0.5])],
+                                                   comp("Image", color=[1, 1, 1, 0.5]),
+                                                   comp("Button", onClick=[{"target": ref(rig_id, "MiniMap"),
+                                                                             "method": "hidemap"}])],
             children=[obj("Arrow", components=[rect((0.5, 0.5), (0.5, 0.5), size=(8, 8)),
                                                comp("Image", color=[0, 0, 0, 0.8])])]),
     ])
     canvas = obj("MiniMap Canvas", components=[comp("Canvas", sortingOrder=8)], children=[ui_root])
     camera = obj("MiniMap Camera", id=cam_id, components=[comp(
         "Camera", orthographic=True, orthographicSize=30, depth=1, clearFlags="SolidColor",
-        backgroundColor=[0.1, 0.12, 0.1, 1], rect=[MAP_MIN[0], MAP_MIN[1], MAP_MAX[0] - MAP_MIN[0], MAP_MAX[1] - MAP_MIN[1]], nearClipPlane=0.3, farClipPlane=400)])
-    return obj(name, (0, 80, 0), rot=[90, 0, 0], components=[
+        backgroundColor=[0.1, 0.12, 0.1, 1], rect=[MAP_MIN[0], MAP_MIN[1], MAP_MAX[0] - MAP_MIN[0],
+                                                   MAP_MAX[1] - MAP_MIN[1]], nearClipPlane=0.3, farClipPlane=400)])
+    return obj(name, (0, 80, 0), rot=[90, 0, 0], id=rig_id, components=[
         comp("MiniMap", m_Type="RealTime", MMCamera=ref(cam_id, "Camera"), MMUIRoot=ref(root_id, "RectTransform"),
              PlayerIcon=ref(icon_id, "Image"), hideimage=ref(hide_id), DefaultHeight=30, CanDragMiniMap=True),
         comp("MMCompass", North=ref(n_id, "RectTransform"), East=ref(e_id, "RectTransform"),

@@ -6,10 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Debug.h"
+#include "game/campaign/Missions.h"
 #include "game/cars/VCXEnterExitCar.h"
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/npc/AI.h"
-#include "game/npc/ExplosiveObject.h"
 #include "game/player/DragRigidbody.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
@@ -102,8 +102,10 @@ void CityPeriphery::Build(std::vector<GameObject*>& roots, const Vector3& home) 
     GameObject* icon = rig->ItemTemplate.get();
     for (VCXEnterExitCar* car : AllInRoots<VCXEnterExitCar>(roots))
         Mark(car->gameObject(), icon, kCarIcon, kCarIconSize);
-    for (ExplosiveObject* target : AllInRoots<ExplosiveObject>(roots))
-        Mark(target->gameObject(), icon, kTargetIcon, kTargetIconSize, true);
+    if (Missions* missions = FindInRoots<Missions>(roots))
+        for (GameObject* target : {missions->truck.get(), missions->flatbedgold.get(),
+                                   missions->vanhostages.get(), missions->vip.get(), missions->airport.get()})
+            Mark(target, icon, kTargetIcon, kTargetIconSize, true);
     for (CarTrafficVehicle* car : AllInRoots<CarTrafficVehicle>(roots))
         Mark(car->gameObject(), icon, kTrafficIcon, kTrafficIconSize);
     for (AI* character : AllInRoots<AI>(roots))

@@ -35,7 +35,7 @@ namespace {
 constexpr float kScannerArea = 0.12f;
 constexpr float kTintColour = 0.35f;
 constexpr float kBWFull = 1.0f;
-constexpr float kGlitchIntensity = 1.0f;
+constexpr float kGlitchIntensity = 0.35f;  // at full strength the picture flips about wildly
 
 template <typename T>
 T* AddOff(GameObject* go) {
@@ -48,6 +48,8 @@ T* AddOff(GameObject* go) {
 
 void ProvingEffects::Start() {
     if (!nightVisionSwitch) AttachEffects();
+    if (current < 0 || current > effectCount()) current = 0;
+    Switch(current, true);  // the content may start with one on
     ShowName();
 }
 

@@ -105,7 +105,7 @@ void VisibleBody::Start() {
         transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
-bool VisibleBody::Airborne() const {
+bool VisibleBody::InTheAir() const {
     const FPSRigidBodyWalker& w = *walkerComponent;
     return !w.grounded || w.holdingBreath || w.swimming;
 }
@@ -187,7 +187,7 @@ void VisibleBody::FirstPerson(float sdt, float ts) {
         modelForwardAmt = Ease(modelForwardAmt, kOutOfView, sdt * kOffsetRate);
         return;
     }
-    if (Airborne()) {
+    if (InTheAir()) {
         const bool inWater = w.holdingBreath || w.swimming;
         Airborne(sdt, inWater ? modelForwardSwimming : modelForward, modelUpFP);
         PlayBoth("jump", 0.2f, 0.3f);
@@ -212,7 +212,7 @@ void VisibleBody::ThirdPerson(float sdt, float ts) {
     const FPSPlayer* p = FPSPlayerComponent.get();
     const bool busy = p && (p->reload || p->changeweapon);
     if (!walkerComponent->prone && !Dead() && !busy) {
-        if (Airborne()) {
+        if (InTheAir()) {
             Airborne(sdt, modelForward, modelUp);
         } else {
             const View tp{true, modelUp, modelUpCrouch, 4.0f, 2.0f * ts, 6.0f * ts, modelPitch};

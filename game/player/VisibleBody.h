@@ -119,7 +119,7 @@ class VisibleBody : public Behaviour {
     void TurnOnTheSpot(const View& view, float sdt);
     void MoveForwardOrBack(const View& view, float sdt, float ts);
     void ThirdPersonOverrides();
-    bool Airborne() const;
+    bool InTheAir() const;
     bool Dead() const;
 
     // Both animations cross-fade to `clip`; a negative speed leaves the speeds as they are.

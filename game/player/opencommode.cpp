@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game/player/ColliderLock.h"
 #include "game/player/PlayAudioAtPos.h"
 
 REGISTER_COMPONENT(opencommode, Behaviour) {
@@ -19,7 +20,6 @@ namespace {
 constexpr float kSoundVolume = 0.75f;
 constexpr float kClosetVolume = 1.0f;
 constexpr float kSpatialBlend = 1.0f;
-constexpr float kColliderLock = 1.0f;
 
 enum class Kind { Toggle, OpenOnce, OpenOnceUntag, Remote };
 
@@ -85,10 +85,7 @@ void opencommode::PickUpItem(GameObject* /*user*/) {
 }
 
 Routine opencommode::retard() {
-    Collider* own = GetComponent<Collider>();
-    if (own) own->SetEnabled(false);
-    co_await WaitForSeconds(kColliderLock);
-    if (own) own->SetEnabled(true);
+    return ColliderLock::Hold(GetComponent<Collider>());
 }
 
 void opencommode::Toggle(const char* openClip, const char* closeClip) {

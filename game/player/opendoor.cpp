@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game/player/ColliderLock.h"
 #include "game/player/PlayAudioAtPos.h"
 
 REGISTER_COMPONENT(opendoor, Behaviour) {
@@ -15,7 +16,6 @@ REGISTER_COMPONENT(opendoor, Behaviour) {
 namespace {
 constexpr float kSoundVolume = 0.75f;
 constexpr float kSpatialBlend = 1.0f;
-constexpr float kColliderLock = 1.0f;
 constexpr const char* kOpenClip = "FPH_Door_Open";
 constexpr const char* kCloseClip = "FPH_Door_Close";
 }  // namespace
@@ -38,10 +38,7 @@ void opendoor::PickUpItem(GameObject* /*user*/) {
 }
 
 Routine opendoor::retard() {
-    Collider* own = GetComponent<Collider>();
-    if (own) own->SetEnabled(false);
-    co_await WaitForSeconds(kColliderLock);
-    if (own) own->SetEnabled(true);
+    return ColliderLock::Hold(GetComponent<Collider>());
 }
 
 void opendoor::Play(AudioClip* clip) const {

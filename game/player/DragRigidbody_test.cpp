@@ -93,17 +93,36 @@ TEST_F(CarryTest, AMissSpendsThePress) {
     EXPECT_FALSE(drag->dragState) << "the same press does not try again";
 }
 
-TEST_F(CarryTest, FireThrowsTheCrateAlongTheView) {
+struct ThrowCase {
+    const char* name;
+    float mass;
+    float minSpeed, maxSpeed;  // forward speed just after the throw: 7 × (mass, or 0.5 below 1) / mass
+};
+
+class CarryThrow : public CarryTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(CarryThrow, FireThrowsTheCrateAlongTheView) {
+    const ThrowCase c = GetParam();
+    crate->mass = c.mass;
+    Seconds(0.2f);
     Hold(KeyCode::F, true);
     Seconds(0.6f);
     ASSERT_TRUE(drag->dragState);
-    Press(KeyCode::Mouse0);
+    Input::SetScriptedKey(KeyCode::Mouse0, true);
+    Frames(1);
+    Input::SetScriptedKey(KeyCode::Mouse0, false);
     EXPECT_FALSE(drag->dragState);
     EXPECT_FALSE(walker->holdingObject);
-    Seconds(0.1f);
-    EXPECT_GT(crate->velocity().z, 3.0f) << "impulse 28 on 4 kg is 7 m/s forward";
     EXPECT_TRUE(hub->pressButtonUpState);
+    Frames(2);
+    EXPECT_GT(crate->velocity().z, c.minSpeed);
+    EXPECT_LT(crate->velocity().z, c.maxSpeed);
 }
+
+INSTANTIATE_TEST_SUITE_P(DragRigidbody, CarryThrow,
+                         ::testing::Values(ThrowCase{"LightCrateFliesFast", 0.2f, 12.0f, 19.0f},
+                                           ThrowCase{"HeavierCrateAtSevenMetres", 4.0f, 5.0f, 8.0f}),
+                         [](const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
 
 TEST_F(CarryTest, ZoomingDropsTheCrateAtOnce) {
     Hold(KeyCode::F, true);

@@ -524,8 +524,12 @@ def yard():
                                                                 objective=True)]) for k in range(3)]
     top = [{"prefab": "ProvingPeripheryYard", "name": "Yard", "transform": {"position": list(YARD_AT)}},
            {"prefab": "ProvingPeripheryMiniMap", "name": "MiniMap"}, obj("Map Marks", children=marks),
-           obj("Templates", active=False, children=[mark_template])] + lines
-    write_json(os.path.join(HERE, "ProvingPeriphery.json"), {"root": obj("Periphery", children=top)})
+           obj("Templates", active=False, children=[mark_template])]
+    top += [line for line in lines if line["name"] != "Score Line"]
+    # The score line sits on the root, so the scene can name the whole instance as the player's score line.
+    score_line = next(line for line in lines if line["name"] == "Score Line")
+    write_json(os.path.join(HERE, "ProvingPeriphery.json"),
+               {"root": obj("Periphery", components=score_line["components"], children=top)})
 
 
 def minimap_rig(ids, name="MiniMap Rig"):

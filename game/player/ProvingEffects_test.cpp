@@ -17,8 +17,10 @@
 #include "engine/services/Input.h"
 #include "engine/services/TouchInput.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/GUIText.h"
 #include "game/player/BWEffect.h"
 #include "game/player/DragRigidbody.h"
+#include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/MainMenu.h"
 #include "game/player/MiniMap.h"
@@ -120,6 +122,18 @@ TEST_F(ProvingPeriphery, TheConsoleStepsThroughTheScreenEffects) {
     for (int i = 0; i < 8; ++i) effects->PickUpItem(nullptr);
     EXPECT_EQ(effects->currentName(), "NO EFFECT") << "round to none again";
     EXPECT_FALSE(cam->GetComponent<BWEffect>()->enabled());
+}
+
+TEST_F(ProvingPeriphery, TheScorePadPaysAndTheScoreLineShowsItAtOnce) {
+    GameObject* pad = GameObject::Find("Score Pad");
+    ASSERT_NE(pad, nullptr);
+    KeyValueStore::SetInt("FREEMODE", 1);  // no per-frame rebuild: only the pop-up's refresh can show it
+    pad->SendMessageUpwards("ActivateObject");
+    EXPECT_EQ(KeyValueStore::GetInt("GoldLevel"), 10);
+    EXPECT_EQ(KeyValueStore::GetInt("Gold"), 10);
+    GameObject* line = GameObject::Find("FPS Player")->GetComponent<FPSPlayer>()->GoldText.get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetComponent<GUIText>()->text, "Score: 10");
 }
 
 TEST_F(ProvingPeriphery, TheMinimapMarksTheTargets) {

@@ -220,7 +220,7 @@ MATERIALS = {
     "ProvingPeripheryDark": {"shader": "Unlit/Color", "color": [0.03, 0.03, 0.04, 1]},
     "ProvingPeripheryConsole": {"shader": "Standard", "color": [0.25, 0.28, 0.35, 1]},
     "ProvingPeripheryFlare": {"shader": "Particles/Additive", "colors": {"_TintColor": [1, 0.85, 0.5, 0.8]}},
-    "ProvingPeripheryShaft": {"shader": "Particles/Additive", "colors": {"_TintColor": [1, 0.95, 0.75, 0.2]}},
+    "ProvingPeripheryShaft": {"shader": "Particles/Additive", "colors": {"_TintColor": [0.45, 0.42, 0.32, 0.2]}},
 }
 
 
@@ -381,6 +381,7 @@ YARD_AT = (7, 0, -14)
 # The minimap's corner of the screen (the interface root and the camera's viewport share it), below the
 # ammunition lines at the top right.
 MAP_MIN, MAP_MAX = (0.78, 0.44), (0.98, 0.86)
+COMPASS_SCALE = 0.22
 
 
 def yard():
@@ -544,7 +545,7 @@ def minimap_rig(ids, name="MiniMap Rig"):
                                                       comp("Text", text=label, fontSize=12, alignment="MiddleCenter",
                                                            color=[0, 0, 0, 0.9])])])
     n_id, e_id, s_id, w_id = (ids() for _ in range(4))
-    letters = [obj(letter, id=i, components=[rect((0.5, 0.5), (0.5, 0.5), size=(24, 20)),
+    letters = [obj(letter, id=i, scale=(1 / COMPASS_SCALE, 1, 1), components=[rect((0.5, 0.5), (0.5, 0.5), size=(24, 20)),
                                              comp("Text", text=letter, fontSize=14, alignment="MiddleCenter",
                                                   color=[1, 1, 1, 0.9])])
                for letter, i in (("N", n_id), ("E", e_id), ("S", s_id), ("W", w_id))]
@@ -553,7 +554,10 @@ def minimap_rig(ids, name="MiniMap Rig"):
                                             comp("MaskHelper"), comp("MiniMapDragArea")]),
         obj("Player Arrow", id=icon_id, components=[rect((0.5, 0.5), (0.5, 0.5), size=(14, 14)),
                                                     comp("Image", sprite="PeripheryArrow", color=[0.3, 0.6, 1, 1])]),
-        obj("Compass", components=[rect((0.5, 1), (0.5, 1), pos=(0, -10), size=(1, 20))], children=letters),
+        # The strip is drawn at a quarter of its size so every letter stays over the map (the letters
+        # travel 540 units along it).
+        obj("Compass", scale=(COMPASS_SCALE, 1, 1), components=[rect((0.5, 1), (0.5, 1), pos=(0, -10), size=(1, 20))],
+            children=letters),
         button("[]", (30, 10), "ToggleSize"),
         obj("Hide Button", id=hide_id, components=[rect((0, 0), (0, 0), pos=(10, 10), size=(16, 16)),
                                                    comp("Image", color=[1, 1, 1, 0.5]),

@@ -8,7 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/player/MMItemInfo.h"
 #include "game/player/MaskHelper.h"
+#include "game/player/MiniMapItem.h"
 
 namespace {
 
@@ -188,6 +190,51 @@ TEST_F(RigFixture, FullScreenSwapsTheMaskAndTheHeight) {
     EXPECT_FALSE(MiniMap::isFullScreen);
     EXPECT_TRUE(map->useCompassRotation);
     EXPECT_EQ(maskObj->GetComponent<Image>()->sprite.get(), mask->MiniMapMask.get());
+}
+
+TEST_F(RigFixture, ANewItemIsMadeFromItsRecord) {
+    Build();
+    GameObject* simple = GameObject::Create("Simple item");
+    simple->SetActive(false);
+    simple->AddComponent<MiniMapItem>();
+    map->ItemTemplateSimple = simple;
+    MMItemInfo info(target->transform());
+    info.Position = Vector3(3, 0, 4);
+    info.Size = 18;
+    info.Color = Color(0, 1, 0, 1);
+    info.Interactable = true;
+    map->CreateNewItem(info);
+    MiniMapItem* made = nullptr;
+    for (MiniMapItem* item : Object::FindObjectsOfType<MiniMapItem>(true))
+        if (item->gameObject() != simple) made = item;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->position(), Vector3(3, 0, 4));
+    EXPECT_EQ(made->Target.get(), target->transform());
+    EXPECT_FLOAT_EQ(made->Size, 18.0f);
+    EXPECT_EQ(made->IconColor, Color(0, 1, 0, 1));
+    EXPECT_TRUE(made->isInteractable);
+    EXPECT_EQ(made->m_Effect, MiniMapItem::ItemEffect::Fade);
+}
+
+TEST_F(RigFixture, AWorldMapShowsItsTargetAsAnItemAndStaysStill) {
+    target = GameObject::Create("Player");
+    GameObject* rig = GameObject::Create("World Rig");
+    rig->SetActive(false);
+    auto* world = rig->AddComponent<MiniMap>();
+    world->m_Type = MiniMap::RenderType::RealTime;
+    world->m_MapType = MiniMap::MapType::World;
+    world->m_Target = target;
+    GameObject* iconObj = GameObject::Create("Arrow");
+    world->PlayerIcon = iconObj->AddComponent<Image>();
+    world->MMCamera = GameObject::Create("Camera")->AddComponent<Camera>();
+    rig->SetActive(true);
+    auto* item = target->GetComponent<MiniMapItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Target.get(), target->transform());
+    EXPECT_FALSE(iconObj->activeSelf()) << "no player arrow on a world map";
+    target->transform()->SetPosition(Vector3(50, 0, 50));
+    Seconds(1.0f);
+    EXPECT_EQ(rig->transform()->position(), Vector3::zero);
 }
 
 }  // namespace

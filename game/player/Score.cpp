@@ -48,7 +48,7 @@ WeaponBehavior* WeaponInSlot(int slot) {
 
 void Score::OnEnable() {
     weapon = KeyValueStore::GetInt("Weapon");
-    Pay(*this, "+" + std::to_string(score), score);
+    Pay(*this, std::string("+").append(std::to_string(score)), score);
 }
 
 int Score::SlotOfStoredWeapon(int stored) {

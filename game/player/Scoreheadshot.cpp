@@ -12,5 +12,5 @@ REGISTER_COMPONENT(Scoreheadshot, Behaviour) {
 
 void Scoreheadshot::OnEnable() {
     weapon = KeyValueStore::GetInt("Weapon");
-    Score::Pay(*this, "HEADSHOT \n +" + std::to_string(score), score);
+    Score::Pay(*this, std::string("HEADSHOT \n +").append(std::to_string(score)), score);
 }

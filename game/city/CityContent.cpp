@@ -23,6 +23,7 @@
 #include "game/city/CityGenerator.h"
 #include "game/city/CityMaterials.h"
 #include "game/city/CityObjects.h"
+#include "game/city/CityPeriphery.h"
 #include "game/city/CityPopulation.h"
 #include "game/city/CityTraffic.h"
 #include "game/framework/foundation/DayNightHandler.h"
@@ -107,6 +108,7 @@ void CityContent::Build(std::vector<GameObject*>& roots) {
     for (GameObject* r : roots)
         if (Transform* t = r->transform()->Find("Harbour/Sea")) sea = t->gameObject();
     Link(roots, points, targets, sea);
+    CityPeriphery().Build(roots, homeSpawn());
 }
 
 GameObject* CityContent::BuildMissionPoints(GameObject* parent) {

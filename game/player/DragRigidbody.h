@@ -2,17 +2,22 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/SpringJoint.h"
 
+class CameraControl;
 class FPSPlayer;
 class FPSRigidBodyWalker;
+class GameObject;
 class InputControl;
 class Ironsights;
+class Rigidbody;
 class Transform;
 
-// Carrying and throwing of rigid bodies on a spring.
+// Carrying and throwing: holding use on a loose body within reach hangs it on a spring from a kinematic
+// dragger in front of the view; fire throws it, and letting go, zooming, dying or leaving it behind drops it.
 class DragRigidbody : public Behaviour {
   public:
     Ref<FPSRigidBodyWalker> FPSWalkerComponent;
@@ -37,4 +42,24 @@ class DragRigidbody : public Behaviour {
     bool dropOnPlayerCollision = false;
     LayerMask layersToDrag;
     Ref<Transform> mainCamTransform;
+
+    void Start() override;
+    void Update() override;
+    Routine DragObject(float dist);
+    void DropObject();
+
+    // Reach corrected for the player's height; the plain reach when the height correction would divide
+    // by zero or turn the reach negative.
+    static float CorrectedReach(float reach, float heightMod, float capsuleHeight);
+    // The throw's impulse: bodies lighter than 1 are thrown as if they weighed 0.5.
+    static float ThrowImpulse(float throwForce, float mass);
+
+  private:
+    bool CanPickUp() const;
+    void TryPickUp();
+    Vector3 AimDirection() const;
+    CameraControl* cameraControl() const;
+    float now() const;
+    float holdRange() const;
+    void EndCarry();
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ImageEffectBase.h"
 #include "engine/render/Texture.h"
 
-// Glitch look of the camera image.
-class GlitchEffect : public Behaviour {
+// Camera effect: a broken signal. Timers scaled by `intensity` trigger random sideways flicker, flips of
+// the top and bottom of the picture and short displacement bursts through `displacementMap`.
+class GlitchEffect : public ImageEffectBase {
   public:
     Ref<Texture> displacementMap;
     float glitchup = 0.0f;
@@ -15,4 +16,14 @@ class GlitchEffect : public Behaviour {
     float glitchdownTime = 0.05f;
     float flickerTime = 0.5f;
     float intensity = 0.0f;
+
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+    // One frame of the glitch timers into `m`.
+    void StepGlitch(Material& m, float dt);
+
+  protected:
+    const char* defaultShaderName() const override { return "Hidden/GlitchShader"; }
+
+  private:
+    Ref<Material> prepared_;
 };

@@ -6,3 +6,6 @@
 REGISTER_STRUCT(MMItemInfo) {
     FIELDS(Position, Target, Size, Color, Interactable, Sprite, Effect);
 }
+
+MMItemInfo::MMItemInfo(Transform* target)
+    : Position(target ? target->position() : Vector3::zero), Target(target) {}

@@ -18,4 +18,8 @@ class MMItemInfo {
     bool Interactable = false;
     Ref<::Sprite> Sprite;
     MiniMapItem::ItemEffect Effect = MiniMapItem::ItemEffect::Fade;
+
+    MMItemInfo() = default;
+    explicit MMItemInfo(const Vector3& position) : Position(position) {}
+    explicit MMItemInfo(Transform* target);
 };

@@ -13,7 +13,9 @@
 class FPSPlayer;
 class GameObject;
 
-// Immediate-mode debug menu.
+// The immediate-mode debug menu on the main camera's parent: resume, give all weapons, invulnerability,
+// hunger and thirst, free-aim zooming and quit. The player switches it on and off with the menu input;
+// at start it also activates the character group of the stored "Game Type" and hides itself.
 class MainMenu : public Behaviour {
   public:
     Ref<FPSPlayer> FPSPlayerComponent;
@@ -57,4 +59,23 @@ class MainMenu : public Behaviour {
     GUIStyle titleStyle;
     bool npcGoupsNull = false;
     bool hungerThirstActive = false;
+
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+    void PlayButtonFx(AudioClip* clip, float volume);
+
+    // The buttons' actions, in the menu's order.
+    void ResumeGame();
+    void GiveAllWeapons();
+    void ToggleInvulnerable();
+    void ToggleHungerAndThirst();
+    void ToggleFreeAimZooming();
+    void ExitGame();
+
+  private:
+    void ChooseNpcGroup();
+    void BuildStyles();
+    void Layout();
+    bool freeAimOn() const;
 };

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-// Mask of the map that switches between the small and the full-screen look.
+// The minimap's mask: swaps its mask and background sprites between the small and the full-screen map,
+// and holds the circle areas of the icons under MaskIconRoot.
 class MaskHelper : public Behaviour {
   public:
     Ref<Sprite> MiniMapMask;
@@ -16,4 +17,7 @@ class MaskHelper : public Behaviour {
     Ref<Sprite> WorldMapBackGround;
     Ref<RectTransform> MaskIconRoot;
     Ref<Image> _image;
+
+    void Awake() override;
+    void OnChange(bool full);
 };

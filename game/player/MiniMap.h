@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 
 class GameObject;
+class MMItemInfo;
+class Transform;
 
 // The minimap rig: top-down camera, map plane and interface; items find it through MiniMapUtils.
 class MiniMap : public Behaviour {
@@ -94,4 +97,42 @@ class MiniMap : public Behaviour {
     bool getDelayPositionCamera = false;
     bool delayon = false;
     Ref<GameObject> playerObj3;
+
+    // The followed object's transform, or the rig's own.
+    Transform* Target();
+    // The followed object's world position, or zero.
+    Vector3 TargetPosition() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void hidemap();
+    void ToggleSize();
+    void ChangeHeight(bool b);
+    void GoToTarget();
+    void SetDragPosition(const Vector3& pos);
+    void RotationMap(bool mode);
+    void ChangeMapSize(bool fullscreen);
+    void SetTarget(GameObject* target);
+    void SetMapTexture(Texture* newTexture);
+    void DoHitEffect();
+    void CreateNewItem(const MMItemInfo& item);
+    void GetFullMapSize();
+    void ResetMapRotation();
+    void MapSize();
+    void Inputs();
+    void DelayPositionInvoke();
+    Routine delay2();
+    Routine ResetOffset();
+
+    // One window's work: the position step, then the rotation step.
+    void PositionStep();
+    void RotationStep();
+
+  private:
+    void CreateMapPlane();
+    void DriveAnimator(Animator* animator, bool show, const char* parameter, int state);
+    RectTransform* PlayerIconRect() const;
+    RoutineHandle resetRoutine_;
 };

@@ -7,7 +7,8 @@
 
 class MiniMap;
 
-// Surface that lets the player drag the map.
+// Surface that lets the player drag the map: one pointer at a time, its motion scaled by the frame time
+// and handed to the minimap, with the minimap's drag cursor shown meanwhile.
 class MiniMapDragArea : public Behaviour {
   public:
     Ref<::MiniMap> MiniMap;
@@ -16,4 +17,9 @@ class MiniMapDragArea : public Behaviour {
     bool touched = false;
     int pointerID = 0;
     Ref<Texture> cursorIcon;
+
+    void Awake() override;
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnDrag(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
 };

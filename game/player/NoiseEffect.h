@@ -6,7 +6,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
-// Film grain and scratches over the camera image.
+// Camera effect: film grain and scratches. The grain is re-thrown every frame; the scratches jump to a new
+// place `scratchFPS` times a second with a little jitter in between.
 class NoiseEffect : public Behaviour {
   public:
     bool monochrome = true;
@@ -27,4 +28,12 @@ class NoiseEffect : public Behaviour {
     float scratchTimeLeft = 0.0f;
     float scratchX = 0.0f;
     float scratchY = 0.0f;
+
+    void Start() override;
+    void OnDisable() override;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+    // The material in use, made on first use.
+    Material* material();
+    // One frame of grain and scratch parameters into `m`.
+    void StepNoise(Material& m, float dt);
 };

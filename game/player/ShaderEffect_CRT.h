@@ -4,11 +4,14 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 
-// Scan-line look of the camera image.
+// Camera effect: dark scanlines `scanlineWidth` pixels apart, `scanlineIntensity` per cent deep.
 class ShaderEffect_CRT : public Behaviour {
   public:
     float scanlineIntensity = 100.0f;
     int scanlineWidth = 1;
     Ref<Material> material_Displacement;
     Ref<Material> material_Scanlines;
+
+    void Awake() override;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 };

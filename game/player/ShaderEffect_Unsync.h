@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
-// Vertical-sync loss look of the camera image.
+// Camera effect: the picture rolls vertically like a television out of sync.
 class ShaderEffect_Unsync : public Behaviour {
   public:
     enum class Movement { JUMPING_FullOnly, SCROLLING_FullOnly, STATIC };
@@ -10,4 +12,10 @@ class ShaderEffect_Unsync : public Behaviour {
     Movement movement = Movement::STATIC;
     float speed = 1.0f;
     float position = 0.0f;
+
+    void Awake() override;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+
+  private:
+    Ref<Material> material_;
 };

@@ -4,8 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Shader.h"
 
-// Compute-shader test; nothing calls it.
+// A compute-shader trial. Our renderer has no compute stage, so RunShader reports that and does nothing.
 class ShaderToTexture : public Behaviour {
   public:
     Ref<Shader> shader;
+
+    void RunShader();
 };

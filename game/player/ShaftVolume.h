@@ -8,7 +8,7 @@
 
 class Transform;
 
-// Light shaft that fades in with distance from the camera.
+// Light shaft that fades in with distance from the camera: its tint's alpha is distance / `multiplier`.
 class ShaftVolume : public Behaviour {
   public:
     Ref<Transform> target;
@@ -19,4 +19,9 @@ class ShaftVolume : public Behaviour {
     float distance = 0.0f;
     Vector3 eulerAngleOffset;
     bool canCompute = false;
+
+    void Start() override;
+    void Update() override;
+    void OnBecameVisible() override { canCompute = true; }
+    void OnBecameInvisible() override { canCompute = false; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -28,4 +29,13 @@ class SimpleFlare : public Behaviour {
     Vector3 temp;
     bool positive = false;
     Ref<MeshRenderer> renderM;
+
+    void Start() override;
+    void Update() override;
+    void OnBecameVisible() override { canCompute = true; }
+    void OnBecameInvisible() override { canCompute = false; }
+    // Every `updateInterval` seconds hides the flare while a collider stands between it and the camera.
+    Routine RayCast();
+    // The target's local scale at distance `dist` from the camera.
+    Vector3 ScaleAt(float dist) const;
 };

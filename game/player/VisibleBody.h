@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/animation/Animation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,7 +19,11 @@ class InputControl;
 class SmoothMouseLook;
 class Transform;
 
-// The player's animated body seen in third person and as a first-person shadow.
+// The player's animated body: a separate object that follows the player with damping, turns with its
+// yaw plus a body angle, scales with the stance and picks one of fifteen clips from the walker and the
+// input. It drives two copies of the model in step: the first-person body (legs and shadow in first
+// person) and the full model, which casts only shadows in first person and is the character seen in
+// third person.
 class VisibleBody : public Behaviour {
   public:
     Ref<GameObject> playerObj;
@@ -86,4 +93,42 @@ class VisibleBody : public Behaviour {
     Ref<GameObject> muzzleflashthird;
     bool meshState1 = false;
     bool meshState2 = false;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    // What differs between the two views in the shared ground tree.
+    struct View {
+        bool thirdPerson;
+        float upStand, upCrouch;
+        float idleAngleStep;  // per frame
+        float walkPitchRate, runPitchRate;
+        float runPitch;
+    };
+
+    bool FindLinks();
+    void FirstPerson(float sdt, float ts);
+    void ThirdPerson(float sdt, float ts);
+    void EnterFirstPerson();
+    void EnterThirdPerson();
+    void FollowPlayer();
+    void Airborne(float sdt, float forward, float up);
+    void OnTheGround(const View& view, float sdt, float ts);
+    void Strafe(const View& view, float sdt, bool right);
+    void TurnOnTheSpot(const View& view, float sdt);
+    void MoveForwardOrBack(const View& view, float sdt, float ts);
+    void ThirdPersonOverrides();
+    bool InTheAir() const;
+    bool Dead() const;
+
+    // Both animations cross-fade to `clip`; a negative speed leaves the speeds as they are.
+    void PlayBoth(const char* clip, float fade, float speed = kKeepSpeed);
+    void PlayFull(const char* clip, float fade, float speed);
+    void SetSpeed(Animation* anim, const char* clip, float speed);
+    bool HasClip(Animation* anim, const char* clip);
+    void SetModelShadows(Renderer* mesh, ShadowCastingMode mode);
+
+    static constexpr float kKeepSpeed = -1000.0f;
+    std::set<std::string> missingClips_;
 };

@@ -4,12 +4,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody.h"
 
+class FPSPlayer;
 class GameObject;
 class Transform;
 
-// Blood splat that throws drops and leaves one floor decal at a time.
+// Blood splat that throws drops and leaves one floor decal at a time. Its first child holds five decals,
+// its second the drop bodies. Every activation after the first throws the drops, detaches the next decal
+// (the number runs 0..4 on the player's scene-wide counter) and switches the splat off 2 s later.
 class bloodspl : public Behaviour {
   public:
     std::vector<Ref<Rigidbody>> bodies;
@@ -23,4 +27,23 @@ class bloodspl : public Behaviour {
     Ref<GameObject> decal4;
     Ref<GameObject> playerObj;
     bool startyes = false;
+
+    void Start() override;
+    void OnEnable() override;
+    Routine offie();
+    Routine ApplyTransform();
+    Routine ApplyForce();
+    // Makes the drops pass through everything for a second.
+    Routine ApplyDelayexplosion();
+
+  private:
+    static constexpr int kDecals = 5;
+
+    Routine Prepare();
+    void Splat();
+    Ref<GameObject>* Decal(int i);
+    Transform* DecalRoot() const;
+    Transform* DropRoot() const;
+    void GatherDrops();
+    FPSPlayer* hub() const;
 };

@@ -6,3 +6,8 @@
 REGISTER_COMPONENT(nightvision, Behaviour) {
     FIELDS(flashlight);
 }
+
+void nightvision::OnEnable() {
+    if (flashlight) flashlight->SetActive(!flashlight->activeInHierarchy());
+    SetEnabled(false);
+}

@@ -301,3 +301,4 @@ void WeaponPivot::ToggleDeadzoneZooming() {
 void WeaponPivot::ToggleSwayLeadingMode() {
     swayLeadingMode = !swayLeadingMode;
 }
+

@@ -22,8 +22,9 @@ namespace {
 constexpr const char* kBodyPrefab = "ProvingPeripheryBody";
 constexpr const char* kMapPrefab = "ProvingPeripheryMiniMap";
 constexpr const char* kYardPrefab = "ProvingPeripheryYard";
-// The yard's corner from the player's start, on the open ground of the home block (feet level).
-const Vector3 kYardFromHome(-6.0f, -1.0f, -12.0f);
+// The yard's corner from the player's start, on the open ground of the home block (feet level), past the
+// end of the row of player cars so that none of them drives into it.
+const Vector3 kYardFromHome(22.0f, -1.0f, -12.0f);
 constexpr int kDraggableLayers = 1;  // loose props on the default layer
 const Color kCarIcon(1.0f, 0.85f, 0.2f, 0.95f);
 const Color kTrafficIcon(0.75f, 0.75f, 0.8f, 0.8f);

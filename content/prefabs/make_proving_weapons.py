@@ -254,7 +254,9 @@ def weapon_root():
             "weaponOrder": [{"ref": s["id"]} for s in slots],
             "grenadeOrder": [{"ref": grenade_slot}],
             "changesnd": "weapon_switch"}},
-        {"type": "GunSway"}],
+        {"type": "GunSway"},
+        # The scene fills in its effect objects (the proving ground's hit rig does).
+        {"type": "WeaponEffects"}],
         # The pivot turns the weapons for free aim; the holder and the tilt carry the bob and the lean.
         "children": [{"id": PIVOT_ID, "name": "Weapon Pivot", "components": [
             {"type": "Animation", "fields": {"clips": ["WeaponPivotVert"], "playAutomatically": False}},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
@@ -40,6 +41,22 @@ class ArrowObject : public Behaviour {
     // result of the last ray cast; run-time only
     RaycastHit arrowRayHit;
 
-    // minimal until projectiles land
+    // Keeps the template's own size, which each flight restores.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // A fresh flight, right after the firing weapon takes the projectile from its pool.
     void InitializeProjectile();
+    // The arrow strikes what its look-ahead ray met: damage by layer, stick, become pickable.
+    void HitTarget(const RaycastHit& target);
+
+    static constexpr float kUnusedArrowLife = 3.0f;
+
+  private:
+    bool IsRocket() const;
+    void Fly();
+    void LookAhead();
+    void DamageByLayer(GameObject& target, const RaycastHit& at, float d);
+    void BackToPool();
 };

@@ -98,7 +98,8 @@ REGISTER_COMPONENT(FPSPlayer, Behaviour) {
         buggycarbool, sedancarbool, classiccarbool, sportcarbool, suvcarbool, showHelpText);
     METHODS(Die, UpdateHunger, UpdateThirst, usemedkit, reviveinmortal, delayinmortal, Destroysound,
             UpdateHitTime, UpdateHitmarker, UpdateReticle, ActivateBulletTime, bullettimeon, PauseButton,
-            CarShop, flashlighton, carlighton);
+            CarShop, flashlighton, carlighton, cashsound, sirensound, errorsound, throwgrenadesound,
+            emptysound, timeupsound);
 }
 
 namespace {
@@ -1093,6 +1094,30 @@ void FPSPlayer::SetLifeBar(float fill) {
 
 void FPSPlayer::PlayOn(AudioSource* source, AudioClip* clip) const {
     if (source && clip) source->PlayOneShot(clip);
+}
+
+void FPSPlayer::cashsound() {
+    PlayOn(otherfx.get(), cashclip.get());
+}
+
+void FPSPlayer::sirensound() {
+    PlayOn(otherfx.get(), siren.get());
+}
+
+void FPSPlayer::errorsound() {
+    PlayOn(otherfx.get(), errorclip.get());
+}
+
+void FPSPlayer::throwgrenadesound() {
+    PlayOn(otherfx.get(), throwgren.get());
+}
+
+void FPSPlayer::emptysound() {
+    PlayOn(otherfx.get(), blipclip.get());
+}
+
+void FPSPlayer::timeupsound() {
+    PlayOn(otherfx.get(), timeup.get());
 }
 
 void FPSPlayer::Die() {

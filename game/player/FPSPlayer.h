@@ -400,6 +400,13 @@ class FPSPlayer : public Behaviour {
     void reviveinmortal();
     Routine delayinmortal();
     void Destroysound();
+    // One-shot sounds of the shop, the campaign, the cars and the grenades, played on `otherfx`.
+    void cashsound();
+    void sirensound();
+    void errorsound();
+    void throwgrenadesound();
+    void emptysound();
+    void timeupsound();
 
     // A hit by the player's weapon or arrow: the hit marker shows for the next 0.3 s.
     void UpdateHitTime();

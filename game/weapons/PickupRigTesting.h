@@ -31,7 +31,7 @@ class PickupRig : public WeaponRig {
             if (s->clip == clip && s->GetComponent<TempAudioTimer>()) ++n;
         return n;
     }
-    // The pick-up is gone after the frame that destroys it.
+    // The pick-up is gone after the frame that destroys it; call it while the pick-up still exists.
     bool Gone(const Component* pickup) {
         const std::string name = pickup->gameObject()->name();
         Frames(1);

@@ -10,9 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/services/Debug.h"
+#include "game/npc/KelObjectPool.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
@@ -33,7 +37,7 @@ REGISTER_COMPONENT(PlayerWeapons, Behaviour) {
            grenadeThrownState, offhandThrowActive, GrenadeWeaponBehaviorComponent, katana, m1911mesh, mp5mesh,
            m4mesh, ak47mesh, snipermesh, shotgunmesh, first);
     METHODS(weapon1, weapon2, weapon3, weapon4, weapon5, weapon6, weapon7, weapon8, weapon9, weapon10,
-            weapon11, weapon12, weapon13, weapon14, GiveAllWeaponsAndAmmo, UpdateTotalWeapons);
+            weapon11, weapon12, weapon13, weapon14, GiveAllWeaponsAndAmmo, UpdateTotalWeapons, ThrowGren);
 }
 
 namespace {
@@ -53,6 +57,13 @@ constexpr float kThrowBackward = 2.0f;
 constexpr float kThrowStill = 4.0f;
 constexpr float kDropSpin = 7.0f;
 constexpr float kDropOffset = 0.25f;
+constexpr int kThrownGrenadePool = 16;
+constexpr float kGrenadeShownTime = 1.0f;  // a new grenade type is held up this long
+constexpr float kGrenadeButtonCooldown = 2.0f;
+constexpr float kDirectThrowCooldown = 3.0f;
+constexpr float kThrowAhead = 2.0f;
+constexpr float kThirdPersonThrowHeight = 0.8f;
+constexpr float kThrowImpulse = 2.0f;
 
 void ShowOnly(GameObject* shown, std::initializer_list<GameObject*> meshes) {
     for (GameObject* mesh : meshes)
@@ -120,15 +131,19 @@ void PlayerWeapons::Start() {
 void PlayerWeapons::Update() {
     FinishInterruptedSwitches();
     if (grenadeThrownState) {
-        SelectWeapon(prevWepToGrenIndex, false, true);
+        // Cleared first: a switch refuses to start while a grenade is being pulled.
         pullGrenadeState = grenadeThrownState = offhandThrowActive = false;
+        SelectWeapon(prevWepToGrenIndex, false, true);
     }
     if (InputBlockOpen()) {
         if (!first) {
             first = true;
             weapon4();
         }
+        SwitchGrenadeType(*InputComponent);
+        StartOffhandThrow(*InputComponent);
         if (!sprintSwitching) {
+            ReadDirectThrow(*InputComponent);
             ReadDrop();
             if (Time::timeScale() > 0.0f) {
                 CycleWeapons();
@@ -510,4 +525,88 @@ void PlayerWeapons::weapon13() {
 }
 void PlayerWeapons::weapon14() {
     SelectWeapon(16);
+}
+
+// ---- Grenades: the type switch, the off-hand throw and the direct throw ----
+
+bool PlayerWeapons::GrenadeReady(const WeaponBehavior* grenade) const {
+    return grenade && grenade->haveWeapon && grenade->ammo > 0;
+}
+
+void PlayerWeapons::SwitchGrenadeType(const InputControl& in) {
+    if (!in.selectGrenPress || displayingGrenade || grenadeOrder.empty()) return;
+    const int last = static_cast<int>(grenadeOrder.size()) - 1;
+    auto behaviourAt = [this](int i) {
+        return grenadeOrder[static_cast<size_t>(i)]
+                   ? grenadeOrder[static_cast<size_t>(i)]->GetComponent<WeaponBehavior>()
+                   : nullptr;
+    };
+    const int next = currentGrenade >= last ? 0 : currentGrenade + 1;
+    if (GrenadeReady(behaviourAt(next))) currentGrenade = next;
+    GrenadeWeaponBehaviorComponent = behaviourAt(currentGrenade);
+    if (!GrenadeReady(GrenadeWeaponBehaviorComponent.get())) return;
+    grenadeWeapon = GrenadeWeaponBehaviorComponent->weaponNumber;
+    prevWepToGrenIndex = currentWeapon;
+    displayingGrenade = true;
+    grenDisplayTime = Time::time();
+    SelectWeapon(grenadeWeapon, true, false);
+    StartRoutine(DisplayGrenadeSwitch());
+}
+
+Routine PlayerWeapons::DisplayGrenadeSwitch() {
+    co_await WaitForSeconds(kGrenadeShownTime);
+    SelectWeapon(prevWepToGrenIndex, false, true);
+}
+
+void PlayerWeapons::StartOffhandThrow(const InputControl& in) {
+    if (grenadeWeapon == currentWeapon || !GrenadeWeaponBehaviorComponent ||
+        GrenadeWeaponBehaviorComponent->ammo <= 0 || displayingGrenade || !in.grenadeHold ||
+        pullGrenadeState || grenadecheck)
+        return;
+    grenadecheck = true;
+    StartRoutine(delaycheckgrenade());
+    offhandThrowActive = true;
+    prevWepToGrenIndex = currentWeapon;
+    SelectWeapon(grenadeWeapon, true, false);
+    pullGrenadeState = true;
+    grenadeThrownState = false;
+}
+
+Routine PlayerWeapons::delaycheckgrenade() {
+    if (grenadetouch) grenadetouch->SetActive(false);
+    co_await WaitForSeconds(kGrenadeButtonCooldown);
+    grenadecheck = false;
+    if (grenadetouch) grenadetouch->SetActive(true);
+}
+
+void PlayerWeapons::ReadDirectThrow(const InputControl& in) {
+    if (!in.throwgrenadebool || throwgrenade) return;
+    throwgrenade = true;
+    StartRoutine(delaytrhow());
+    ThrowGren();
+}
+
+Routine PlayerWeapons::delaytrhow() {
+    co_await WaitForSeconds(kDirectThrowCooldown);
+    throwgrenade = false;
+}
+
+void PlayerWeapons::ThrowGren() {
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const Transform* from = thirdPerson && playerObj ? playerObj->transform() : mainCamTransform.get();
+    if (!from || !KelObjectPool::instance) return;
+    Vector3 at = from->position() + from->forward() * kThrowAhead;
+    if (thirdPerson) at += from->up() * kThirdPersonThrowHeight;
+    projectile = KelObjectPool::instance->SpawnPooledObj(kThrownGrenadePool, at, from->rotation());
+    if (!projectile) return;
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    if (Collider* own = projectile->GetComponent<Collider>(); own && walker && walker->capsule)
+        Physics::IgnoreCollision(own, walker->capsule.get(), true);
+    projBody = projectile->GetComponent<Rigidbody>();
+    if (projBody) {
+        projBody->SetVelocity(Vector3::zero);
+        projBody->SetAngularVelocity(Vector3::zero);
+        projBody->AddForce(from->forward() * kThrowImpulse, ForceMode::Impulse);
+    }
+    if (FPSPlayerComponent) FPSPlayerComponent->throwgrenadesound();
 }

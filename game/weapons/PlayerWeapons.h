@@ -108,11 +108,21 @@ class PlayerWeapons : public Behaviour {
     void weapon13();
     void weapon14();
 
+    // The direct throw: a grenade from pool 16 launched ahead of the view, without any weapon motion.
+    void ThrowGren();
+    Routine DisplayGrenadeSwitch();
+    Routine delaycheckgrenade();
+    Routine delaytrhow();
+
     // The behaviour of `slot`, or null for a slot outside the list or without one.
     WeaponBehavior* SlotBehavior(int slot) const;
     int slotCount() const { return static_cast<int>(weaponOrder.size()); }
 
   private:
+    void SwitchGrenadeType(const InputControl& in);
+    void StartOffhandThrow(const InputControl& in);
+    void ReadDirectThrow(const InputControl& in);
+    bool GrenadeReady(const WeaponBehavior* grenade) const;
     Routine SwitchRoutine(int index, bool isOffhandThrow, bool endOffhandThrow);
     bool InputBlockOpen() const;
     void ReadDrop();

@@ -307,3 +307,111 @@ TEST_F(SwitchCancelTest, GrenadeButtonTakesTheGrenadeSlot) {
 }
 
 }  // namespace
+
+// ---- Grenades: the type switch, the off-hand throw and the direct throw ----
+
+namespace {
+
+constexpr int kFragSlot = 10;
+constexpr int kSmokeSlot = 11;
+
+class GrenadeTest : public WeaponRig {
+  protected:
+    // Slots 1 and 3 owned, the pistol in hand; two grenade types in slots 10 and 11.
+    void Arm(int fragAmmo, int smokeAmmo) {
+        BuildArmed({1, 3}, kSlots, [&] {
+            GameObject* grenade = GameObject::CreatePrimitive(PrimitiveType::Sphere);
+            grenade->SetName("Thrown Grenade");
+            grenade->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+            grenade->AddComponent<Rigidbody>()->useGravity = false;
+            AddPool(16, grenade, 2);
+            button = GameObject::Create("Grenade Button");
+            weapons->grenadetouch = button;
+            for (int slot : {kFragSlot, kSmokeSlot}) weapons->grenadeOrder.emplace_back(behaviours[slot]->gameObject());
+            behaviours[kFragSlot]->ammo = fragAmmo;
+            behaviours[kSmokeSlot]->ammo = smokeAmmo;
+            behaviours[kFragSlot]->haveWeapon = behaviours[kSmokeSlot]->haveWeapon = true;
+        });
+        PastStartLock();
+        weapons->SelectWeapon(3);
+        Seconds(1.0f);
+        ASSERT_EQ(weapons->currentWeapon, 3);
+    }
+    GameObject* button = nullptr;
+};
+
+TEST_F(GrenadeTest, TwoPullsWithinTwoSecondsStartOneOffhandThrow) {
+    Arm(3, 0);
+    Hold(KeyCode::G, true);
+    Frames(2);
+    EXPECT_TRUE(weapons->offhandThrowActive);
+    EXPECT_EQ(weapons->prevWepToGrenIndex, 3);
+    EXPECT_FALSE(button->activeSelf()) << "the grenade button hides during the throw";
+    Hold(KeyCode::G, false);
+    weapons->pullGrenadeState = false;  // let go before the grenade left: the pull is over
+    Frames(2);
+    Hold(KeyCode::G, true);
+    Frames(2);
+    EXPECT_FALSE(weapons->pullGrenadeState) << "the button's cooldown refuses a second throw";
+    Hold(KeyCode::G, false);
+    Seconds(2.0f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(weapons->grenadecheck);
+}
+
+TEST_F(GrenadeTest, AThrownGrenadeBringsThePreviousWeaponBack) {
+    Arm(3, 0);
+    Hold(KeyCode::G, true);
+    Frames(2);
+    Hold(KeyCode::G, false);
+    Seconds(1.0f);                       // the grenade is up
+    weapons->grenadeThrownState = true;  // the grenade's own behaviour reports the release
+    Frames(1);
+    EXPECT_FALSE(weapons->offhandThrowActive);
+    EXPECT_FALSE(weapons->pullGrenadeState);
+    Seconds(1.5f);
+    EXPECT_EQ(weapons->currentWeapon, 3);
+}
+
+TEST_F(GrenadeTest, NoThrowWithoutGrenades) {
+    Arm(0, 0);
+    Hold(KeyCode::G, true);
+    Frames(2);
+    EXPECT_FALSE(weapons->offhandThrowActive);
+    Hold(KeyCode::G, false);
+}
+
+TEST_F(GrenadeTest, SwitchingToAnEmptyTypeKeepsTheCurrentOne) {
+    Arm(3, 0);
+    weapons->currentGrenade = 0;
+    Press(KeyCode::Backslash);
+    EXPECT_EQ(weapons->currentGrenade, 0);
+    Seconds(2.5f);
+    behaviours[kSmokeSlot]->ammo = 2;
+    Press(KeyCode::Backslash);
+    EXPECT_EQ(weapons->currentGrenade, 1);
+    EXPECT_TRUE(weapons->displayingGrenade);
+    EXPECT_EQ(weapons->grenadeWeapon, behaviours[kSmokeSlot]->weaponNumber);
+}
+
+TEST_F(GrenadeTest, ADirectThrowInThirdPersonLeavesAboveAndAheadOnceEveryThreeSeconds) {
+    Arm(3, 0);
+    control->thirdPersonActive = true;
+    const Vector3 expected = player->transform()->position() + player->transform()->forward() * 2.0f +
+                             player->transform()->up() * 0.8f;
+    input->throwgrenadebool = true;
+    weapons->Update();
+    ASSERT_NE(weapons->projectile.get(), nullptr);
+    EXPECT_LT(Vector3::Distance(weapons->projectile->transform()->position(), expected), 0.05f);
+    GameObject* first = weapons->projectile.get();
+    weapons->Update();
+    EXPECT_EQ(weapons->projectile.get(), first) << "the direct throw cools down for 3 s";
+    input->throwgrenadebool = false;
+    Seconds(3.1f);
+    input->throwgrenadebool = true;
+    weapons->Update();
+    EXPECT_NE(weapons->projectile.get(), first);
+    input->throwgrenadebool = false;
+}
+
+}  // namespace

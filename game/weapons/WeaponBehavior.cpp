@@ -135,6 +135,8 @@ float FlashReduction(int pellets, bool semi) {
     return semi ? kReducedFlashSemi : kReducedFlashAuto;
 }
 
+constexpr float kThirdPersonTracerLift = 0.2f;  // above the body's gun
+
 }  // namespace
 
 void WeaponBehavior::Start() {
@@ -617,11 +619,34 @@ void WeaponBehavior::CastPellet() {
     }
     if (thirdPerson) {
         if (Physics::Raycast(chest, lookDirection, hit, range, bulletMask)) HitObject(hit, lookDirection);
+        DrawTracer(true);
         return;
     }
     const bool freeAim = MouseLookComponent && MouseLookComponent->dzAiming;
     const Vector3 dir = freeAim ? direction + weaponLookDirection : direction;
     if (Physics::Raycast(cam, dir, hit, range, bulletMask)) HitObject(hit, weaponLookDirection + direction);
+    DrawTracer(false);
+}
+
+// Hit or not, a firearm's shot shows its tracer: from the body's gun in third person, from beside the
+// view in first person.
+void WeaponBehavior::DrawTracer(bool thirdPerson) {
+    WeaponEffects* fx = WeaponEffectsComponent ? WeaponEffectsComponent.get()
+                        : FPSPlayerComponent   ? FPSPlayerComponent->WeaponEffectsComponent.get()
+                                               : nullptr;
+    if (!useTracers || !fx || !mainCamTransform) return;
+    if (thirdPerson) {
+        const VisibleBody* body = VisibleBodyComponent.get();
+        const Transform* gun = body && body->weaponMesh ? body->weaponMesh->transform() : nullptr;
+        if (!gun) return;
+        fx->BulletTracers(lookDirection, gun->position() + gun->up() * kThirdPersonTracerLift, tracerDistTp,
+                          0.0f, true);
+        return;
+    }
+    const Transform& cam = *mainCamTransform;
+    const Vector3 from = cam.position() + cam.right() * tracerOffset.x + cam.up() * tracerOffset.y +
+                         cam.forward() * smokeForward + weaponLookDirection * tracerOffset.z;
+    fx->BulletTracers(weaponLookDirection + direction, from, tracerDist, 0.0f, true);
 }
 
 void WeaponBehavior::CastMeleeRay(bool thirdPerson) {

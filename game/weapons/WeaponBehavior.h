@@ -422,6 +422,7 @@ class WeaponBehavior : public Behaviour {
     // Melee rays, the flashes of both views, projectiles, shells, the view kick and the minigun and rocket
     // extras of a shot.
     void CastMeleeRay(bool thirdPerson);
+    void DrawTracer(bool thirdPerson);
     static void FlickerFlash(Transform& flash);
     void HideMuzzleFlashes();
     Renderer* ThirdPersonFlash() const;

@@ -71,7 +71,7 @@ TEST_F(WeaponPickupTest, ANewWeaponIsGivenAndSelected) {
     EXPECT_TRUE(behaviours[4]->haveWeapon);
     EXPECT_FALSE(behaviours[4]->dropWillDupe);
     EXPECT_EQ(weapons->currentWeapon, 4);
-    EXPECT_TRUE(Gone(p));
+    EXPECT_EQ(GameObject::Find("Rifle pickup"), nullptr) << "taken, it is gone";
 }
 
 // Scenes may number weapons apart from their slots: the pick-up selects the slot its weapon is in.

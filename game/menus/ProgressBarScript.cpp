@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/StoreKeys.h"
 
 REGISTER_COMPONENT(ProgressBarScript, Behaviour) {
     FIELDS(slider, maxWidth, slender, lose);
@@ -20,7 +21,7 @@ bool ProgressBarScript::AddFill(float x) {
 
 void ProgressBarScript::AddValue(float x) {
     if (!AddFill(x)) return;
-    KeyValueStore::SetInt("Slender", 1);
+    KeyValueStore::SetInt(StoreKeys::kSlender, 1);
     if (slender) Object::Destroy(slender.get());
 }
 

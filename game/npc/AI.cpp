@@ -15,6 +15,7 @@
 #include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "game/StoreKeys.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/NPCAttack.h"
 #include "game/npc/NPCRegistry.h"
@@ -312,8 +313,8 @@ void AI::ToggleKindChildren() {
     if (golfcar) Show(ChildObject(ChildObject(t, 0) ? ChildObject(t, 0)->transform() : nullptr, 1), true);
     if (granny) {
         Show(ChildObject(t, 0), false);
-        const int count = std::min(KeyValueStore::GetInt("Grannynumber") + 1, kGrannyCap);
-        KeyValueStore::SetInt("Grannynumber", count);
+        const int count = std::min(KeyValueStore::GetInt(StoreKeys::kGrannyNumber) + 1, kGrannyCap);
+        KeyValueStore::SetInt(StoreKeys::kGrannyNumber, count);
         if (fps && fps->grannys) {
             fps->grannys->SetActive(true);
             if (GameObject* label = ChildObject(fps->grannys->transform(), 0))

@@ -19,6 +19,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/StoreKeys.h"
 #include "game/npc/AI.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/npc/NPCAttack.h"
@@ -134,7 +135,7 @@ void ShowPopUp(GameObject* popUp, const std::string& text) {
 }
 
 void AddGold(int amount) {
-    KeyValueStore::SetInt("GoldLevel", KeyValueStore::GetInt("GoldLevel") + amount);
+    KeyValueStore::SetInt(StoreKeys::kGoldLevel, KeyValueStore::GetInt(StoreKeys::kGoldLevel) + amount);
 }
 
 }  // namespace
@@ -252,7 +253,7 @@ void CharacterDamage::ApplyDamage(float damage, const Vector3& attackDir, const 
     const float before = hitPoints;
     if (attacker && !isExplosion) TurnOnAttacker(attacker, isPlayer, before);
     if (!ai.granny && !ai.swat) Flinch(damage);
-    if (ai.granny && KeyValueStore::GetInt("SurvivalMode") == 1) hitPoints -= 1.0f;
+    if (ai.granny && KeyValueStore::GetInt(StoreKeys::kSurvivalMode) == 1) hitPoints -= 1.0f;
     DamageByKind(damage, isExplosion);
     explosionCheck = isExplosion;
     attackerPos2 = attackerPos;
@@ -433,7 +434,7 @@ void CharacterDamage::DeathStep(bool isPlayer, bool isExplosion) {
     if (ai.granny || ai.swat || ai.zombie) LowerCountersByKind(isPlayer, isExplosion);
     if (ai.vocalFx) ai.vocalFx->Stop();
     if (fps && !fps->pausemusic) fps->initmusic();
-    const bool levelOver = KeyValueStore::GetInt("EndLevel") != 0;
+    const bool levelOver = KeyValueStore::GetInt(StoreKeys::kEndLevel) != 0;
     if (ai.granny && !levelOver) CountGranny();
     if (!levelOver) {
         PayKillBonus(isPlayer, isExplosion);
@@ -509,8 +510,8 @@ void CharacterDamage::ClearLifeBar() const {
 }
 
 void CharacterDamage::CountGranny() {
-    const int left = KeyValueStore::GetInt("Grannynumber") - 1;
-    KeyValueStore::SetInt("Grannynumber", left);
+    const int left = KeyValueStore::GetInt(StoreKeys::kGrannyNumber) - 1;
+    KeyValueStore::SetInt(StoreKeys::kGrannyNumber, left);
     GameObject* label = fps && fps->grannys ? ChildObject(fps->grannys->transform(), 0) : nullptr;
     if (auto* t = label ? label->GetComponent<Text>() : nullptr) t->text = "x" + std::to_string(left);
 }
@@ -531,11 +532,11 @@ void CharacterDamage::PayKillBonus(bool isPlayer, bool isExplosion) {
 void CharacterDamage::PayLevelScores(bool isPlayer, bool isExplosion) {
     const AI& ai = *AIComponent;
     const bool ownKill = isPlayer || isExplosion;
-    if (KeyValueStore::GetInt("Assault") == 1 && !ownKill) {
+    if (KeyValueStore::GetInt(StoreKeys::kAssault) == 1 && !ownKill) {
         ShowPopUp(fps ? fps->ScoreGranny.get() : nullptr, "+1 KILL");
         AddGold(kAssaultScore);
     }
-    if (KeyValueStore::GetInt("SurvivalMode") == 1 && !ai.granny) {
+    if (KeyValueStore::GetInt(StoreKeys::kSurvivalMode) == 1 && !ai.granny) {
         const int score = ai.robot || ai.alien ? kSurvivalRobotScore : kSurvivalScore;
         GameObject* popUp = fps ? (ownKill ? fps->Score.get() : fps->ScoreGranny.get()) : nullptr;
         ShowPopUp(popUp, "+" + std::to_string(score));
@@ -546,7 +547,7 @@ void CharacterDamage::PayLevelScores(bool isPlayer, bool isExplosion) {
 void CharacterDamage::StartDeathRoutine(bool isExplosion) {
     const AI& ai = *AIComponent;
     bool gore = false;
-    if (KeyValueStore::GetInt("Blood") == 1) {
+    if (KeyValueStore::GetInt(StoreKeys::kBlood) == 1) {
         const bool plainRobot = ai.robot && !ai.alien;
         gore = (isExplosion && !plainRobot) || (Random::Range(0, kGoreChances) < kGoreBelow && !ai.robot);
     }

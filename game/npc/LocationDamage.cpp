@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/RemoveBody.h"
@@ -61,7 +62,7 @@ void LocationDamage::hitbrian() {
         scream->SetActive(true);
         screamState = true;
     }
-    if (KeyValueStore::GetInt("Blood") != 1 || !AIComponent) return;
+    if (KeyValueStore::GetInt(StoreKeys::kBlood) != 1 || !AIComponent) return;
     CharacterDamage* owner = AIComponent->CharacterDamageComponent.get();
     // A character already gone takes no second gore death.
     if (!owner || owner->hitPoints <= 0.0f) return;

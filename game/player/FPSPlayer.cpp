@@ -22,6 +22,7 @@
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/StoreKeys.h"
 #include "game/campaign/Missions.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
@@ -153,7 +154,7 @@ void FPSPlayer::Start() {
     thirdperson = true;
     lowlife = false;
     myTransform = transform();
-    KeyValueStore::SetInt("Blood", 1);
+    KeyValueStore::SetInt(StoreKeys::kBlood, 1);
     LinkCompanions();
     TakeSoundSources();
     Time::SetTimeScale(1.0f);
@@ -166,8 +167,8 @@ void FPSPlayer::Start() {
     if (usePlayerThirst) CreateThirstHeadsUp();
     if (lifeplayerbar) lifeplayerbar->SetActive(true);
     SetUpSurvivalEnemies();
-    if (KeyValueStore::GetInt("touch") == 1 && reloadbut) reloadbut->SetActive(false);
-    allowBulletTime = KeyValueStore::GetInt("bulletoff") == 0;
+    if (KeyValueStore::GetInt(StoreKeys::kTouch) == 1 && reloadbut) reloadbut->SetActive(false);
+    allowBulletTime = KeyValueStore::GetInt(StoreKeys::kBulletOff) == 0;
     if (gotowaterobj) gotowater = gotowaterobj->transform()->position();
     predestianmax = 5;
     if (seaplaneinv) seaplaneinv->SetActive(false);
@@ -312,19 +313,20 @@ void FPSPlayer::CreateThirstHeadsUp() {
 }
 
 void FPSPlayer::SetUpSurvivalEnemies() {
-    KeyValueStore::SetInt("Grannynumber", 0);
-    const int survival = KeyValueStore::GetInt("SurvivalMode");
-    if (survival == 0 && (KeyValueStore::GetInt("Granny1") == 1 || KeyValueStore::GetInt("Granny") == 1)) {
+    KeyValueStore::SetInt(StoreKeys::kGrannyNumber, 0);
+    const int survival = KeyValueStore::GetInt(StoreKeys::kSurvivalMode);
+    if (survival == 0 &&
+        (KeyValueStore::GetInt(StoreKeys::kGranny1) == 1 || KeyValueStore::GetInt(StoreKeys::kGranny) == 1)) {
         if (Granny0) Granny0->SetActive(true);
     }
     if (survival != 1) return;
     if (grannys) {
         grannys->SetActive(true);
         if (Text* counter = TextOfChild(grannys.get(), {0}))
-            counter->text = "x" + Culture::ToString(KeyValueStore::GetInt("Grannynumber"));
+            counter->text = "x" + Culture::ToString(KeyValueStore::GetInt(StoreKeys::kGrannyNumber));
     }
-    if (KeyValueStore::GetInt("Level") == 1) KeyValueStore::SetInt("Grannyinitwave", 5);
-    const int wave = KeyValueStore::GetInt("Grannyinitwave");
+    if (KeyValueStore::GetInt(StoreKeys::kLevel) == 1) KeyValueStore::SetInt(StoreKeys::kGrannyInitWave, 5);
+    const int wave = KeyValueStore::GetInt(StoreKeys::kGrannyInitWave);
     if (wave < 1 || wave > 5) return;
     const std::array<GameObject*, 5> enemies = {Granny0.get(), Granny1.get(), Granny2.get(), Granny3.get(),
                                                 Granny4.get()};
@@ -407,7 +409,7 @@ void FPSPlayer::Update() {
     const InputControl* in = InputComponent.get();
     if (in) {
         ToggleDebugMenu(*in);
-        if (in->medkit && hitPoints < 100.0f && KeyValueStore::GetInt("firstaid") > 0) usemedkit();
+        if (in->medkit && hitPoints < 100.0f && KeyValueStore::GetInt(StoreKeys::kFirstAid) > 0) usemedkit();
         ReadPauseKey(*in);
         SwitchBulletTime(*in);
     }
@@ -457,7 +459,7 @@ void FPSPlayer::HideForPanel() {
 void FPSPlayer::SwitchBulletTime(const InputControl& in) {
     if (!in.bulletTimePress || bulletTimeActive) return;
     allowBulletTime = !allowBulletTime;
-    KeyValueStore::SetInt("bulletoff", allowBulletTime ? 0 : 1);
+    KeyValueStore::SetInt(StoreKeys::kBulletOff, allowBulletTime ? 0 : 1);
     if (bulletON) bulletON->SetActive(allowBulletTime);
     if (bulletOFF) bulletOFF->SetActive(!allowBulletTime);
 }
@@ -1156,9 +1158,9 @@ void FPSPlayer::usemedkit() {
     }
     // A scene button reaches this directly, so the kit checks its own conditions: no kit spent at full
     // health, none from an empty stock, and health above 100 is never cut back.
-    const int kits = KeyValueStore::GetInt("firstaid");
+    const int kits = KeyValueStore::GetInt(StoreKeys::kFirstAid);
     if (hitPoints >= 100.0f || kits <= 0) return;
-    KeyValueStore::SetInt("firstaid", kits - 1);
+    KeyValueStore::SetInt(StoreKeys::kFirstAid, kits - 1);
     hitPoints = 100.0f;
     SetLifeBar(1.0f);
     ShowHealth();

@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 
 REGISTER_COMPONENT(GoldText, Behaviour) {
     FIELDS(textColor, horizontalOffset, verticalOffset, horizontalOffsetAmt, verticalOffsetAmt, fontScale,
@@ -17,7 +18,7 @@ void GoldText::Awake() {
 }
 
 bool GoldText::FreeMode() {
-    return KeyValueStore::GetInt("FREEMODE") != 0;
+    return KeyValueStore::GetInt(StoreKeys::kFreeMode) != 0;
 }
 
 int GoldText::FontSize(float fontScale) {
@@ -41,7 +42,7 @@ void GoldText::Update() {
 
 void GoldText::UpdateGold() {
     if (GUIText* text = guiTextComponent.get()) {
-        text->text = "Score: " + std::to_string(KeyValueStore::GetInt("GoldLevel"));
+        text->text = "Score: " + std::to_string(KeyValueStore::GetInt(StoreKeys::kGoldLevel));
         Place(*text, textColor, horizontalOffsetAmt, verticalOffsetAmt, fontScale);
     }
     oldWidth = static_cast<float>(Screen::width());

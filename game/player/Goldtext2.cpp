@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/player/GoldText.h"
 
 REGISTER_COMPONENT(Goldtext2, Behaviour) {
@@ -69,10 +70,10 @@ void Goldtext2::Update() {
     oldWidth = static_cast<float>(Screen::width());
     GUIText* text = guiTextComponent.get();
     if (!text) return;
-    std::optional<std::string> line =
-        Line(KeyValueStore::GetInt("Gold"), KeyValueStore::GetInt("Level"), KeyValueStore::GetInt("Map"),
-             KeyValueStore::GetInt("SurvivalMode") == 1, KeyValueStore::GetInt("Assault") == 1,
-             KeyValueStore::GetInt("NonStopMode") != 0);
+    std::optional<std::string> line = Line(
+        KeyValueStore::GetInt(StoreKeys::kGold), KeyValueStore::GetInt(StoreKeys::kLevel),
+        KeyValueStore::GetInt(StoreKeys::kMap), KeyValueStore::GetInt(StoreKeys::kSurvivalMode) == 1,
+        KeyValueStore::GetInt(StoreKeys::kAssault) == 1, KeyValueStore::GetInt(StoreKeys::kNonStopMode) != 0);
     if (line) text->text = *line;
     GoldText::Place(*text, textColor, horizontalOffsetAmt, verticalOffsetAmt, fontScale);
 }

@@ -9,6 +9,7 @@
 #include "engine/services/Debug.h"
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/menus/DinosaurCount.h"
 #include "game/player/HeadsUpText.h"
 
@@ -65,7 +66,7 @@ void HealthText::Update() {
 }
 
 void HealthText::updateaid() {
-    if (Textaid) Textaid->text = headsup::WarningCount(KeyValueStore::GetInt("firstaid"));
+    if (Textaid) Textaid->text = headsup::WarningCount(KeyValueStore::GetInt(StoreKeys::kFirstAid));
 }
 
 void HealthText::update2() {

@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISkin.h"
+#include "game/StoreKeys.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/PlayerWeapons.h"
@@ -62,7 +63,7 @@ void MainMenu::ChooseNpcGroup() {
     }
     for (auto& group : NpcGroups)
         if (group) group->SetActive(false);
-    const int chosen = KeyValueStore::GetInt("Game Type");
+    const int chosen = KeyValueStore::GetInt(StoreKeys::kGameType);
     if (chosen >= 0 && chosen < static_cast<int>(NpcGroups.size()) && NpcGroups[chosen])
         NpcGroups[chosen]->SetActive(true);
 }
@@ -134,7 +135,7 @@ void MainMenu::ToggleFreeAimZooming() {
 
 void MainMenu::ExitGame() {
     PlayButtonFx(buttonClickFx.get(), buttonFxVol);
-    KeyValueStore::SetInt("Game Type", 0);
+    KeyValueStore::SetInt(StoreKeys::kGameType, 0);
     Application::Quit();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/services/KeyCode.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "game/StoreKeys.h"
 #include "game/player/CameraControl.h"
 #include "game/player/MMItemInfo.h"
 #include "game/player/MaskHelper.h"
@@ -43,7 +44,6 @@ REGISTER_COMPONENT(MiniMap, Behaviour) {
 
 namespace {
 
-constexpr const char* kHeightKey = "MinimapCameraHeight";
 constexpr float kWindow = 0.05f;  // the rig works every other 0.05 s
 constexpr float kFollowRate = 10.0f;
 constexpr float kHalfTurn = 180.0f;
@@ -95,7 +95,7 @@ void MiniMap::Awake() {
         }
     }
     if (m_MapType == MapType::Target) {
-        DefaultHeight = KeyValueStore::GetFloat(kHeightKey, DefaultHeight);
+        DefaultHeight = KeyValueStore::GetFloat(StoreKeys::kMinimapCameraHeight, DefaultHeight);
     } else if (m_Target) {
         auto* item = m_Target->AddComponent<MiniMapItem>();
         item->GraphicTemplate = ItemTemplate;
@@ -241,7 +241,8 @@ void MiniMap::ToggleSize() {
         if (m_MapType != MapType::World) DefaultHeight = maxHeight;
         useCompassRotation = false;
     } else {
-        if (m_MapType != MapType::World) DefaultHeight = KeyValueStore::GetFloat(kHeightKey, DefaultHeight);
+        if (m_MapType != MapType::World)
+            DefaultHeight = KeyValueStore::GetFloat(StoreKeys::kMinimapCameraHeight, DefaultHeight);
         useCompassRotation = DefaultRotationCircle;
     }
     if (mask) mask->OnChange(isFullScreen);
@@ -269,7 +270,7 @@ void MiniMap::ChangeHeight(bool b) {
         DefaultHeight = std::min(DefaultHeight + static_cast<float>(scrollSensitivity), maxHeight);
     else
         DefaultHeight = std::max(DefaultHeight - static_cast<float>(scrollSensitivity), minHeight);
-    KeyValueStore::SetFloat(kHeightKey, DefaultHeight);
+    KeyValueStore::SetFloat(StoreKeys::kMinimapCameraHeight, DefaultHeight);
 }
 
 void MiniMap::GoToTarget() {

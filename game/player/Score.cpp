@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/GoldText.h"
@@ -26,7 +27,7 @@ constexpr int kMenuFirstFirearm = 2;
 constexpr int kMenuLastFirearm = 7;
 constexpr int kMenuToSlot = 1;
 
-void AddToKey(const char* key, int amount) {
+void AddToKey(std::string_view key, int amount) {
     KeyValueStore::SetInt(key, KeyValueStore::GetInt(key) + amount);
 }
 
@@ -47,7 +48,7 @@ WeaponBehavior* WeaponInSlot(int slot) {
 }  // namespace
 
 void Score::OnEnable() {
-    weapon = KeyValueStore::GetInt("Weapon");
+    weapon = KeyValueStore::GetInt(StoreKeys::kWeapon);
     Pay(*this, std::string("+").append(std::to_string(score)), score);
 }
 
@@ -65,11 +66,11 @@ int Score::RewardedAmmo(int ammo, int reward, int maxAmmo) {
 int Score::Pay(Behaviour& popup, const std::string& text, int amount) {
     if (Camera* cam = Camera::main()) popup.transform()->LookAt(cam->transform()->position());
     PopUpText::Set(popup.gameObject(), text);
-    const int slot = SlotOfStoredWeapon(KeyValueStore::GetInt("Weapon"));
+    const int slot = SlotOfStoredWeapon(KeyValueStore::GetInt(StoreKeys::kWeapon));
     WeaponBehavior* paid = WeaponInSlot(slot);
     if (paid) paid->ammo = RewardedAmmo(paid->ammo, amount, paid->maxAmmo);
-    AddToKey("GoldLevel", amount);
-    AddToKey("Gold", amount);
+    AddToKey(StoreKeys::kGoldLevel, amount);
+    AddToKey(StoreKeys::kGold, amount);
     FPSPlayer* player = PlayerOfMainCamera();
     GameObject* line = player ? player->GoldText.get() : nullptr;
     if (::GoldText* gold = line ? line->GetComponent<::GoldText>() : nullptr) gold->UpdateGold();

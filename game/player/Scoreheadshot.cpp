@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/player/Score.h"
 
 REGISTER_COMPONENT(Scoreheadshot, Behaviour) {
@@ -11,6 +12,6 @@ REGISTER_COMPONENT(Scoreheadshot, Behaviour) {
 }
 
 void Scoreheadshot::OnEnable() {
-    weapon = KeyValueStore::GetInt("Weapon");
+    weapon = KeyValueStore::GetInt(StoreKeys::kWeapon);
     Score::Pay(*this, std::string("HEADSHOT \n +").append(std::to_string(score)), score);
 }

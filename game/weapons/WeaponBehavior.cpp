@@ -18,6 +18,7 @@
 #include "engine/services/Debug.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/StoreKeys.h"
 #include "game/city/pedestrians/PedestrianIndividual.h"
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostor.h"
@@ -176,7 +177,8 @@ void WeaponBehavior::Start() {
         bulletsToReload = std::clamp(bulletsToReload, 0, bulletsPerClip);
         recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     }
-    if (doReload && !secondpistol && KeyValueStore::GetInt("touch") == 1) bulletsLeft = kTouchMagazine;
+    if (doReload && !secondpistol && KeyValueStore::GetInt(StoreKeys::kTouch) == 1)
+        bulletsLeft = kTouchMagazine;
 }
 
 void WeaponBehavior::FindLinks() {

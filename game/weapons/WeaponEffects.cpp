@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostor.h"
 #include "game/city/traffic/GenericTrafficVehicleImpostorCollisionHandler.h"
 #include "game/menus/ProgressBarScript.h"
@@ -94,7 +95,7 @@ void WeaponEffects::Start() {
     if (PlayerWeaponsComponent)
         WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
     if (playerObj) FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
-    if (KeyValueStore::GetInt("Blood") == 0) {
+    if (KeyValueStore::GetInt(StoreKeys::kBlood) == 0) {
         explosiongore = metalImpact;
         bloodimpact = metalImpact;
     }
@@ -148,7 +149,7 @@ void WeaponEffects::PickSound(const Clips& list) {
 
 void WeaponEffects::AddSlenderProgress() const {
     if (!ProgressBarScript::Instance || !WeaponBehaviorComponent) return;
-    const int level = KeyValueStore::GetInt("LevelUnlock");
+    const int level = KeyValueStore::GetInt(StoreKeys::kLevelUnlock);
     if (level < 1) return;
     const float perPoint = level >= kLateLevels     ? kSlenderLate
                            : level >= kMiddleLevels ? kSlenderMiddle

@@ -539,7 +539,9 @@ void CharacterDamage::PayLevelScores(bool isPlayer, bool isExplosion) {
     if (KeyValueStore::GetInt(StoreKeys::kSurvivalMode) == 1 && !ai.granny) {
         const int score = ai.robot || ai.alien ? kSurvivalRobotScore : kSurvivalScore;
         GameObject* popUp = fps ? (ownKill ? fps->Score.get() : fps->ScoreGranny.get()) : nullptr;
-        ShowPopUp(popUp, "+" + std::to_string(score));
+        std::string text = std::to_string(score);
+        text.insert(text.begin(), '+');  // GCC 12 at -O3 takes "+" + string for an overlapping copy
+        ShowPopUp(popUp, text);
         AddGold(score);
     }
 }

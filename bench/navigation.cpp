@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CityGridMesh.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -27,21 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kStreet = 10.0f;
-constexpr float kBlock = 30.0f;
-
-NavMeshBuildInput CityGrid(float size) {
-    NavMeshBuildInput input;
-    input.AddGround(Vector3::zero, size, size);
-    const float pitch = kBlock + kStreet;
-    const int count = static_cast<int>(size / pitch);
-    const float start = -size * 0.5f + kStreet + kBlock * 0.5f;
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j)
-            input.AddBox(Matrix4x4::identity, Vector3(start + i * pitch, 6, start + j * pitch),
-                         Vector3(kBlock, 12, kBlock), NavMeshBuildInput::kObstacle);
-    return input;
-}
+constexpr float kStreet = bench::kGridStreet;
+constexpr float kBlock = bench::kGridBlock;
 
 // A street crossing: agents start and aim at intersections of the grid.
 Vector3 RandomCrossing(float size) {
@@ -77,7 +65,7 @@ struct CrowdScene {
     CrowdScene() {
         NavMeshSettings s;
         s.maxAgents = 256;
-        world->Bake(CityGrid(kCrowdCity), s);
+        world->Bake(bench::CityGrid(kCrowdCity), s);
     }
 };
 
@@ -204,7 +192,7 @@ void BM_BakeCityGrid(benchmark::State& state) {
     Engine engine;
     auto* world = engine.GetModule<NavigationWorld>();
     world->SetCacheEnabled(false);
-    NavMeshBuildInput city = CityGrid(400.0f);
+    NavMeshBuildInput city = bench::CityGrid(400.0f);
     for (auto _ : state) {
         world->Bake(city, NavMeshSettings());
         benchmark::DoNotOptimize(world->navMesh());
@@ -219,7 +207,7 @@ void BM_LoadCityGridFromCache(benchmark::State& state) {
     CacheFolder folder;
     Engine engine;
     auto* world = engine.GetModule<NavigationWorld>();
-    NavMeshBuildInput city = CityGrid(400.0f);
+    NavMeshBuildInput city = bench::CityGrid(400.0f);
     world->Bake(city, NavMeshSettings());
     for (auto _ : state) {
         world->Bake(city, NavMeshSettings());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CityGridMesh.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,27 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kStreet = 10.0f;
-constexpr float kBlock = 30.0f;
+constexpr float kStreet = bench::kGridStreet;
+constexpr float kBlock = bench::kGridBlock;
 constexpr float kCity = 320.0f;
 constexpr float kHuntRadius = 90.0f;  // characters start within the near band around the player
 constexpr int kCharacterLayer = 13;
 constexpr int kPlayerLayer = 11;
 constexpr int kWarmUpFrames = 180;  // the spawn step and the first passes
 constexpr int kMeasuredFrames = 1200;
-
-NavMeshBuildInput CityGrid(float size) {
-    NavMeshBuildInput input;
-    input.AddGround(Vector3::zero, size, size);
-    const float pitch = kBlock + kStreet;
-    const int count = static_cast<int>(size / pitch);
-    const float start = -size * 0.5f + kStreet + kBlock * 0.5f;
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j)
-            input.AddBox(Matrix4x4::identity, Vector3(start + i * pitch, 6, start + j * pitch),
-                         Vector3(kBlock, 12, kBlock), NavMeshBuildInput::kObstacle);
-    return input;
-}
 
 // A street point within `radius` of the player at the centre crossing.
 Vector3 StreetPoint(float radius) {
@@ -120,7 +108,7 @@ void Hunt(benchmark::State& state, float radius) {
     NavigationWorld* world = engine.GetModule<NavigationWorld>();
     NavMeshSettings settings;
     settings.maxAgents = 256;
-    world->Bake(CityGrid(kCity), settings);
+    world->Bake(bench::CityGrid(kCity), settings);
     Random::InitState(7);
     const int n = static_cast<int>(state.range(0));
     GameObject::Create("NPC Manager")->AddComponent<NPCRegistry>();

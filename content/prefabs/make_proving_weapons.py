@@ -266,10 +266,13 @@ def weapon_root():
     return {"root": root}
 
 
-def pooled(name, mass, gravity, collider, parts, components=()):
+def pooled(name, mass, gravity, collider, parts, components=(), trigger=False):
+    box = {"size": collider}
+    if trigger:
+        box["isTrigger"] = True
     return {"root": {"name": name, "components": [
         {"type": "Rigidbody", "fields": {"mass": mass, "useGravity": gravity}},
-        {"type": "BoxCollider", "fields": {"size": collider}}] + list(components), "children": parts}}
+        {"type": "BoxCollider", "fields": box}] + list(components), "children": parts}}
 
 
 def rifle_pickup():
@@ -313,7 +316,11 @@ def main():
         "Rocket", 1.0, False, [0.08, 0.08, 0.5],
         [tube("Body", [0, 0, 0], 0.04, 0.45, "ProvingWeaponsOlive"),
          tube("Warhead", [0, 0, 0.25], 0.04, 0.08, "ProvingWeaponsRed")],
-        [{"type": "ArrowObject", "fields": {"damage": 200}}]))
+        [{"type": "ArrowObject", "fields": {"damage": 200}},
+         {"type": "AudioSource", "fields": {"playOnAwake": False, "clip": "combat_explosion1", "spatialBlend": 1}},
+         {"type": "ExplosiveObject", "fields": {"rocket": True, "objectPoolIndex": ROCKET_POOL, "radius": 6,
+                                                "blastMask": BULLET_MASK, "obstructionMask": 1 << 9}}],
+        trigger=True))  # a rocket goes off on its trigger contact
     write_json(os.path.join(HERE, "ProvingWeaponsArrow.json"), pooled(
         "Arrow", 1.0, True, [0.02, 0.02, 0.6],
         [box("Shaft", [0, 0, 0], [0.01, 0.01, 0.6], "ProvingWeaponsWood"),

@@ -7,9 +7,7 @@
 // the agent count, engine overhead at most 1.15 × the bare crowd.
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +19,10 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavigationTestSupport.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/services/Application.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float kStreet = bench::kGridStreet;
 constexpr float kBlock = bench::kGridBlock;
@@ -40,26 +36,11 @@ Vector3 RandomCrossing(float size) {
     return Vector3(x, 0, z);
 }
 
-class CacheFolder {
-  public:
-    CacheFolder() : path_(fs::temp_directory_path() / ("bench-nav-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        Application::SetPersistentDataPath(path_.string());
-    }
-    ~CacheFolder() {
-        Application::SetPersistentDataPath("");
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path path_;
-};
-
 constexpr float kCrowdCity = 200.0f;
 
 // One engine with the crowd city baked, shared by the crowd benchmarks.
 struct CrowdScene {
-    CacheFolder folder;
+    NavTestFolder folder;
     Engine engine;
     NavigationWorld* world = engine.GetModule<NavigationWorld>();
     CrowdScene() {
@@ -188,7 +169,7 @@ BENCHMARK(BM_BareCrowd)
 
 // A 400 × 400 m grid of city blocks baked from scratch (no cache).
 void BM_BakeCityGrid(benchmark::State& state) {
-    CacheFolder folder;
+    NavTestFolder folder;
     Engine engine;
     auto* world = engine.GetModule<NavigationWorld>();
     world->SetCacheEnabled(false);
@@ -204,7 +185,7 @@ BENCHMARK(BM_BakeCityGrid)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same city loaded back from the disk cache.
 void BM_LoadCityGridFromCache(benchmark::State& state) {
-    CacheFolder folder;
+    NavTestFolder folder;
     Engine engine;
     auto* world = engine.GetModule<NavigationWorld>();
     NavMeshBuildInput city = bench::CityGrid(400.0f);

@@ -4,9 +4,7 @@
 // to life. Targets: 100 characters within 1 ms a frame on one core, and twice the characters at most 2.1 ×
 // the time.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,17 +15,15 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavigationTestSupport.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/services/Application.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/NPCAttack.h"
 #include "game/npc/NPCRegistry.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float kStreet = bench::kGridStreet;
 constexpr float kBlock = bench::kGridBlock;
@@ -50,21 +46,6 @@ Vector3 StreetPoint(float radius) {
             return Random::value() < 0.5f ? Vector3(x, 0, z) : Vector3(z, 0, x);
     }
 }
-
-class CacheFolder {
-  public:
-    CacheFolder() : path_(fs::temp_directory_path() / ("bench-npc-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        Application::SetPersistentDataPath(path_.string());
-    }
-    ~CacheFolder() {
-        Application::SetPersistentDataPath("");
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path path_;
-};
 
 GameObject* Player() {
     GameObject* player = GameObject::Create("Player");
@@ -103,7 +84,7 @@ void Hunter(GameObject* player, float radius) {
 }
 
 void Hunt(benchmark::State& state, float radius) {
-    CacheFolder folder;
+    NavTestFolder folder;
     Engine engine;
     NavigationWorld* world = engine.GetModule<NavigationWorld>();
     NavMeshSettings settings;

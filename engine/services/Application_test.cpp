@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,3 +188,50 @@ TEST_F(ApplicationTest, PersistentDataPathFollowsXdgAndIsCreated) {
     EXPECT_EQ(Application::persistentDataPath(), (folder_ / "cli" / "data").string());
     EXPECT_TRUE(fs::is_directory(folder_ / "cli" / "data"));
 }
+
+namespace {
+
+struct UrlCase {
+    const char* name;
+    const char* url;
+    bool opened;
+};
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpenUrl : public ApplicationTest, public testing::WithParamInterface<UrlCase> {};
+
+TEST_P(OpenUrl, OpensOnlyWebAddressesAndNamesWhatItRefuses) {
+    const UrlCase& c = GetParam();
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    LogCapture capture;
+    EXPECT_EQ(Application::OpenURL(c.url), c.opened);
+    EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    if (c.opened) {
+        EXPECT_EQ(capture.Count(LogSeverity::Warning), 0u);
+    } else {
+        EXPECT_EQ(capture.Count(LogSeverity::Warning), 1u);
+        EXPECT_TRUE(capture.Contains(LogSeverity::Warning, std::string("refused \"") + c.url + "\""));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, OpenUrl,
+                         testing::Values(UrlCase{"Http", "http://store.example/rate", true},
+                                         UrlCase{"Https", "https://store.example/more?id=3", true},
+                                         UrlCase{"LocalFile", "file:///home/player/.bashrc", false},
+                                         UrlCase{"Script", "javascript:alert(1)", false},
+                                         UrlCase{"Empty", "", false},
+                                         UrlCase{"RelativePath", "store/rate.html", false},
+                                         UrlCase{"RootRelativePath", "/store/rate.html", false},
+                                         UrlCase{"SchemeRelative", "//store.example/rate", false},
+                                         UrlCase{"Mail", "mailto:someone@store.example", false},
+                                         // An address that the desktop opener would read as an option.
+                                         UrlCase{"Option", "--help", false}),
+                         [](const testing::TestParamInfo<UrlCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -15,3 +15,10 @@ REGISTER_COMPONENT(Missions, Behaviour) {
            textmission, textmission2, objectives, outbreak, airport, win, lose2, mobile, truck, flatbedgold,
            vanhostages, vip, buggy, sedan, suv, classic, hummer, sport);
 }
+
+// minimal until the campaign director lands
+void Missions::initmissions() {}
+void Missions::checkmissionsagain() {
+    breakmission = false;
+}
+// end minimal until the campaign director lands

@@ -63,4 +63,11 @@ class Missions : public Behaviour {
     Ref<ExplosiveObject> classic;
     Ref<ExplosiveObject> hummer;
     Ref<ExplosiveObject> sport;
+
+    // minimal until the campaign director lands
+    // Starts the mission cycle anew.
+    void initmissions();
+    // Starts the win and loss check anew.
+    void checkmissionsagain();
+    // end minimal until the campaign director lands
 };

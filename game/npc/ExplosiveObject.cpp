@@ -327,3 +327,10 @@ void ExplosiveObject::revivevip() {
     if (objred) objred->SetActive(false);
     StartRoutine(DeactivateAfter(gameObject(), kTargetRemovalDelay));
 }
+
+// minimal until the mission targets land
+void ExplosiveObject::resetcar() {
+    if (initialhitpoints > 0.0f) hitPoints = initialhitpoints;
+    die = false;
+}
+// end minimal until the mission targets land

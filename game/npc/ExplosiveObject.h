@@ -91,6 +91,9 @@ class ExplosiveObject : public Behaviour {
     // minimal until the mission targets land: the destroyed target goes away after 1 s.
     void revivetruck();
     void revivevip();
+    // minimal until the mission targets land: a car is repaired at once.
+    void resetcar();
+    // end minimal until the mission targets land
 
   private:
     void FindPlayer();

@@ -1205,6 +1205,9 @@ Routine FPSPlayer::MissionBonusShown() {
     if (missions) {
         missions->timemission += static_cast<float>(timeseconds);
         missions->money += timemoney;
+        // Stored at once, as the shop stores its purchases: a win reloads the money from the store, which
+        // would otherwise drop every bonus paid since the last save.
+        KeyValueStore::SetInt(StoreKeys::kMoney, missions->money);
     }
     moneytimeon = true;
     co_await WaitForSeconds(kBonusShowTime);

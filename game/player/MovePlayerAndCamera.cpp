@@ -17,3 +17,19 @@ REGISTER_COMPONENT(MovePlayerAndCamera, Behaviour) {
            MouseLookComponent, FPSPlayerComponent, FPSWalkerComponent, PlayerWeaponsComponent,
            IronsightsComponent, VisibleBodyComponent);
 }
+
+// minimal until the player teleport lands
+namespace {
+constexpr float kMoveHomeDelay = 1.0f;  // lets a starting scene settle before the player is moved
+}  // namespace
+
+void MovePlayerAndCamera::movetohouse() {
+    StartRoutine(MoveHomeLater());
+}
+
+Routine MovePlayerAndCamera::MoveHomeLater() {
+    co_await WaitForSeconds(kMoveHomeDelay);
+    if (!FPSPlayerObj || !FPSPlayerObj->activeInHierarchy() || movePos.empty() || !movePos[0]) co_return;
+    FPSPlayerObj->transform()->SetPosition(movePos[0]->position());
+}
+// end minimal until the player teleport lands

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class CameraControl;
 class FPSPlayer;
@@ -37,4 +38,10 @@ class MovePlayerAndCamera : public Behaviour {
     Ref<PlayerWeapons> PlayerWeaponsComponent;
     Ref<Ironsights> IronsightsComponent;
     Ref<VisibleBody> VisibleBodyComponent;
+
+    // minimal until the player teleport lands
+    // After 1 s the player stands at the first of `movePos`.
+    void movetohouse();
+    Routine MoveHomeLater();
+    // end minimal until the player teleport lands
 };

@@ -92,10 +92,12 @@ WeaponBehavior* WeaponOf(const Ref<GameObject>& slot) {
 
 void Final::OnEnable() {
     FindLinks();
-    if (pausebool)
-        OpenPause();
-    else
+    if (!pausebool)
         OpenResult();
+    else if (ResultPanelOpen())
+        StayClosedOverResult();
+    else
+        OpenPause();
 }
 
 void Final::Start() {
@@ -133,6 +135,21 @@ void Final::SetButtonLabels() {
 void Final::OpenPause() {
     SetCurrentControlsShown(false);
     Time::SetTimeScale(0.0f);
+}
+
+// The pause key still works while a result panel hides the on-screen pause button; pausing then would
+// let Continue run the game on behind that panel.
+bool Final::ResultPanelOpen() const {
+    for (const Final* panel : FindObjectsOfType<Final>())
+        if (!panel->pausebool) return true;
+    return false;
+}
+
+void Final::StayClosedOverResult() {
+    ClosePause();
+    // The pause key hid the touch controls on foot; a result panel leaves them as they are.
+    if (fps && !fps->driving) SetShown(fps->cf2obj.get(), true);
+    Hide();
 }
 
 void Final::OpenResult() {

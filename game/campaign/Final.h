@@ -63,6 +63,8 @@ class Final : public Behaviour {
   private:
     void FindLinks();
     void SetButtonLabels();
+    bool ResultPanelOpen() const;
+    void StayClosedOverResult();
     void OpenPause();
     void OpenResult();
     void Activate();

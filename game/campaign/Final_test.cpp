@@ -460,6 +460,20 @@ INSTANTIATE_TEST_SUITE_P(Panels, PausePanelControls,
                              return std::string(info.param.name);
                          });
 
+TEST_F(PanelRig, ThePausePanelDoesNotOpenOverAResultPanel) {
+    OpenAndSettle(DeathPanel());
+    Final* pause = PausePanel();
+    // The pause key hides the touch controls and shows the panel.
+    fps->paused = true;
+    fps->cf2obj->SetActive(false);
+    pause->gameObject()->SetActive(true);
+    engine.Step(1);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+    EXPECT_FALSE(fps->paused);
+    EXPECT_TRUE(fps->cf2obj->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);  // the result panel keeps the game frozen
+}
+
 TEST_F(PanelRig, ThePauseResetShieldsThePlayerBeforeTheMissionRestarts) {
     Final* panel = PausePanel();
     fps->paused = true;

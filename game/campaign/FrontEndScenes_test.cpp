@@ -146,7 +146,12 @@ TEST_F(CityPanels, DeathOpensTheDeathPanelWhichFreezesTheCity) {
     engine.Step(1);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FLOAT_EQ(fps->hitPoints, 100.0f);
-    EXPECT_NE(GameObject::Find("Pause Button/Pause"), nullptr);
+    // The pause button is back, and keeps still for a second so that the tap that reset is not a pause.
+    Button* pause = ButtonNamed("Pause Button/Pause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->interactable());
+    Seconds(1.2f);
+    EXPECT_TRUE(pause->interactable());
 }
 
 }  // namespace

@@ -202,6 +202,49 @@ TEST_F(PanelRig, WinningMissionSevenPaysTwoHundredAndSevenAndSavesMoneyAndAmmuni
     EXPECT_FALSE(pauseButton->activeSelf());
 }
 
+struct WinLineCase {
+    SystemLanguage language;
+    const char* missionLine;
+    const char* moneyLine;
+    const char* next;
+};
+
+void PrintTo(const WinLineCase& c, std::ostream* os) {
+    *os << Application::LanguageName(c.language);
+}
+
+class WinLines : public PanelRig, public ::testing::WithParamInterface<WinLineCase> {};
+
+TEST_P(WinLines, KeepTheirNumbersInEveryLanguage) {
+    const WinLineCase& c = GetParam();
+    Application::SetSystemLanguage(c.language);
+    missions->realmission = 13;
+    Final* panel = WinPanel();
+    OpenAndSettle(panel);
+    EXPECT_EQ(panel->missionnumber->text, c.missionLine);
+    EXPECT_EQ(panel->moneynumber->text, c.moneyLine);
+    EXPECT_EQ(panel->nexttext->text, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, WinLines,
+    ::testing::Values(
+        WinLineCase{SystemLanguage::English, "mission complete\n12 + 200 =", "+212\nextra money", "next"},
+        WinLineCase{SystemLanguage::French, "mission accomplie\n12 + 200 =", "+212\nargent en plus",
+                    "suivant"},
+        WinLineCase{
+            SystemLanguage::Russian,
+            "\u043c\u0438\u0441\u0441\u0438\u044f \u0432\u044b\u043f\u043e\u043b\u043d\u0435\u043d\u0430\n12 "
+            "+ 200 =",
+            "+212\n\u0434\u043e\u043f\u043e\u043b\u043d\u0438\u0442\u0435\u043b\u044c\u043d\u044b\u0435 "
+            "\u0434\u0435\u043d\u044c\u0433\u0438",
+            "\u0434\u0430\u043b\u0435\u0435"},
+        WinLineCase{SystemLanguage::ChineseSimplified, "\u4efb\u52a1\u5b8c\u6210\n12 + 200 =",
+                    "+212\n\u989d\u5916\u7684\u94b1", "\u4e0b\u4e00\u4e2a"}),
+    [](const ::testing::TestParamInfo<WinLineCase>& info) {
+        return std::string(Application::LanguageName(info.param.language));
+    });
+
 TEST_F(PanelRig, AWinKeepsTheKillBonusPaidSinceTheLastSave) {
     KeyValueStore::SetInt(StoreKeys::kMoney, missions->money);
     fps->timemoney = 40;

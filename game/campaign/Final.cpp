@@ -211,7 +211,11 @@ void Final::PayWinReward() {
     if (missionnumber && moneynumber) {
         missionnumber->text =
             CampaignTexts::Pick(kMissionComplete) + std::to_string(director_->realmission - 1) + " + 200 =";
-        moneynumber->text = "+" + std::to_string(reward) + CampaignTexts::Pick(kExtraMoney);
+        // Appended piece by piece: GCC 12 misreads a literal followed by a temporary string at -O3.
+        std::string rewardLine(1, '+');
+        rewardLine += std::to_string(reward);
+        rewardLine += CampaignTexts::Pick(kExtraMoney);
+        moneynumber->text = rewardLine;
     }
     if (nexttext) SetLabel(nexttext.get(), kNextLabel);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Culture.h"
+#include "engine/services/Cursor.h"
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
@@ -126,6 +127,11 @@ bool CampaignUnderWay() {
 void breaking::Start() {
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     Culture::SetCurrent(kNumberCulture);
+    // The city locks the pointer for looking around; the title's buttons need it back.
+    if (menuinit) {
+        Cursor::SetLockState(CursorLockMode::None);
+        Cursor::SetVisible(true);
+    }
     if (play1) SetTitleLabels();
     if (playtext) ShowCampaignLine();
     if (!menuinit) StartRoutine("breakingstart", breakingstart());

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/Culture.h"
+#include "engine/services/Cursor.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/Screen.h"
 #include "engine/storage/KeyValueStore.h"
@@ -215,6 +216,14 @@ TEST_F(TitleScreen, StartKeepsTheScreenAwakeAndFormatsNumbersTheSpanishWay) {
     Title();
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
     EXPECT_EQ(Culture::Format(5500, "n0"), "5.500");
+}
+
+TEST_F(TitleScreen, GivesBackThePointerThatTheCityLocked) {
+    Cursor::SetLockState(CursorLockMode::Locked);
+    Cursor::SetVisible(false);
+    Title();
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    EXPECT_TRUE(Cursor::visible());
 }
 
 // The store links come from a settings file in a content folder of the test's own.

@@ -27,4 +27,10 @@ class VCXWheelCollider : public ::Behaviour {
     ::WheelFrictionCurve sidewaysFrictionCurve;
     float defForwardStiffness = 0.0f;
     float defSidewaysStiffness = 0.0f;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+  private:
+    bool Skidding() const;
 };

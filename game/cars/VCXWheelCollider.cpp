@@ -56,18 +56,22 @@ void VCXWheelCollider::FixedUpdate() {
     // strength use their sizes.
     wheelSlipAmountSideways = std::abs(hit.sidewaysSlip);
     wheelSlipAmountForward = std::abs(hit.forwardSlip);
-    if (grounded && Skidding()) {
+    const float carSpeed = carRigid->velocity().magnitude();
+    if (grounded && Skids(wheelSlipAmountForward, wheelSlipAmountSideways, startSlipValue, carSpeed)) {
         const Vector3 ahead = carRigid->velocity() * (kLeadSteps * Time::deltaTime());
-        const float intensity =
-            wheelSlipAmountSideways * kSidewaysIntensity + wheelSlipAmountForward / kForwardIntensityDivisor;
-        lastSkidmark = skidmarks->AddSkidMark(hit.point + ahead, hit.normal, intensity, lastSkidmark);
+        lastSkidmark = skidmarks->AddSkidMark(hit.point + ahead, hit.normal,
+                                              MarkIntensity(wheelSlipAmountForward, wheelSlipAmountSideways),
+                                              lastSkidmark);
     } else {
         lastSkidmark = -1;
     }
 }
 
-bool VCXWheelCollider::Skidding() const {
-    const bool slipping =
-        wheelSlipAmountForward > kForwardSkidSlip || wheelSlipAmountSideways > startSlipValue;
-    return slipping && carRigid->velocity().magnitude() > kMinSkidSpeed;
+bool VCXWheelCollider::Skids(float forwardSlip, float sidewaysSlip, float startSlip, float carSpeed) {
+    const bool slipping = std::abs(forwardSlip) > kForwardSkidSlip || std::abs(sidewaysSlip) > startSlip;
+    return slipping && carSpeed > kMinSkidSpeed;
+}
+
+float VCXWheelCollider::MarkIntensity(float forwardSlip, float sidewaysSlip) {
+    return std::abs(sidewaysSlip) * kSidewaysIntensity + std::abs(forwardSlip) / kForwardIntensityDivisor;
 }

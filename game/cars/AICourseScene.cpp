@@ -20,6 +20,7 @@
 #include "game/cars/VCXAIWaypointsContainer.h"
 #include "game/cars/VCXCarCamera.h"
 #include "game/cars/VCXCarControllerV2.h"
+#include "game/cars/VCXResetScene.h"
 #include "game/city/CityObjects.h"
 
 namespace {
@@ -72,6 +73,7 @@ void AICourseScene::Build(std::vector<GameObject*>& roots) {
     GameObject* ground = Scenery::Floor("Ground", kFloorSize, kFloorSize, 0.0f, kGround);
     ground->AddComponent<NavMeshWalkable>();  // the navigator that steers the car walks on it
     roots.push_back(ground);
+    roots.push_back(Scenery::Skidmarks());
     GameObject* road = CityObjects::Make("Road", nullptr);
     roots.push_back(road);
     const float r = kBendRadius, h = kStraightHalf;
@@ -120,9 +122,13 @@ void AICourseScene::Build(std::vector<GameObject*>& roots) {
     chase->height = 3.0f;
     roots.push_back(rig);
 
+    GameObject* reset = GameObject::Create("Reset Scene");
+    reset->AddComponent<VCXResetScene>();
+    roots.push_back(reset);
+
     Canvas* canvas = Scenery::ScreenCanvas("Course Notes");
-    Scenery::Label(canvas, "Note", "The computer drives the car round the course", Vector2(0.5f, 1.0f),
-                   Vector2(0, -30), Vector2(700, 30), 20);
+    Scenery::Label(canvas, "Note", "The computer drives the car round the course (R starts again)",
+                   Vector2(0.5f, 1.0f), Vector2(0, -30), Vector2(700, 30), 20);
     roots.push_back(canvas->gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include "game/cars/PeripheryScenery.h"
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/cars/PlayerCarBuild.h"
 #include "game/cars/VCXCarControllerV2.h"
+#include "game/cars/VCXSkidmarks.h"
 #include "game/city/CityObjects.h"
 
 namespace {
@@ -37,6 +39,13 @@ PrimitiveType PrimitiveNamed(const std::string& name) {
     for (const PrimitiveName& p : kPrimitives)
         if (name == p.name) return p.type;
     return PrimitiveType::Cube;
+}
+
+// Shapes of one colour share one material.
+std::string PaintName(const Color& c) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Paint %.3f %.3f %.3f %.3f", c.r, c.g, c.b, c.a);
+    return name;
 }
 
 const Color kButtonColour(0.12f, 0.12f, 0.14f, 0.85f);
@@ -74,7 +83,7 @@ GameObject* PeripheryScenery::Shape(const std::string& name, GameObject* parent,
     GameObject* go = CityObjects::Make(name, parent, localPosition);
     go->transform()->SetLocalScale(size);
     const std::string kind = primitive;
-    CityObjects::Draw(go, Mesh::Primitive(PrimitiveNamed(kind)), Paint(name + " " + kind, color));
+    CityObjects::Draw(go, Mesh::Primitive(PrimitiveNamed(kind)), Paint(PaintName(color), color));
     if (solid) CityObjects::AddBox(go, Vector3::zero, Vector3::one);
     return go;
 }
@@ -118,6 +127,12 @@ VCXCarControllerV2* PeripheryScenery::PlayerFamilyCar(const std::string& name, c
         *visuals[i] = holder->transform();
     }
     return model;
+}
+
+GameObject* PeripheryScenery::Skidmarks() {
+    GameObject* go = GameObject::Create("Skidmarks");
+    go->AddComponent<VCXSkidmarks>();
+    return go;
 }
 
 Canvas* PeripheryScenery::ScreenCanvas(const std::string& name, int sortingOrder) {

@@ -31,6 +31,8 @@ class PeripheryScenery {
     // visible tyres, at `position` turned `yaw` degrees.
     static VCXCarControllerV2* PlayerFamilyCar(const std::string& name, const Vector3& position, float yaw,
                                                const Color& paint);
+    // The scene's one skid-mark mesh, which the cars' wheels find when they start.
+    static GameObject* Skidmarks();
     static Canvas* ScreenCanvas(const std::string& name, int sortingOrder = 30);
     // Anchored at `anchor` of the screen (0..1 from the bottom left), centred at `offset` from it.
     static Text* Label(Canvas* canvas, const std::string& name, const std::string& text,

@@ -57,7 +57,7 @@ void VCXCarChange::Start() {
 
 void VCXCarChange::Update() {
     if (!selectScreen || !mainCamera) return;
-    GameObject* shown = objects.empty() ? nullptr : objects[static_cast<size_t>(activeObjectIdx)].get();
+    GameObject* shown = Shown();
     if (!shown) return;
     Transform* cam = mainCamera->transform();
     const Vector3 goal = shown->transform()->position() - cam->forward() * kViewDistance + cameraOffset;
@@ -143,8 +143,13 @@ void VCXCarChange::CollectCars() {
     if (activeObjectIdx >= static_cast<int>(objects.size()) || activeObjectIdx < 0) activeObjectIdx = 0;
 }
 
+GameObject* VCXCarChange::Shown() const {
+    // The index may come from the scene file; one outside the list shows nothing.
+    if (activeObjectIdx < 0 || activeObjectIdx >= static_cast<int>(objects.size())) return nullptr;
+    return objects[static_cast<size_t>(activeObjectIdx)].get();
+}
+
 VCXCarControllerV2* VCXCarChange::ShownModel() const {
-    if (objects.empty()) return nullptr;
-    GameObject* shown = objects[static_cast<size_t>(activeObjectIdx)].get();
+    GameObject* shown = Shown();
     return shown ? shown->GetComponent<VCXCarControllerV2>() : nullptr;
 }

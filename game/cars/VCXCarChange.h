@@ -34,5 +34,6 @@ class VCXCarChange : public ::Behaviour {
 
   private:
     void CollectCars();
+    ::GameObject* Shown() const;
     ::VCXCarControllerV2* ShownModel() const;
 };

@@ -202,9 +202,10 @@ bool VCXAICarController::ObstacleRay(const Vector3& origin, float angle, float l
                                      float& sum) const {
     if (length <= 0.0f) return false;
     const Vector3 dir = Quaternion::AngleAxis(angle, transform()->up()) * transform()->forward();
-    const Transform* own = transform()->root();
+    // The car's own colliders do not count; other cars under the same parent as this one do.
     for (const RaycastHit& hit : Physics::RaycastAll(origin, dir, length, obstacleLayers)) {
-        if (!hit.collider || hit.collider->isTrigger || hit.collider->transform()->root() == own) continue;
+        if (!hit.collider || hit.collider->isTrigger || hit.collider->transform()->IsChildOf(transform()))
+            continue;
         sum += weight * (1.0f - hit.distance / length);
         return true;
     }

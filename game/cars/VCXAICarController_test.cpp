@@ -199,6 +199,23 @@ TEST_F(AIDriver, TheRaysStartWhereTheCarIsEvenUnderAMovedParent) {
     EXPECT_NEAR(ai->newInputSteer, -0.5f, 0.02f);
 }
 
+// Cars grouped under one parent still see each other; only the car's own colliders are left out.
+TEST_F(AIDriver, TheRaysSeeObstaclesThatShareTheCarsParent) {
+    GameObject* group = GameObject::Create("Traffic");
+    BuildDriven();
+    car->transform()->SetParent(group->transform(), true);
+    Frames(1);
+    ai->wideRayLength = 0;
+    ai->sideRayLength = 0;
+    const float y = model->FrontLeftWheelCollider->transform()->position().y;
+    Pole(Vector3(0, y, 0) + OnRay(7, 10.05f))->transform()->SetParent(group->transform(), true);
+    Frames(1);
+    car->transform()->SetPosition({0, car->transform()->position().y, 0});
+    ai->FixedRaycasts();
+    EXPECT_TRUE(ai->raycasting);
+    EXPECT_NEAR(ai->newInputSteer, -0.5f, 0.02f);
+}
+
 // ---- waypoints and laps ----
 
 struct PassCase {

@@ -23,7 +23,8 @@ constexpr float kDegreesPerRpmSecond = 6.0f;  // revolutions per minute into deg
 }  // namespace
 
 void VCXTruckTrailer::Start() {
-    carController = transform()->root()->GetComponent<VCXCarControllerV2>();
+    // The pulling car: the nearest car model above the trailer, which need not be the hierarchy's root.
+    carController = GetComponentInParent<VCXCarControllerV2>();
     rotationValues.assign(wheelColliders.size(), 0.0f);
     if (auto* body = GetComponent<Rigidbody>()) {
         body->interpolation = RigidbodyInterpolation::None;
@@ -51,11 +52,13 @@ void VCXTruckTrailer::PlaceWheel(size_t i) {
     const float scaleY = transform()->localScale().y;
     const Vector3 centre = mount->TransformPoint(collider->center);
     const Vector3 down = -mount->up();
+    // The trailer and its pulling car are not ground.
+    const Transform* rig = carController ? carController->transform() : transform();
     RaycastHit hit;
     bool grounded = false;
     for (const RaycastHit& h :
          Physics::RaycastAll(centre, down, (collider->suspensionDistance + collider->radius) * scaleY)) {
-        if (h.collider->isTrigger || h.collider->transform()->root() == transform()->root()) continue;
+        if (h.collider->isTrigger || h.collider->transform()->IsChildOf(rig)) continue;
         hit = h;
         grounded = true;
         break;

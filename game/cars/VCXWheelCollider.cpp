@@ -33,7 +33,9 @@ constexpr float kForwardIntensityDivisor = 2.5f;
 
 void VCXWheelCollider::Start() {
     wheelCollider = GetComponent<WheelCollider>();
-    carController = transform()->root()->GetComponent<VCXCarControllerV2>();
+    // The nearest car model above the wheel: the city keeps its cars under a common parent, so the
+    // hierarchy's root is not always the car.
+    carController = GetComponentInParent<VCXCarControllerV2>();
     if (carController) carRigid = carController->GetComponent<Rigidbody>();
     skidmarks = FindObjectOfType<VCXSkidmarks>();
     if (!skidmarks)

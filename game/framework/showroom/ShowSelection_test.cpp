@@ -39,7 +39,8 @@ struct Room {
 template <class H, class L, class I>
 Room RoomOf(std::string kind, L list, I index) {
     return {kind, [list]() -> const List& { return Object::FindObjectOfType<H>()->*list; },
-            [index] { return Object::FindObjectOfType<H>()->*index; }, [] { Object::FindObjectOfType<H>()->GoToLeft(); },
+            [index] { return Object::FindObjectOfType<H>()->*index; },
+            [] { Object::FindObjectOfType<H>()->GoToLeft(); },
             [] { Object::FindObjectOfType<H>()->GoToRight(); }};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Resources.h"
 #include "game/cars/VCXCarControllerV2.h"
+#include "game/cars/VCXWheelCollider.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ VCXCarControllerV2* PlayerCarBuild::AddModel(GameObject* car, const std::array<W
     model->FrontRightWheelCollider = wheels[1];
     model->RearLeftWheelCollider = wheels[2];
     model->RearRightWheelCollider = wheels[3];
+    // Each wheel lays its own skid marks into the scene's skid-mark mesh.
+    for (WheelCollider* w : wheels)
+        if (w && !w->GetComponent<VCXWheelCollider>()) w->gameObject()->AddComponent<VCXWheelCollider>();
     SetGears(*model);
     SetSounds(*model);
     return model;

@@ -36,7 +36,7 @@ class PlayerCarBuild {
     static VCXCarControllerV2* Equip(GameObject* car, GameObject* wheelParent, const Axles& axles,
                                      float friction = 1.0f);
     // The driving model on `car` over wheel colliders already in place (front left, front right, rear left,
-    // rear right), with its gear table and sounds.
+    // rear right), with its gear table and sounds, and a skid-mark feeder on each wheel.
     static VCXCarControllerV2* AddModel(GameObject* car, const std::array<WheelCollider*, 4>& wheels);
     // The four wheel colliders alone, for a body that rolls but is never driven by the player.
     static std::array<WheelCollider*, 4> AddWheels(GameObject* wheelParent, const Axles& axles,

@@ -3,7 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/LayerMask.h"
+#include "engine/math/Vector3.h"
 
+class Collider;
 class GameObject;
 class NavMeshAgent;
 class Rigidbody;
@@ -38,4 +40,22 @@ class VCXAICarController : public ::Behaviour {
     bool ignoreWaypointNow = false;
     Ref<::NavMeshAgent> navigator;
     Ref<::GameObject> navigatorObject;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(::Collider& other) override;
+    void OnTriggerExit(::Collider& other) override;
+
+    // The four parts of a physics step, in this order.
+    void Navigation();
+    void FixedRaycasts();
+    void ApplyTorques();
+    void Resetting();
+
+  private:
+    // The steer an obstacle ray asks for: `weight` × (1 − d / length) for a counting hit, else nothing.
+    bool ObstacleRay(const Vector3& origin, float angle, float length, float weight, float& sum) const;
+    bool HasWaypoints();
 };

@@ -171,6 +171,15 @@ void VCXCarControllerV2::Start() {
         if (!UIInputs) {
             Debug::LogError("VCXCarControllerV2: no VCXDashboardInputs found in the scene");
             dashBoard = false;
+        } else {
+            UIInputs->GetNeedles();
+            if (_dashboardType == DashboardType::TolvDashboard) {
+                RPMNeedleTolv = UIInputs->RPMNeedleTolv;
+                KMHNeedleTolv = UIInputs->KMHNeedleTolv;
+            } else {
+                RPMNeedle = UIInputs->RPMNeedleUI;
+                KMHNeedle = UIInputs->KMHNeedleUI;
+            }
         }
     }
     if (autoFindButtons && mobileController) FindButtons();

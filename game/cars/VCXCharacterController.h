@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 class Animator;
+class Collision;
 class Rigidbody;
 class VCXCarControllerV2;
 
@@ -24,4 +25,8 @@ class VCXCharacterController : public ::Behaviour {
     bool reversing = false;
     float impactInput = 0.0f;
     float gearInput = 0.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const ::Collision& collision) override;
 };

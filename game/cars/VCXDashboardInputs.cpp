@@ -9,3 +9,13 @@ REGISTER_COMPONENT(VCXDashboardInputs, Behaviour) {
     FIELDS(_UIType, RPMNeedle, KMHNeedle, RPMNeedleUI, KMHNeedleUI, RPMNeedleTolv, KMHNeedleTolv, RPM, KMH,
            Gear);
 }
+
+void VCXDashboardInputs::GetNeedles() {
+    if (_UIType == UIType::UI) {
+        RPMNeedleUI = RPMNeedle ? RPMNeedle->GetComponent<RectTransform>() : nullptr;
+        KMHNeedleUI = KMHNeedle ? KMHNeedle->GetComponent<RectTransform>() : nullptr;
+    } else {
+        RPMNeedleTolv = RPMNeedle;
+        KMHNeedleTolv = KMHNeedle;
+    }
+}

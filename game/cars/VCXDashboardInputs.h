@@ -21,4 +21,7 @@ class VCXDashboardInputs : public ::Behaviour {
     float RPM = 0.0f;
     float KMH = 0.0f;
     float Gear = 0.0f;
+
+    // Takes the needles' rectangles (UI) or objects (Tolv) from `RPMNeedle` and `KMHNeedle`.
+    void GetNeedles();
 };

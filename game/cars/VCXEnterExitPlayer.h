@@ -7,4 +7,7 @@ class VCXEnterExitPlayer : public ::Behaviour {
   public:
     float maxRayDistance = 2.0f;
     bool showGui = false;
+
+    void Update() override;
+    void OnGUI() override;
 };

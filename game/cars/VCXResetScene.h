@@ -5,4 +5,5 @@
 // Reloads the scene on key R.
 class VCXResetScene : public ::Behaviour {
   public:
+    void Update() override;
 };

@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
-// Scene-wide skid-mark mesh fed by the wheels.
+class Mesh;
+
+// Scene-wide skid-mark mesh fed by the wheels: a ring of sections in world space, rebuilt after a frame
+// in which sections were laid.
 class VCXSkidmarks : public ::Behaviour {
   public:
     // One section of a skid trail.
@@ -29,4 +33,18 @@ class VCXSkidmarks : public ::Behaviour {
     int numMarks = 0;
     std::vector<::VCXSkidmarks::MarkSection> skidmarks;
     bool updated = false;
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    // Lays one section continuing `lastIndex` (-1 starts a trail) and returns its number, to pass as the
+    // next section's `lastIndex`; -1 when nothing was laid (a negative intensity).
+    int AddSkidMark(Vector3 pos, Vector3 normal, float intensity, int lastIndex);
+
+  private:
+    ::VCXSkidmarks::MarkSection& Slot(int markNumber);
+    void RebuildMesh();
+
+    Ref<::Mesh> mesh_;
 };

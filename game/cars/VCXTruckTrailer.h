@@ -17,4 +17,11 @@ class VCXTruckTrailer : public ::Behaviour {
     std::vector<Ref<::Transform>> wheelTransforms;
     std::vector<Ref<::WheelCollider>> wheelColliders;
     std::vector<float> rotationValues;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+  private:
+    void PlaceWheel(size_t i);
 };

@@ -2,6 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <string>
 
 class Text;
 class VCXDashboardInputs;
@@ -13,4 +16,13 @@ class VCXUIDashboardDisplay : public ::Behaviour {
     Ref<::Text> RPMLabel;
     Ref<::Text> KMHLabel;
     Ref<::Text> GearLabel;
+
+    void Start() override;
+
+    // The labels' texts for these readings: whole numbers, and "R" for a negative gear.
+    static std::string RPMText(float rpm);
+    static std::string GearText(float gear);
+
+  private:
+    Routine ShowReadings();
 };

@@ -27,4 +27,13 @@ class VCXWheelCollider : public ::Behaviour {
     ::WheelFrictionCurve sidewaysFrictionCurve;
     float defForwardStiffness = 0.0f;
     float defSidewaysStiffness = 0.0f;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    // A tyre marks the ground when it slips forward by more than 0.5 or sideways by more than `startSlip`
+    // (sizes of the slips) while the car moves faster than 1 m/s.
+    static bool Skids(float forwardSlip, float sidewaysSlip, float startSlip, float carSpeed);
+    // How dark the mark is, before the skid-mark mesh caps it at 1.
+    static float MarkIntensity(float forwardSlip, float sidewaysSlip);
 };

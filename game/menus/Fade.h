@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Shader.h"
 
 class Material;
@@ -21,4 +22,13 @@ class Fade : public ::Behaviour {
     float waitTime = 0.0f;
     float fadeTime = 4.0f;
     bool replaceShaders = true;
+
+    void Start() override;
+
+    // The see-through version of `shader` ("Transparent/" + its name less a leading "Mobile/"), or none;
+    // each answer is remembered for every fader.
+    static ::Shader* GetReplacementFor(const ::Shader* shader);
+
+  private:
+    Routine FadeOut();
 };

@@ -21,4 +21,9 @@ class ParticleMenu : public ::Behaviour {
     Ref<::Text> title;
     Ref<::Text> description;
     Ref<::Text> navigationDetails;
+
+    void Start() override;
+
+    // Steps `i` examples on (+1 or -1 from the buttons), wrapping round, and shows that example.
+    void Navigate(int i);
 };

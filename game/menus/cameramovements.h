@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class Camera;
 class GameObject;
@@ -18,4 +19,10 @@ class cameramovements : public ::Behaviour {
     Ref<::GameObject> FpsCamera;
     Ref<::GameObject> Weapons;
     Ref<::GameObject> touchControlsPanel;
+
+    // Starts the hand-over from the intro camera to play.
+    void OnCamera();
+
+  private:
+    Routine HandOver();
 };

@@ -5,4 +5,5 @@
 // Places a page at one of three spots.
 class pageposition : public ::Behaviour {
   public:
+    void Start() override;
 };

@@ -23,4 +23,6 @@ class textures : public ::Behaviour {
     Ref<::Texture> texture11;
     Ref<::Texture> texture12;
     Ref<::Texture> texture13;
+
+    void OnEnable() override;
 };

@@ -15,4 +15,11 @@ class BuildingsShowHandler : public ::Behaviour {
     std::vector<Ref<::Transform>> CharacterList;
     bool toLeft = false;
     bool toRight = false;
+
+    void Start() override;
+    void Update() override;
+
+    void GoToLeft() { toLeft = true; }
+    void GoToRight() { toRight = true; }
+    void HandleAll();
 };

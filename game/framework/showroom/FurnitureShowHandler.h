@@ -15,4 +15,11 @@ class FurnitureShowHandler : public ::Behaviour {
     std::vector<Ref<::Transform>> finalFurnitureList;
     bool toLeft = false;
     bool toRight = false;
+
+    void Start() override;
+    void Update() override;
+
+    void GoToLeft() { toLeft = true; }
+    void GoToRight() { toRight = true; }
+    void HandleAll();
 };

@@ -9,6 +9,8 @@ namespace showroom {
 class Rotator : public ::Behaviour {
   public:
     Vector3 rotationVector;
+
+    void Update() override;
 };
 
 }  // namespace showroom

@@ -2,7 +2,35 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/framework/showroom/ShowSelection.h"
 
 REGISTER_COMPONENT(showroom_sportscarpack::CarShowHandler, Behaviour) {
     FIELDS(SportCars_Container, actualVehicleIndex, VehicleList, toLeft, toRight);
+    METHODS(GoToLeft, GoToRight, HandleAll);
 }
+
+namespace showroom_sportscarpack {
+
+void CarShowHandler::Start() {
+    showroom::ShowSelection::Collect({SportCars_Container.get()}, VehicleList);
+    showroom::ShowSelection::SpinWheels(VehicleList);
+    HandleAll();
+}
+
+void CarShowHandler::Update() {
+    HandleAll();
+}
+
+void CarShowHandler::HandleAll() {
+    showroom::ShowSelection::Step(actualVehicleIndex, toLeft, toRight, VehicleList);
+}
+
+::Transform* CarShowHandler::GetTransformInChildsByName(::Transform* mainTransform, const std::string& name) {
+    return showroom::ShowSelection::GetTransformInChildsByName(mainTransform, name);
+}
+
+void CarShowHandler::AddRotatorToWheelByName(::Transform* vehicleTransform, const std::string& name) {
+    showroom::ShowSelection::AddRotatorToWheelByName(vehicleTransform, name);
+}
+
+}  // namespace showroom_sportscarpack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,15 @@ class CarShowHandler : public ::Behaviour {
     std::vector<Ref<::Transform>> VehicleList;
     bool toLeft = false;
     bool toRight = false;
+
+    void Start() override;
+    void Update() override;
+
+    void GoToLeft() { toLeft = true; }
+    void GoToRight() { toRight = true; }
+    void HandleAll();
+    ::Transform* GetTransformInChildsByName(::Transform* mainTransform, const std::string& name);
+    void AddRotatorToWheelByName(::Transform* vehicleTransform, const std::string& name);
 };
 
 }  // namespace showroom_sportscarpack

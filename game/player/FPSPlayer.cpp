@@ -1268,3 +1268,7 @@ Routine FPSPlayer::TrafficGate() {
 }
 
 // ---- end minimal ----
+
+// minimal until the player's police pursuit radio lands
+void FPSPlayer::policepursuiton() {}
+// end minimal until the player's police pursuit radio lands

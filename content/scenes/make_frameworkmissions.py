@@ -189,6 +189,13 @@ objs.append(marker(2, "Mission_KillSomeone", [-36, 0, 40], "SHOOT THE TWO SOLDIE
 
 objs.append(marker(3, "Mission_Story", [24, 0, 6], "THE FIELD IS QUIET AGAIN. WELL, FOR NOW", 0))
 
+# Street props by the car: knocked over by a vehicle, each goes back to its place once the camera is 200 away.
+objs.append({"id": ids(), "name": "_PROPS", "components": [{"type": "RestorablePhysicObjectsHandler"}]})
+for n in range(6):
+    objs.append({"id": ids(), "name": f"Bin {n + 1}", "transform": {"position": [-8 + 3 * n, 0.6, -15], "scale": [0.8, 1.2, 0.8]},
+                 "components": mesh("Cylinder", "VehicleCrate") + [{"type": "BoxCollider"},
+                                                                   {"type": "RestorablePhysicObject"}]})
+
 doc["settings"] = {"render": ride["settings"]["render"]}
 out = json.dumps(doc, indent=1)
 open(os.path.join(here, "frameworkmissions.json"), "w").write(out + "\n")

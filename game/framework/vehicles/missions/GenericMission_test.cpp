@@ -18,12 +18,14 @@
 #include "engine/math/Random.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/TextFile.h"
+#include "engine/ui/Advertisement.h"
 #include "game/framework/foundation/ZORCrossPlatformInputManager.h"
 #include "game/framework/vehicles/missions/MissionDiskSaver.h"
 #include "game/framework/vehicles/missions/MissionHandler.h"
 #include "game/framework/vehicles/missions/MissionTesting.h"
 #include "game/framework/vehicles/missions/SaveFileLocation.h"
 #include "game/framework/vehicles/missions/SavegamesHandler.h"
+#include "game/menus/AdversitingHandler.h"
 
 using missions_testing::ObjectiveProbe;
 REGISTER_COMPONENT(ObjectiveProbe, GenericMission) {}
@@ -295,6 +297,48 @@ TEST_F(Missions, APaymentThatCouldNotBeSavedIsNotReportedAsSaved) {
     EXPECT_TRUE(log.Contains(LogSeverity::Error, "could not be saved"));
     EXPECT_EQ(Money(), 500) << "the money stays in memory for the next write";
 }
+
+// ---- the advert after a payment
+
+struct AdvertCase {
+    std::string name;
+    bool handlerExists;
+    bool showAdsOnEnd;
+    bool shown;
+};
+std::ostream& operator<<(std::ostream& os, const AdvertCase& c) {
+    return os << c.name;
+}
+
+class AdvertAfterPayment : public Missions, public ::testing::WithParamInterface<AdvertCase> {
+  protected:
+    void TearDown() override {
+        AdversitingHandler::Singleton = nullptr;
+        Missions::TearDown();
+    }
+    AdversitingHandler adverts;
+};
+
+TEST_P(AdvertAfterPayment, ARewardedVideoIsAskedForOnlyFromAnExistingHandler) {
+    const AdvertCase& c = GetParam();
+    if (c.handlerExists) AdversitingHandler::Singleton = &adverts;
+    ObjectiveProbe* m = OneMission();
+    m->showAdsOnEnd = c.showAdsOnEnd;
+    Start(m);
+    m->objectiveMet = true;
+    LogCapture log;
+    Seconds(4.1f);
+    ASSERT_EQ(m->state, State::done);
+    EXPECT_EQ(Advertisement::isShowing(), c.shown);
+    EXPECT_EQ(log.Contains("ShowVideo -> paying"), c.shown);
+    EXPECT_EQ(AdversitingHandler::Singleton != nullptr, c.handlerExists) << "paying never makes a handler";
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, AdvertAfterPayment,
+                         ::testing::Values(AdvertCase{"Shown", true, true, true},
+                                           AdvertCase{"NotWanted", true, false, false},
+                                           AdvertCase{"NoHandler", false, true, false}),
+                         [](const ::testing::TestParamInfo<AdvertCase>& info) { return info.param.name; });
 
 // ---- a killed process
 

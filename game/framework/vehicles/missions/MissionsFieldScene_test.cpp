@@ -106,6 +106,27 @@ TEST_F(MissionsField, TheDriveIsWonInTheCarPaidAndRememberedInTheNextRun) {
     EXPECT_EQ(ScoreLine(), "1000$");
 }
 
+TEST_F(MissionsField, ABinKnockedByTheCarIsBackInPlaceOnceTheCameraIsFarAway) {
+    Load();
+    auto* car = GameObject::Find("Car")->GetComponent<ManageableVehicle>();
+    MainCharacter::Singleton->transform()->SetPosition(car->Impostor->position() +
+                                                       car->Impostor->right() * 1.6f + Vector3(0, 0.4f, 0));
+    engine.Step(10);
+    Press(KeyCode::F);
+    ASSERT_TRUE(VehicleHandler::Singleton->InsideVehicle());
+    GameObject* bin = GameObject::Find("Bin 1");
+    const Vector3 place = bin->transform()->position();
+    auto* body = car->Real->gameObject()->GetComponent<Rigidbody>();
+    body->SetPosition(place + Vector3(-6, 0.6f, 0));
+    body->SetVelocity(Vector3(15, 0, 0));
+    Seconds(1.0f);
+    ASSERT_GT(Vector3::Distance(bin->transform()->position(), place), 0.5f) << "knocked over";
+    body->SetPosition(place + Vector3(0, 1, 400));
+    body->SetVelocity(Vector3::zero);
+    Seconds(2.0f);
+    EXPECT_LT(Vector3::Distance(bin->transform()->position(), place), 0.01f);
+}
+
 TEST_F(MissionsField, TheMoneyLyingAboutWinsTheCashMission) {
     Load({0});
     GenericMission* cash = Mission(2);

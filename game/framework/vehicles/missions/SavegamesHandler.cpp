@@ -38,6 +38,13 @@ int ReadNumber(SaveFileLocation::LineReader& reader, int& into) {
     return line && !value ? 1 : 0;
 }
 
+// A text value must stay on its own line, or every line after it would shift.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
 }  // namespace
 
 SavegamesHandler::SavegamesHandler() {
@@ -121,7 +128,7 @@ std::vector<std::string> SavegamesHandler::ToLines() const {
     lines.push_back(std::to_string(copy.distanceRecord));
     for (int* value : PlaceHolders(copy)) lines.push_back(std::to_string(*value));
     for (int flag : copy.listOfItemsToUnlock) lines.push_back(std::to_string(flag));
-    lines.push_back(copy.lastLoadedScene);
+    lines.push_back(OneLine(copy.lastLoadedScene));
     lines.push_back(std::to_string(copy.lastLoadedStartingPoint));
     return lines;
 }

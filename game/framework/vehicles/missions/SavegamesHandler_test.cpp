@@ -148,6 +148,18 @@ TEST_F(SavegameFile, AFileAtTheOldPlaceIsReadOnceAndSavedInsideTheFolder) {
     EXPECT_EQ(SavegamesHandler::Singleton->parameters.playerMoney, 2000) << "the old file is not read again";
 }
 
+TEST_F(SavegameFile, ASceneNameWithALineBreakKeepsTheFileInShape) {
+    SavegamesHandler::LoadIfNotExists();
+    SavegamesHandler::Singleton->parameters.lastLoadedScene = "two\nlines";
+    SavegamesHandler::Singleton->parameters.lastLoadedStartingPoint = 7;
+    ASSERT_TRUE(SavegamesHandler::Singleton->SaveConfig());
+    missions_testing::NewRun();
+    SavegamesHandler::LoadIfNotExists();
+    EXPECT_EQ(SavegamesHandler::Singleton->parameters.lastLoadedScene, "two lines");
+    EXPECT_EQ(SavegamesHandler::Singleton->parameters.lastLoadedStartingPoint, 7);
+    EXPECT_EQ(folder.Lines(kFile).size(), static_cast<size_t>(kLines));
+}
+
 TEST_F(SavegameFile, ASecondLoadKeepsTheOwnerAndItsMemory) {
     SavegamesHandler::LoadIfNotExists();
     SavegamesHandler* first = SavegamesHandler::Singleton;

@@ -53,8 +53,7 @@ void Mission_KillSomeone::LoadGenericSpecifics() {
 
 void Mission_KillSomeone::Reset() {
     counterBeforeRealFinish = kTimeBeforeRealFinish;
-    for (const Ref<::MainCharacter>& target : enemyList)
-        if (target) UnmarkTarget(*target);
+    for (std::size_t i = 0; i < enemyList.size(); ++i) UnmarkTarget(i);
     SetAllActive(false);
     ownState = cOwnState::putEnemies;
 }
@@ -75,8 +74,7 @@ void Mission_KillSomeone::DoWorkingThings() {
 
 void Mission_KillSomeone::PutEnemies() {
     PutBack(enemyList, enemyListBasePosition, "cOwnState.putEnemies A");
-    for (const Ref<::MainCharacter>& target : enemyList)
-        if (target) MarkTarget(*target);
+    for (std::size_t i = 0; i < enemyList.size(); ++i) MarkTarget(i);
     PutBack(crowdList, crowdListBasePosition, "cOwnState.putEnemies B");
     ownState = cOwnState::lookForEnabledEnemies;
 }
@@ -87,10 +85,11 @@ void Mission_KillSomeone::LookForEnabledEnemies() {
         return;
     }
     int alive = 0;
-    for (const Ref<::MainCharacter>& target : enemyList) {
+    for (std::size_t i = 0; i < enemyList.size(); ++i) {
+        const Ref<::MainCharacter>& target = enemyList[i];
         if (!target) continue;
         if (!target->gameObject()->activeInHierarchy() || target->GetDeadState())
-            UnmarkTarget(*target);
+            UnmarkTarget(i);
         else
             ++alive;
     }
@@ -127,17 +126,21 @@ void Mission_KillSomeone::SetAllActive(bool active) {
         if (bystander) bystander->gameObject()->SetActive(active);
 }
 
-void Mission_KillSomeone::MarkTarget(::MainCharacter& target) {
-    if (target.GetComponent<::MiniMapIndicator>()) return;
-    auto* indicator = target.gameObject()->AddComponent<::MiniMapIndicator>();
+void Mission_KillSomeone::MarkTarget(std::size_t i) {
+    if (!enemyList[i]) return;
+    if (targetMarkers_.size() < enemyList.size()) targetMarkers_.resize(enemyList.size());
+    if (targetMarkers_[i]) return;
+    auto* indicator = enemyList[i]->gameObject()->AddComponent<::MiniMapIndicator>();
     if (::MissionHandler* handler = ::MissionHandler::Singleton.get())
         indicator->indicatorTexture = handler->genericEnemiesIndicator;
+    targetMarkers_[i] = indicator;
 }
 
-void Mission_KillSomeone::UnmarkTarget(::MainCharacter& target) {
-    auto* indicator = target.GetComponent<::MiniMapIndicator>();
-    if (!indicator) return;
+void Mission_KillSomeone::UnmarkTarget(std::size_t i) {
+    if (i >= targetMarkers_.size() || !targetMarkers_[i]) return;
+    ::MiniMapIndicator* indicator = targetMarkers_[i].get();
     if (::MiniMapHandler* map = ::MiniMapHandler::singleton.get()) map->RemoveIndicator(indicator);
     // Removed at once, so a restart in the same frame adds a fresh marker instead of keeping this one.
     Object::DestroyImmediate(indicator);
+    targetMarkers_[i] = nullptr;
 }

@@ -35,6 +35,9 @@ class Mission_KillSomeone : public ::GenericMission {
     void DoWorkingThings() override;
 
   private:
+    // The markers this mission put on the targets, by target.
+    std::vector<Ref<::MiniMapIndicator>> targetMarkers_;
+
     void PutEnemies();
     void LookForEnabledEnemies();
     void FinishAfterTheLastKill();
@@ -43,6 +46,7 @@ class Mission_KillSomeone : public ::GenericMission {
     void SetAllActive(bool active);
     // A target's marker on the minimap: added when it is put in place, removed when it dies or the
     // mission resets, so no marker outlives its run.
-    void MarkTarget(::MainCharacter& target);
-    static void UnmarkTarget(::MainCharacter& target);
+    // Only the markers the mission added are removed; a target's own indicators stay.
+    void MarkTarget(std::size_t i);
+    void UnmarkTarget(std::size_t i);
 };

@@ -201,7 +201,7 @@ TEST_F(CashMission, MoneyEarnedInTheFirstTwoSecondsCountsOnceTheyAreOver) {
 
 class KillMission : public MissionScene {
   protected:
-    void Build(int targets, int bystanders) {
+    void Build(int targets, int bystanders, bool ownMarkers = false) {
         Hud();
         Handler();
         m = Marker<Mission_KillSomeone>(0, 0.0f);
@@ -211,6 +211,7 @@ class KillMission : public MissionScene {
             go->SetActive(false);
             auto* target = go->AddComponent<MainCharacter>();
             target->AIType = GenericMainCharacter::cAIType::enemy;
+            if (ownMarkers) go->AddComponent<MiniMapIndicator>();
             m->enemyList.emplace_back(target);
         }
         for (int i = 0; i < bystanders; ++i) {
@@ -283,6 +284,15 @@ TEST_F(KillMission, ADeadBystanderFailsItAndARestartPutsEveryoneBackWithOneMarke
         EXPECT_EQ(m->crowdList[i]->transform()->position(), m->crowdListBasePosition[i]);
     }
     EXPECT_EQ(SpecificLine(), "2 ENEMIES STILL ALIVE!");
+}
+
+TEST_F(KillMission, ATargetsOwnMarkerOutlivesTheMissionsOwn) {
+    Build(1, 1, true);
+    EXPECT_EQ(Markers(*m->enemyList[0]), 2);
+    m->crowdList[0]->GoToDead();
+    engine.Step(2);
+    ASSERT_EQ(m->state, State::inactive);
+    EXPECT_EQ(Markers(*m->enemyList[0]), 1) << "only the mission's marker went";
 }
 
 TEST_F(KillMission, TargetsAndBystandersAreKeptInTheMissionsContainer) {

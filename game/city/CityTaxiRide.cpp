@@ -18,7 +18,7 @@ namespace {
 // The taxi's car body faces -z round z = 0.6, as every traffic car's (CityTrafficCars).
 constexpr float kBodyMiddle = 0.6f;
 constexpr float kReach = 5.0f;  // the player walking this close gets in
-constexpr int kLookParts = 4;   // the ordinary car's parts 0 to 3 stay
+constexpr int kLookParts = 4;   // the ordinary car's own children 0 to 3 stay
 constexpr int kSeatChildLayer = 13;
 const char* const kTaxiTag = "taxi";
 
@@ -27,7 +27,7 @@ struct Wall {
     Vector3 center;
     Vector3 size;
 };
-// Four walls round the cab, on parts 1 to 4, instead of the body's one solid box.
+// Four walls round the cab, on children 1 to 4, instead of the body's one solid box.
 const Wall kWalls[] = {
     {1, Vector3(0, 0.9f, kBodyMiddle - 2.05f), Vector3(1.9f, 1.4f, 0.2f)},
     {2, Vector3(0, 0.9f, kBodyMiddle + 2.05f), Vector3(1.9f, 1.4f, 0.2f)},

@@ -75,7 +75,7 @@ TEST_F(CityTaxi, OtherTrafficCarsAreLeftAsTheyAre) {
     GameObject* car = cars.Build(nullptr, "path1", Color(0.5f, 0.5f, 0.5f, 1), 0.0f);
     CityTaxiRide(materials).Build({car});
     EXPECT_EQ(car->transform()->Find("Impostor")->gameObject()->GetComponent<VehicleDetector>(), nullptr);
-    EXPECT_EQ(Body(car)->childCount(), 9) << "the looks of parts 4 to 8 stay";
+    EXPECT_EQ(Body(car)->childCount(), 9) << "the looks on children 4 to 8 stay";
 }
 
 }  // namespace

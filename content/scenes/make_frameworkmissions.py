@@ -192,9 +192,23 @@ objs.append(marker(3, "Mission_Story", [24, 0, 6], "THE FIELD IS QUIET AGAIN. WE
 # Street props by the car: knocked over by a vehicle, each goes back to its place once the camera is 200 away.
 objs.append({"id": ids(), "name": "_PROPS", "components": [{"type": "RestorablePhysicObjectsHandler"}]})
 for n in range(6):
-    objs.append({"id": ids(), "name": f"Bin {n + 1}", "transform": {"position": [-8 + 3 * n, 0.6, -15], "scale": [0.8, 1.2, 0.8]},
-                 "components": mesh("Cylinder", "VehicleCrate") + [{"type": "BoxCollider"},
-                                                                   {"type": "RestorablePhysicObject"}]})
+    # The look, mirrored or not and in one of two paints, is a child: the body's own scale stays positive.
+    objs.append({"id": ids(), "name": f"Bin {n + 1}", "transform": {"position": [-8 + 3 * n, 0.6, -15]},
+                 "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 1.2, 0.8]}},
+                                {"type": "RestorablePhysicObject"}],
+                 "children": [{"id": ids(), "name": "Look", "transform": {"scale": [0.8, 0.6, 0.8]},
+                               "components": mesh("Cylinder", "VehicleCrate") + [
+                                   {"type": "traffic::MaterialRandomizer",
+                                    "fields": {"materialList": ["VehicleCrate", "VehicleMarker"]}},
+                                   {"type": "traffic::DisableCastShadowsForAllInside"}]}]})
+
+# The edge of the drivable field: a vehicle driven into it is taken out of play, its driver put down beside it.
+EDGE = 250
+for n, (at, size) in enumerate([([0, 5, EDGE], [2 * EDGE, 10, 2]), ([0, 5, -EDGE], [2 * EDGE, 10, 2]),
+                                ([EDGE, 5, 0], [2, 10, 2 * EDGE]), ([-EDGE, 5, 0], [2, 10, 2 * EDGE])]):
+    objs.append({"id": ids(), "name": f"FieldEdge {n + 1}", "transform": {"position": at},
+                 "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": size}},
+                                {"type": "TrafficVehicleKiller"}]})
 
 doc["settings"] = {"render": ride["settings"]["render"]}
 out = json.dumps(doc, indent=1)

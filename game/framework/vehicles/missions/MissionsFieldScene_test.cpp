@@ -127,6 +127,23 @@ TEST_F(MissionsField, ABinKnockedByTheCarIsBackInPlaceOnceTheCameraIsFarAway) {
     EXPECT_LT(Vector3::Distance(bin->transform()->position(), place), 0.01f);
 }
 
+TEST_F(MissionsField, ACarDrivenOffTheFieldIsTakenAwayAndItsDriverPutDownAtTheEdge) {
+    Load();
+    auto* car = GameObject::Find("Car")->GetComponent<ManageableVehicle>();
+    MainCharacter::Singleton->transform()->SetPosition(car->Impostor->position() +
+                                                       car->Impostor->right() * 1.6f + Vector3(0, 0.4f, 0));
+    engine.Step(10);
+    Press(KeyCode::F);
+    ASSERT_TRUE(VehicleHandler::Singleton->InsideVehicle());
+    auto* body = car->Real->gameObject()->GetComponent<Rigidbody>();
+    body->SetPosition(Vector3(0, 1, 249.5f));
+    body->SetVelocity(Vector3::zero);
+    engine.Step(5);
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    EXPECT_FALSE(VehicleHandler::Singleton->InsideVehicle());
+    EXPECT_GT(MainCharacter::Singleton->transform()->position().z, 240.0f) << "put down by the edge";
+}
+
 TEST_F(MissionsField, TheMoneyLyingAboutWinsTheCashMission) {
     Load({0});
     GenericMission* cash = Mission(2);

@@ -25,6 +25,7 @@
 #include "game/city/CityObjects.h"
 #include "game/city/CityPeriphery.h"
 #include "game/city/CityPopulation.h"
+#include "game/city/CityTaxiRide.h"
 #include "game/city/CityTraffic.h"
 #include "game/framework/foundation/DayNightHandler.h"
 #include "game/framework/foundation/NighLight.h"
@@ -103,6 +104,7 @@ void CityContent::Build(std::vector<GameObject*>& roots) {
     BuildPlayerCars(campaign, targets);
     BuildStreetLamps(CityObjects::Make("Street Lamps", campaign));
     CityTraffic(layout_, materials_).Build(roots);
+    CityTaxiRide(materials_).Build(roots);
     CityPopulation(layout_, materials_).Build(roots);
     GameObject* sea = nullptr;
     for (GameObject* r : roots)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 
 // Rewarded-video handler of the framework.
@@ -11,4 +13,9 @@ struct AdversitingHandler {
     bool weCanSeeVideosNow = true;
     int leftVideosToSee = 0;
     int actualPlayerMoney = 0;
+
+    // minimal until the menus' advert handler lands
+    // Shows the rewarded placement when the advert service has it ready; `zone` names the caller.
+    void ShowVideo(bool rewarded, const std::string& zone);
+    // end minimal until the menus' advert handler lands
 };

@@ -1271,3 +1271,7 @@ Routine FPSPlayer::TrafficGate() {
 }
 
 // ---- end minimal ----
+
+// minimal until the player's police pursuit radio lands
+void FPSPlayer::policepursuiton() {}
+// end minimal until the player's police pursuit radio lands

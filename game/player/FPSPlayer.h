@@ -441,6 +441,10 @@ class FPSPlayer : public Behaviour {
     void claxonsound();
     // The second horn, each call.
     void claxonsound2();
+    // minimal until the player's police pursuit radio lands
+    // The pursuit radio when the player is wanted; called on boarding a taxi.
+    void policepursuiton();
+    // end minimal until the player's police pursuit radio lands
     // The traffic gate: `velocity` alternates every 0.05 s from the start-up on.
     Routine TrafficGate();
     Routine ClaxonCooldown();

@@ -42,3 +42,12 @@ void GenericIndividual::GoToDead() {
     GoToDeadExtended();
 }
 // end minimal until the pedestrians land
+
+// minimal until the pedestrians land (kill missions)
+void GenericIndividual::Resurrect(std::string /*zone*/) {
+    actualLife = baseLife;
+    state = cState::idle;
+    actualBehavior = cBehavior::neutral;
+    ResurrectExtended();
+}
+// end minimal until the pedestrians land (kill missions)

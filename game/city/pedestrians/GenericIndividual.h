@@ -83,4 +83,9 @@ class GenericIndividual : public ::pedestrians::GenericObject {
     // minimal until the pedestrians land: the state changes a hit needs.
     void GoToRun(bool force, float forcedTime);
     void GoToDead();
+
+    // minimal until the pedestrians land: what the kill missions read and call.
+    bool GetDead() const { return state == cState::dead; }
+    void Resurrect(std::string zone) override;
+    // end minimal until the pedestrians land (kill missions)
 };

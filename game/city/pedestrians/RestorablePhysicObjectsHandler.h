@@ -7,7 +7,7 @@
 
 class RestorablePhysicObject;
 
-// Restores knocked props far from the camera.
+// Restores knocked props once the reference camera is farther than `restoringDistance` from them.
 class RestorablePhysicObjectsHandler : public ::Behaviour {
   public:
     static inline Ref<::RestorablePhysicObjectsHandler> Singleton;
@@ -15,4 +15,8 @@ class RestorablePhysicObjectsHandler : public ::Behaviour {
     static inline std::vector<Ref<::RestorablePhysicObject>> toBeRestoredPhysicObjectsList;
 
     float restoringDistance = 200.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
 };

@@ -7,9 +7,12 @@
 
 class GameObject;
 
-// Test tool: killer spheres for traffic and pedestrians.
+// Test tool: keeps four heavy balls that hurt traffic and pedestrians; it never throws them.
 class GenericTrafficVehicleAndPedsKillerThrower : public ::traffic::GenericObject {
   public:
     std::vector<Ref<::GameObject>> objetctsToThrowList;
     int actualIndex = 0;
+
+    // Makes the balls instead of joining the traffic handler.
+    void StartExtended() override;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
-// Hurts traffic vehicles on contact.
+// A heavy thrown object's marker: `damage` is set by the throwers; contact itself does nothing.
 class GenericTrafficVehicleKiller : public ::Behaviour {
   public:
     float damage = 100.0f;

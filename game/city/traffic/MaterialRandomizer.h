@@ -1,18 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
-class Material;
+#include "game/framework/foundation/MaterialRandomizer.h"
 
 namespace traffic {
 
-// Mirrors its object at random and picks a random material.
-class MaterialRandomizer : public ::Behaviour {
+// Mirrors its prop at random and picks a random material, at creation.
+class MaterialRandomizer : public ::foundation::MaterialRandomizer {
   public:
-    std::vector<Ref<::Material>> materialList;
 };
 
 }  // namespace traffic

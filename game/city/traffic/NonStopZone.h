@@ -4,9 +4,10 @@
 
 namespace traffic {
 
-// Non-stop zone of the traffic module.
+// Non-stop zone of the traffic module: a marker switched by distance.
 class NonStopZone : public ::GenericNonStopZone {
   public:
+    void Awake() override;
 };
 
 }  // namespace traffic

@@ -38,4 +38,7 @@ class PathLineDrawer : public ::Behaviour {
     Vector3 P1;
     Vector3 P2;
     Vector3 P3;
+
+    // Only an editing aid: it has nothing to do in play.
+    void Awake() override { SetEnabled(false); }
 };

@@ -4,9 +4,10 @@
 
 namespace traffic {
 
-// Scary zone of the traffic module.
+// Scary zone of the traffic module: a marker switched by distance and ignored by rays.
 class ScaryZone : public ::GenericScaryZone {
   public:
+    void AwakeExtended() override;
 };
 
 }  // namespace traffic

@@ -2,7 +2,7 @@
 
 #include "game/framework/vehicles/missions/GenericMission.h"
 
-// Collect an amount of money.
+// Earn an amount of money on top of what the player had when the mission started.
 class Mission_GetCash : public ::GenericMission {
   public:
     enum class cOwnState { saveActualCash, takingMoreCash, finishing };
@@ -12,4 +12,15 @@ class Mission_GetCash : public ::GenericMission {
     float actualCash = 0.0f;
     float totalCashTarget = 0.0f;
     float timeBeforeTakingMoreCash = 0.0f;
+
+    // Seconds after the start before the money left is shown.
+    static constexpr float kDelayBeforeCounting = 2.0f;
+
+    void Reset() override;
+    void DoWorkingThings() override;
+
+  private:
+    static int PlayerMoney();
+    void SaveActualCash();
+    void TakeMoreCash();
 };

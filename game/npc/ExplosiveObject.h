@@ -88,9 +88,21 @@ class ExplosiveObject : public Behaviour {
     Routine Detonate();
     Routine DetectDestroyed();
     void ResetExplosiveObject();
-    // minimal until the mission targets land: the destroyed target goes away after 1 s.
+    // The mission targets and the player's cars.
+    void OnTriggerEnter(Collider& other) override;
+    // The car is restored now: repaired 4 s later and put back at its respawn point.
+    void resetcar();
+    // A destroyed truck or killed boss goes away after 1 s, 1 s and 0.1 s.
     void revivetruck();
     void revivevip();
+    void revivevip2();
+    Routine revivecar();
+    Routine revivetruckobj();
+    Routine revivevipobj(float wait);
+    Routine delayrocket();
+    Routine delayairplaneoff();
+    Routine delayinit();
+    Routine delaydistance();
 
   private:
     void FindPlayer();
@@ -107,4 +119,12 @@ class ExplosiveObject : public Behaviour {
     void PoliceStep() const;
     void SetOwnCollidersEnabled(bool enabled);
     void RestartEffectAt(GameObject* effect, const Vector3& position) const;
+    void SetUpTarget();
+    bool IsMissionVehicle() const;
+    void CarDamage();
+    void Wreck();
+    void ShowCarParts(bool intact);
+    void SetChildShown(int child, bool shown) const;
+    void KillBoss();
+    void ScaleMarker();
 };

@@ -317,8 +317,10 @@ TEST_F(CampaignRig, AResetInsideThreeSecondsGivesOnePreparationAndOneCheck) {
     DestroyTruck();
     Seconds(2.0f);
     EXPECT_TRUE(win->activeSelf());
-    EXPECT_EQ(Stored(StoreKeys::kRealMission), 7) << "one check";
+    EXPECT_EQ(Stored(StoreKeys::kRealMission), 7) << "one win";
     EXPECT_EQ(Stored(StoreKeys::kMission), 2);
+    Seconds(2.0f);
+    EXPECT_FALSE(lose2->activeSelf()) << "no second check goes on to judge the next type";
 }
 
 TEST_F(CampaignRig, ACheckStartedAgainReplacesTheRunningOne) {
@@ -330,6 +332,8 @@ TEST_F(CampaignRig, ACheckStartedAgainReplacesTheRunningOne) {
     Seconds(1.2f);
     EXPECT_TRUE(win->activeSelf());
     EXPECT_EQ(Stored(StoreKeys::kRealMission), 9);
+    Seconds(2.0f);
+    EXPECT_FALSE(lose2->activeSelf()) << "the replaced check is gone";
 }
 
 TEST_F(CampaignRig, AnOpenPanelStopsTheCheckAndTheContinueStartsItAgain) {

@@ -44,7 +44,8 @@ REGISTER_COMPONENT(ExplosiveObject, Behaviour) {
            objred, objredtransform, obtrans, targetDistance100, changedistante, mydistante, deadobj, change,
            objectiveimage, objectiveimage500, objectiveimage1000);
     METHODS(ApplyDamage, Detonate, DetectDestroyed, ResetExplosiveObject, resetcar, revivetruck, revivevip,
-            revivevip2, revivecar, revivetruckobj, delayrocket, delayairplaneoff, delayinit, delaydistance);
+            revivevip2, revivecar, revivetruckobj, delayrocket, delayairplaneoff, delayinit, delaydistance,
+            delaylife, delayobjective);
 }
 
 namespace {
@@ -97,6 +98,27 @@ void ExplosiveObject::Start() {
     // The airplane takes its hit points from its enable set-up, which ran just before.
     if (!airplane) hitPoints = initialhitpoints;
     aSource = GetComponent<AudioSource>();
+    PrepareLifeBarAndMarker();
+}
+
+// The floating life bar: its second child goes under its first, which the bar loop moves on the screen.
+void ExplosiveObject::PrepareLifeBarAndMarker() {
+    if ((truckobjective || lifebarobj) && lifebar && lifebar->transform()->childCount() > 0) {
+        Transform* turn = lifebar->transform()->GetChild(0);
+        if (lifebar->transform()->childCount() > 1) lifebar->transform()->GetChild(1)->SetParent(turn, false);
+        lifebarturn = turn->gameObject();
+        if (turn->childCount() > 0) life = turn->GetChild(0)->gameObject()->GetComponent<Image>();
+    }
+    if (!objective && !objred) return;
+    if (objred) {
+        objred->SetActive(true);
+        if (objred->transform()->childCount() > 0) {
+            objredtransform = objred->transform()->GetChild(0);
+            objredtransform->SetLocalScale(Vector3::one);
+        }
+        obtrans = objred->transform();
+    }
+    mydistante = 1;
 }
 
 void ExplosiveObject::FindPlayer() {
@@ -407,11 +429,13 @@ void ExplosiveObject::SetUpTarget() {
         change = detonated = deadobj = false;
         StartRoutine("delaydistance", delaydistance());
         StartRoutine("delayinit", delayinit());
+        StartRoutine("delaylife", delaylife());
     }
     if (vip) {
         deadobj = change = false;
         StartRoutine("delaydistance", delaydistance());
         StartRoutine("delayinit", delayinit());
+        StartRoutine("delayobjective", delayobjective());
     }
     if (objective || objred) {
         if (objred) objred->SetActive(true);
@@ -461,8 +485,39 @@ Routine ExplosiveObject::delaydistance() {
                          : targetDistance100 > 500.0f ? 500
                          : targetDistance100 > 150.0f ? 100
                                                       : 1;
+    }
+}
+
+Routine ExplosiveObject::delaylife() {
+    constexpr float kLifeBarEvery = 0.1f;
+    while (!deadobj) {
+        co_await WaitForSeconds(kLifeBarEvery);
+        if (deadobj) break;
+        PlaceLifeBar();
         if (objred) ScaleMarker();
     }
+}
+
+Routine ExplosiveObject::delayobjective() {
+    constexpr float kMarkerEvery = 1.0f;
+    while (!deadobj) {
+        co_await WaitForSeconds(kMarkerEvery);
+        if (deadobj) break;
+        ScaleMarker();
+    }
+}
+
+// The bar follows the target on the screen and is hidden behind the camera, for a gone target and while
+// the player drives.
+void ExplosiveObject::PlaceLifeBar() {
+    if (!lifebarturn || !cameracamera) return;
+    const Vector3 screen =
+        cameracamera->WorldToScreenPoint(transform()->position() + Vector3::up * heightbar);
+    lifebarturn->transform()->SetPosition(screen);
+    const bool inFront = screen.z >= 0.0f;
+    const bool shown = inFront && !deadobj && !incar && !(enter && enter->getincar);
+    if (lifebar) lifebar->SetActive(shown);
+    if (shown && life && initialhitpoints > 0.0f) life->SetFillAmount(hitPoints / initialhitpoints);
 }
 
 // A far target's marker is drawn bigger, so that it stays visible.

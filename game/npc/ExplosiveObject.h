@@ -103,6 +103,8 @@ class ExplosiveObject : public Behaviour {
     Routine delayairplaneoff();
     Routine delayinit();
     Routine delaydistance();
+    Routine delaylife();
+    Routine delayobjective();
 
   private:
     void FindPlayer();
@@ -127,4 +129,6 @@ class ExplosiveObject : public Behaviour {
     void SetChildShown(int child, bool shown) const;
     void KillBoss();
     void ScaleMarker();
+    void PrepareLifeBarAndMarker();
+    void PlaceLifeBar();
 };

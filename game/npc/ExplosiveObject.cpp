@@ -89,6 +89,7 @@ constexpr int kIntactParts = 7;  // children 0..6
 constexpr int kWreckChild = 7;
 constexpr int kSmokeChild = 8;
 constexpr int kIconChild = 9;
+constexpr float kKnockedLift = 5.0f;
 
 }  // namespace
 
@@ -641,8 +642,74 @@ Routine ExplosiveObject::revivevipobj(float wait) {
     gameObject()->SetActive(false);
 }
 
-// The gold truck's hiding point and the prisoners' extraction point.
 void ExplosiveObject::OnTriggerEnter(Collider& other) {
+    if (detonatecar) {
+        CarContact(other);
+        return;
+    }
+    MissionPointContact(other);
+}
+
+bool ExplosiveObject::CarMoving() const {
+    const auto* model = GetComponent<VCXCarControllerV2>();
+    return model && model->runcar;
+}
+
+// What a driven car's trigger touches: people and traffic on the character layers, props on any.
+void ExplosiveObject::CarContact(Collider& other) {
+    GameObject& touched = *other.gameObject();
+    const int layer = touched.layer();
+    const bool moving = CarMoving();
+    constexpr int kIgnoreRaycastLayer = 2;
+    if (explosiveon && !nowactive && (layer == kCharacterLayer || layer == kIgnoreRaycastLayer) &&
+        !touched.CompareTag("vehicle"))
+        RunOver(touched, moving);
+    if (layer == kStreetLayer && moving)
+        if (strobelight* prop = touched.GetComponent<strobelight>(); prop && prop->objecttraffic) {
+            if (Rigidbody* body = touched.GetComponent<Rigidbody>()) body->isKinematic = false;
+            prop->destroyobj();
+        }
+    if (layer == kPropLayer || layer == kStreetLayer)
+        if (BreakableObject* prop = touched.GetComponent<BreakableObject>(); prop && !prop->gasexplosive)
+            prop->destroyobject();
+}
+
+void ExplosiveObject::RunOver(GameObject& touched, bool moving) {
+    if (PedestrianIndividual* walker = touched.GetComponent<PedestrianIndividual>()) {
+        if (!moving) return;
+        walker->actualLife -= kPedestrianBlastDamage;
+        if (walker->actualLife < kPedestrianDeathLife) {
+            walker->GoToDead();
+            walker->actualLife = kPedestrianLifeAfterDeath;
+            walker->deadtime();
+            PoliceStep();
+        }
+        return;
+    }
+    if (auto* impostor = touched.GetComponent<GenericTrafficVehicleImpostor>()) {
+        Transform* parent = touched.transform()->parent();
+        CarTrafficVehicle* car = parent ? parent->GetComponent<CarTrafficVehicle>() : nullptr;
+        if (!car || car->destroyon) return;
+        car->destroyon = true;
+        car->Initdelay();
+        if (impostor->transform()->childCount() == 0) return;
+        GameObject* body = impostor->transform()->GetChild(0)->gameObject();
+        Rigidbody* thrown = body->GetComponent<Rigidbody>();
+        if (!thrown) thrown = body->AddComponent<Rigidbody>();
+        thrown->mass = kThrownMass;
+        thrown->isKinematic = false;
+        thrown->SetVelocity(Vector3(0.0f, kKnockedLift, 0.0f));
+        return;
+    }
+    LocationDamage* part = touched.GetComponent<LocationDamage>();
+    if (!part || part->brian || !moving) return;
+    const Rigidbody* own = GetComponent<Rigidbody>();
+    const float speed = own ? own->velocity().magnitude() : 0.0f;
+    part->ApplyDamage(speed, Vector3::zero, transform()->position(), transform(), true, false);
+}
+
+// The gold truck's hiding point and the prisoners' extraction point.
+void ExplosiveObject::MissionPointContact(Collider& other) {
     if (!enterfinalgold && !enterfinalrescue) return;
     if (!fps || fps->finishmission) return;
     // A car's colliders sit on its children; the car itself is the object of their rigid body.

@@ -131,4 +131,8 @@ class ExplosiveObject : public Behaviour {
     void ScaleMarker();
     void PrepareLifeBarAndMarker();
     void PlaceLifeBar();
+    bool CarMoving() const;
+    void CarContact(Collider& other);
+    void RunOver(GameObject& touched, bool moving);
+    void MissionPointContact(Collider& other);
 };

@@ -7,7 +7,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/StoreKeys.h"
+#include "game/cars/VCXCarControllerV2.h"
 #include "game/cars/VCXEnterExitCar.h"
+#include "game/npc/BreakableObject.h"
+#include "game/npc/CharacterRigTesting.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/player/PlayerRigTesting.h"
 
@@ -333,5 +336,64 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"GoldTruckAtTheExtraction", false, true, false, false, false},
                       TriggerCase{"AfterTheDelivery", true, true, true, false, false}),
     [](const ::testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A driven car's front trigger touching what stands before it.
+class CarContactTest : public TargetsTest {
+  protected:
+    ExplosiveObject* DrivenCar(bool moving, const Vector3& velocity) {
+        GameObject* car = GameObject::Create("Driven Car");
+        car->SetActive(false);
+        car->SetTag("Usable");
+        car->transform()->SetPosition(Vector3(0, 1, 30));
+        auto* body = car->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        auto* model = car->AddComponent<VCXCarControllerV2>();
+        model->SetEnabled(false);
+        model->runcar = moving;
+        GameObject* front = Child(car, "Run Over");
+        front->AddComponent<BoxCollider>()->isTrigger = true;
+        front->GetComponent<BoxCollider>()->size = Vector3(2, 2, 2);
+        auto* health = car->AddComponent<ExplosiveObject>();
+        health->detonatecar = true;
+        health->initialhitpoints = kCarHitPoints;
+        car->SetActive(true);
+        health->explosiveon = true;
+        body->SetVelocity(velocity);
+        return health;
+    }
+};
+
+TEST_F(CarContactTest, AMovingCarHurtsABodyPartByItsSpeedAsThePlayersHit) {
+    CharacterDamage* zombie =
+        MakeCharacter([](AI& ai) { ai.zombie = true; }, 100.0f, false, Vector3(0, 1, 30));
+    Frames(1);
+    DrivenCar(true, Vector3(12, 0, 0));
+    Frames(2);
+    EXPECT_NEAR(zombie->hitPoints, 88.0f, 0.5f) << "12 damage, not an explosion's 101-fold";
+}
+
+TEST_F(CarContactTest, AStandingCarHurtsNobody) {
+    CharacterDamage* zombie =
+        MakeCharacter([](AI& ai) { ai.zombie = true; }, 100.0f, false, Vector3(0, 1, 30));
+    Frames(1);
+    DrivenCar(false, Vector3::zero);
+    Frames(2);
+    EXPECT_FLOAT_EQ(zombie->hitPoints, 100.0f);
+}
+
+TEST_F(CarContactTest, ACarBreaksThePropItTouches) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition(Vector3(0, 1, 30));
+    crate->AddComponent<BoxCollider>()->size = Vector3(1, 1, 1);
+    auto* prop = crate->AddComponent<BreakableObject>();
+    Frames(1);
+    DrivenCar(false, Vector3::zero);
+    Frames(2);
+    EXPECT_TRUE(prop->broken);
+}
 
 }  // namespace

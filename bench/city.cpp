@@ -3,7 +3,9 @@
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
-// timed on the thread's own processor clock.
+// timed on the thread's own processor clock. Last, a running campaign mission: the director's
+// routines (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the
+// populations its spawn windows bring out, counted at the end.
 // Run from the repository root (or set DEADCITY_CONTENT).
 // Targets: a cached load within 1 s; the whole city with traffic, pedestrians and zombies
 // within 4 ms a frame at p99; twice the traffic within 2.1 times the traffic's time.
@@ -27,8 +29,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
+#include "game/campaign/Missions.h"
 #include "game/city/traffic/TrafficVehicleHandler.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
+#include "game/npc/AI.h"
 
 namespace {
 
@@ -235,6 +240,63 @@ void BM_CityTraffic(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CityTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- a running mission ----
+
+constexpr int kMissionFrames = 6000;
+// A vaccine-truck mission late enough that the order comes after the truck, in a city infested enough
+// that the zombies come out every ten seconds.
+constexpr int kMissionNumber = 11;
+constexpr int kInfested = 950;
+
+void StoreRunningCampaign() {
+    KeyValueStore::SetInt(StoreKeys::kMission, 1);
+    KeyValueStore::SetInt(StoreKeys::kRealMission, kMissionNumber);
+    KeyValueStore::SetInt(StoreKeys::kInfested, kInfested);
+    KeyValueStore::SetInt(StoreKeys::kExtraNpc, 1);
+    KeyValueStore::SetInt(StoreKeys::kMoney, 5500);
+    KeyValueStore::SetInt(StoreKeys::kIntroSeen, 1);
+}
+
+void BM_CityMission(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine engine{EngineOptions{.simulatedFps = 60.0f, .seed = 1}};
+        Cache().Use();
+        KeyValueStore::Open("");
+        StoreRunningCampaign();
+        if (!fs::exists(Resources::ContentPath("scenes/sandbox.json"))) {
+            state.SkipWithError("no content/scenes/sandbox.json: run from the repository root");
+            return;
+        }
+        if (!SceneManager::LoadSceneNow("sandbox")) return;
+        engine.SetProfiling(true);
+        std::vector<double> frames, scripts;
+        frames.reserve(kMissionFrames);
+        size_t mostCharacters = 0;
+        state.ResumeTiming();
+        for (int f = 0; f < kMissionFrames; ++f) {
+            engine.ResetProfile();
+            const double start = ThreadSeconds();
+            engine.Step(1);
+            frames.push_back(ThreadSeconds() - start);
+            double s = 0.0;
+            for (const char* phase : kScriptPhases) s += Sum(engine.profile(), phase);
+            scripts.push_back(s);
+            if (f % 60 == 0)
+                mostCharacters = std::max(mostCharacters, Object::FindObjectsOfType<AI>().size());
+        }
+        state.PauseTiming();
+        state.counters["frame_p50_ms"] = Percentile(frames, 0.50) * kMs;
+        state.counters["frame_p99_ms"] = Percentile(frames, 0.99) * kMs;
+        state.counters["scripts_p99_ms"] = Percentile(scripts, 0.99) * kMs;
+        state.counters["most_characters"] = static_cast<double>(mostCharacters);
+        const Missions* director = Object::FindObjectOfType<Missions>();
+        state.counters["mission_prepared"] = director && director->posmission1 > 0 ? 1 : 0;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CityMission)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -50,6 +50,13 @@ constexpr float kBrakeLampRange = 4.0f;
 constexpr int kLampsPerSide = 3;
 constexpr float kLampHeight = 5.0f;
 constexpr float kLampRange = 18.0f;
+constexpr float kCarHitPoints = 300.0f;
+constexpr float kMissionCarHitPoints = 400.0f;
+constexpr int kTargetLayer = 13;
+constexpr int kIgnoreRaycastLayer = 2;  // where shots and blasts find the campaign's targets
+const Vector3 kTruckSize(2.6f, 2.8f, 7.0f);
+constexpr float kMarkerHeight = 6.0f;
+const Vector3 kAirportTrigger(60, 8, 60);
 
 const Color kCarColors[6] = {
     {0.95f, 0.55f, 0.10f, 1},  // buggy: orange
@@ -222,26 +229,40 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
     const CityRect& q = layout_.quay;
     const CityRect& apron = layout_.apron;
     const float quayZ = q.maxZ - 16.0f;
-    // The vaccine trucks wait on the quay until a mission sends them to their start points.
+    // The vaccine truck waits hidden until a mission sends its group to a start point. It is one solid
+    // body on the character layer, where shots and blasts look for the campaign's targets.
     t.truck = CityObjects::Make("truck", parent);
-    for (int i = 0; i < 3; ++i) {
-        GameObject* truck = Vehicle(t.truck, "Vaccine Truck " + std::to_string(i),
-                                    Vector3(q.minX + 40.0f + 10.0f * i, 0, quayZ),
-                                    Color(0.92f, 0.92f, 0.95f, 1), Vector3(2.4f, 2.6f, 6.5f));
-        auto* blast = truck->AddComponent<ExplosiveObject>();
-        blast->truckobjective = true;
-        blast->lifebarobj = true;
-        GameObject* bar = CityObjects::Make("Life Bar", truck, Vector3(0, 2.5f, 0));
-        bar->SetActive(false);
-        blast->lifebar = bar;
-        GameObject* marker = CityObjects::Make("objred", truck, Vector3(0, 4.0f, 0));
-        CityObjects::Make("Marker", marker);
-        blast->objred = marker;
-    }
+    GameObject* truck = CityObjects::Make("Vaccine Truck", t.truck, Vector3(0, kTruckSize.y * 0.5f, 0));
+    truck->SetLayer(kTargetLayer);
+    CityObjects::AddBox(truck, Vector3::zero, kTruckSize);
+    truck->AddComponent<Rigidbody>()->isKinematic = true;
+    CityObjects::Block("Box", truck, Vector3(0, 0.2f, -0.8f),
+                       Vector3(kTruckSize.x, kTruckSize.y * 0.85f, 5.2f),
+                       materials_.Solid("CityVaccineTruck", Color(0.92f, 0.92f, 0.95f, 1)), false);
+    CityObjects::Block("Cab", truck, Vector3(0, -0.2f, 2.7f),
+                       Vector3(kTruckSize.x, kTruckSize.y * 0.6f, 1.6f),
+                       materials_.Solid("CityVaccineCab", Color(0.20f, 0.45f, 0.25f, 1)), false);
+    auto* blast = truck->AddComponent<ExplosiveObject>();
+    blast->truckobjective = true;
+    blast->lifebarobj = true;
+    GameObject* bar = CityObjects::Make("Life Bar", truck, Vector3(0, 2.5f, 0));
+    bar->SetActive(false);
+    blast->lifebar = bar;
+    blast->objred = Marker(truck, kTruckSize.y * 0.5f);
+    // It waits on the quay until the first truck mission sends it to a start point.
+    t.truck->transform()->SetPosition(Vector3(q.minX + 40.0f, 0, q.maxZ - 16.0f));
     const Vector3 hiding(q.maxX - 120.0f, 0, q.minZ + 40.0f);
     const Vector3 extraction(apron.center().x, 0, apron.minZ + 60.0f);
     GameObject* goldPoint = TriggerVolume(parent, "enterfinalgold", hiding, Vector3(12, 4, 12));
     GameObject* rescuePoint = TriggerVolume(parent, "enterfinalrescue", extraction, Vector3(14, 4, 14));
+    goldPoint->AddComponent<ExplosiveObject>()->enterfinalgold = true;
+    rescuePoint->AddComponent<ExplosiveObject>()->enterfinalrescue = true;
+    for (GameObject* point : {goldPoint, rescuePoint}) {
+        point->SetLayer(kIgnoreRaycastLayer);
+        CityObjects::Block("Beacon", point, Vector3(0, kMarkerHeight, 0),
+                           Vector3(1.0f, kMarkerHeight * 2, 1.0f),
+                           materials_.Solid("CityDropPoint", Color(0.2f, 0.9f, 0.3f, 1)), false);
+    }
 
     t.flatbedgold = Vehicle(parent, "flatbedgold", Vector3(q.minX + 90.0f, 0, quayZ),
                             Color(0.85f, 0.70f, 0.15f, 1), Vector3(2.4f, 2.4f, 6.0f));
@@ -260,6 +281,7 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
         blast->detonatecar = true;
         blast->flatbedgold = gold;
         blast->vanhostages = !gold;
+        blast->initialhitpoints = kMissionCarHitPoints;
     }
 
     // The VIP waits in the first park; child 0 is the animated body, its child 1 the dead look.
@@ -279,8 +301,11 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
         ->SetActive(false);
     CityObjects::Block("Head", body, Vector3(0, 1.1f, 0), Vector3(0.3f, 0.32f, 0.3f),
                        materials_.Solid("CitySkin", Color(0.90f, 0.72f, 0.58f, 1)), false);
+    t.vip->SetLayer(kTargetLayer);
+    CityObjects::AddBox(t.vip, Vector3(0, 0.3f, 0), Vector3(0.7f, 2.0f, 0.6f));
     auto* vipBlast = t.vip->AddComponent<ExplosiveObject>();
     vipBlast->vip = true;
+    vipBlast->objred = Marker(t.vip, 1.5f);
 
     // The airplane on the apron: the parent flies the clip, child 0 is the body, child 0/0 its fire.
     t.airplane = CityObjects::Make("Airplane", parent, Vector3(apron.center().x, 0, apron.center().z));
@@ -293,8 +318,21 @@ void CityContent::BuildTargets(GameObject* parent, Targets& t) {
     CityObjects::Block("Wings", t.airplane, Vector3(0, 2.5f, 2.0f), Vector3(34.0f, 0.6f, 6.0f),
                        materials_.Solid("CityPlaneWing", Color(0.70f, 0.72f, 0.78f, 1)), true);
     t.airplane->AddComponent<ExplosiveObject>()->airplane = true;
-    t.airport =
-        TriggerVolume(parent, "airport", Vector3(apron.center().x, 0, apron.center().z), Vector3(60, 8, 60));
+    // The airport's runway lights show while the player is on the apron (the director's trigger volume).
+    t.airport = CityObjects::Make("airport", parent, Vector3(apron.center().x, 0, apron.center().z));
+    for (int i = -3; i <= 3; ++i)
+        for (float side : {-12.0f, 12.0f})
+            CityObjects::Block("Runway Light", t.airport, Vector3(side, 0.3f, 20.0f * static_cast<float>(i)),
+                               Vector3(0.6f, 0.6f, 0.6f),
+                               materials_.Solid("CityLamp", Color(1.0f, 0.95f, 0.75f, 1)), false);
+}
+
+// A tall red column over a target, seen from afar; the distance loop scales its first child.
+GameObject* CityContent::Marker(GameObject* target, float above) {
+    GameObject* marker = CityObjects::Make("objred", target, Vector3(0, above + kMarkerHeight * 0.5f, 0));
+    CityObjects::Block("Marker", marker, Vector3::zero, Vector3(0.5f, kMarkerHeight, 0.5f),
+                       materials_.Solid("CityTargetMarker", Color(0.95f, 0.1f, 0.1f, 1)), false);
+    return marker;
 }
 
 void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
@@ -316,7 +354,11 @@ void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
         config->sport = i == 5;
         auto* blast = car->AddComponent<ExplosiveObject>();
         blast->detonatecar = true;
-        blast->respawn = CityObjects::Make(std::string(kCarNames[i]) + " respawn", respawns, at)->transform();
+        blast->initialhitpoints = kCarHitPoints;
+        // The car comes back where it was parked, standing on its wheels.
+        blast->respawn =
+            CityObjects::Make(std::string(kCarNames[i]) + " respawn", respawns, car->transform()->position())
+                ->transform();
         t.cars.push_back(car);
     }
 }
@@ -369,6 +411,10 @@ void CityContent::Link(const std::vector<GameObject*>& roots, GameObject* missio
         m->vanhostages = t.vanhostages;
         m->vip = t.vip;
         m->airport = t.airport;
+        // The director's own trigger volume covers the apron: the airport shows while the player is there.
+        GameObject* director = m->gameObject();
+        director->transform()->SetPosition(t.airport->transform()->position());
+        CityObjects::AddBox(director, Vector3(0, kAirportTrigger.y * 0.5f, 0), kAirportTrigger, true);
         Ref<ExplosiveObject>* cars[6] = {&m->buggy, &m->sedan, &m->suv, &m->classic, &m->hummer, &m->sport};
         for (size_t i = 0; i < 6; ++i) *cars[i] = t.cars[i]->GetComponent<ExplosiveObject>();
         if (player) player->missionobj = m->gameObject();

@@ -48,6 +48,7 @@ class CityContent {
     GameObject* Vehicle(GameObject* parent, const std::string& name, const Vector3& at, const Color& color,
                         const Vector3& size);
     void MakeDrivable(GameObject* car);
+    GameObject* Marker(GameObject* target, float above);
     GameObject* TriggerVolume(GameObject* parent, const std::string& name, const Vector3& at,
                               const Vector3& size);
     void Link(const std::vector<GameObject*>& roots, GameObject* missionPoints, const Targets& t,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,6 +14,10 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/services/Debug.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/StoreKeys.h"
+#include "game/cars/VCXCarControllerV2.h"
 #include "game/cars/VCXEnterExitCar.h"
 #include "game/cars/VCXMobileButtons.h"
 #include "game/city/pedestrians/PedestrianIndividual.h"
@@ -37,7 +43,9 @@ REGISTER_COMPONENT(ExplosiveObject, Behaviour) {
            enterfinalgold, enterfinalrescue, lifebarobj, lifebar, lifebarturn, life, heightbar, objective,
            objred, objredtransform, obtrans, targetDistance100, changedistante, mydistante, deadobj, change,
            objectiveimage, objectiveimage500, objectiveimage1000);
-    METHODS(ApplyDamage, Detonate, DetectDestroyed, ResetExplosiveObject, revivetruck, revivevip);
+    METHODS(ApplyDamage, Detonate, DetectDestroyed, ResetExplosiveObject, resetcar, revivetruck, revivevip,
+            revivevip2, revivecar, revivetruckobj, delayrocket, delayairplaneoff, delayinit, delaydistance,
+            delaylife, delayobjective);
 }
 
 namespace {
@@ -63,20 +71,55 @@ constexpr float kPlainSwitchOffDelay = 1.0f;
 constexpr float kResetDelay = 3.0f;
 constexpr float kTargetRemovalDelay = 1.0f;
 constexpr float kLowestBlastPitch = 0.75f;
-
-Routine DeactivateAfter(GameObject* target, float seconds) {
-    Ref<GameObject> keep(target);
-    co_await WaitForSeconds(seconds);
-    if (keep) keep->SetActive(false);
-}
+constexpr float kBossBlastRemovalDelay = 0.1f;
+// Mission targets and cars.
+constexpr float kTruckBaseHitPoints = 350.0f;
+constexpr float kTruckHitPointsPerMission = 10.0f;
+constexpr float kAirplaneHitPoints = 100.0f;
+constexpr float kRocketArmDelay = 0.02f;
+constexpr float kAirplaneStay = 40.0f;
+constexpr float kRegisterDelay = 1.0f;
+constexpr float kMarkerDistanceEvery = 2.0f;
+constexpr float kDistanceEvery = 5.0f;
+constexpr float kMissionVehicleRevival = 1.0f;
+constexpr float kWreckRevival = 10.0f;
+constexpr float kIntactCarRevival = 4.0f;
+constexpr float kSmokeBelowShare = 0.5f;
+constexpr int kIntactParts = 7;  // children 0..6
+constexpr int kWreckChild = 7;
+constexpr int kSmokeChild = 8;
+constexpr int kIconChild = 9;
+constexpr float kKnockedLift = 5.0f;
 
 }  // namespace
 
 void ExplosiveObject::Start() {
     if (!playerObj) FindPlayer();
     myTransform = transform();
-    hitPoints = initialhitpoints;
+    // The airplane takes its hit points from its enable set-up, which ran just before.
+    if (!airplane) hitPoints = initialhitpoints;
     aSource = GetComponent<AudioSource>();
+    PrepareLifeBarAndMarker();
+}
+
+// The floating life bar: its second child goes under its first, which the bar loop moves on the screen.
+void ExplosiveObject::PrepareLifeBarAndMarker() {
+    if ((truckobjective || lifebarobj) && lifebar && lifebar->transform()->childCount() > 0) {
+        Transform* turn = lifebar->transform()->GetChild(0);
+        if (lifebar->transform()->childCount() > 1) lifebar->transform()->GetChild(1)->SetParent(turn, false);
+        lifebarturn = turn->gameObject();
+        if (turn->childCount() > 0) life = turn->GetChild(0)->gameObject()->GetComponent<Image>();
+    }
+    if (!objective && !objred) return;
+    if (objred) {
+        objred->SetActive(true);
+        if (objred->transform()->childCount() > 0) {
+            objredtransform = objred->transform()->GetChild(0);
+            objredtransform->SetLocalScale(Vector3::one);
+        }
+        obtrans = objred->transform();
+    }
+    mydistante = 1;
 }
 
 void ExplosiveObject::FindPlayer() {
@@ -102,6 +145,7 @@ bool ExplosiveObject::IsPlainExplosive() const {
 
 void ExplosiveObject::OnEnable() {
     if (IsPlainExplosive()) StartRoutine(delayoff());
+    SetUpTarget();
 }
 
 // A plain explosive needs no per-frame step: its hooks and routines run while it is switched off.
@@ -112,7 +156,13 @@ Routine ExplosiveObject::delayoff() {
 
 void ExplosiveObject::ApplyDamage(float damage) {
     hitPoints -= damage;
-    if (hitPoints <= 0.0f && !detonated && !detonatecar && !truckobjective && !airplane) {
+    if (detonatecar) {
+        CarDamage();
+        return;
+    }
+    // Mission targets and the campaign's trigger volumes have their own ends; they never blow up as props.
+    if (hitPoints <= 0.0f && !detonated && !truckobjective && !airplane && !vip && !enterfinalgold &&
+        !enterfinalrescue) {
         detonated = true;
         StartRoutine(Detonate());
     }
@@ -266,17 +316,47 @@ void ExplosiveObject::HitMissionTarget(ExplosiveObject& target) const {
         target.hitPoints -= kTruckBlastDamage;
         if (target.life && target.initialhitpoints > 0.0f)
             target.life->SetFillAmount(target.hitPoints / target.initialhitpoints);
-        if (target.hitPoints <= 0.0f && !target.detonated) {
-            target.detonated = true;
-            if (target.fps) target.fps->truckobjective -= 1;
-            target.revivetruck();
+        if (target.hitPoints > 0.0f || target.detonated) return;
+        target.detonated = true;
+        if (target.life) target.life->SetFillAmount(0.0f);
+        if (target.lifebar) target.lifebar->SetActive(false);
+        if (Rigidbody* body = target.GetComponent<Rigidbody>()) {
+            body->mass = kThrownMass;
+            body->isKinematic = false;
+            body->SetVelocity(Vector3(0.0f, kThrownLift, 0.0f));
         }
+        Vector3 euler = target.transform()->localEulerAngles();
+        euler.x = kThrownTipDegrees;
+        target.transform()->SetLocalEulerAngles(euler);
+        if (WeaponEffectsComponent)
+            RestartEffectAt(WeaponEffectsComponent->explosion.get(), target.transform()->position());
+        if (target.fps) target.fps->truckobjective -= 1;
+        target.StartRoutine("revivetruckobj", target.revivetruckobj());
     } else if (target.vip) {
+        // A boss that is already going counts no second kill, however many blasts reach it.
+        if (target.deadobj) return;
+        target.KillBoss();
+        if (WeaponEffectsComponent)
+            RestartEffectAt(WeaponEffectsComponent->explosiongore.get(), target.transform()->position());
         if (target.fps) target.fps->vip -= 1;
-        target.revivevip();
+        target.revivevip2();
     } else if (target.airplane) {
         target.hitPoints -= kAirplaneBlastDamage;
-        if (target.hitPoints <= 0.0f && !target.detonated) target.detonated = true;
+        if (target.hitPoints <= 0.0f && !target.detonated) {
+            target.detonated = true;
+            Transform* parent = target.transform()->parent();
+            if (Animation* flight = parent ? parent->gameObject()->GetComponent<Animation>() : nullptr) {
+                flight->SetEnabled(false);
+                flight->Stop();
+            }
+            if (target.transform()->childCount() > 0) {
+                Transform* body = target.transform()->GetChild(0);
+                if (Rigidbody* falling = body->gameObject()->GetComponent<Rigidbody>())
+                    falling->isKinematic = false;
+                if (body->childCount() > 0) body->GetChild(0)->gameObject()->SetActive(true);
+            }
+            if (WeaponEffectsComponent) WeaponEffectsComponent->RestartExplosionSound();
+        }
         PoliceStep();
     }
 }
@@ -316,21 +396,328 @@ void ExplosiveObject::ResetExplosiveObject() {
     if (MeshRenderer* mesh = GetComponent<MeshRenderer>()) mesh->SetEnabled(true);
 }
 
-void ExplosiveObject::revivetruck() {
+// ---- mission targets and the player's cars ----
+
+bool ExplosiveObject::IsMissionVehicle() const {
+    return enter && (enter->vanhostages || enter->flatbedgold);
+}
+
+void ExplosiveObject::SetUpTarget() {
+    if (!fps) FindPlayer();
+    if (rocket) StartRoutine("delayrocket", delayrocket());
+    if (airplane) {
+        hitPoints = kAirplaneHitPoints;
+        detonated = false;
+        Transform* parent = transform()->parent();
+        if (Animation* flight = parent ? parent->gameObject()->GetComponent<Animation>() : nullptr)
+            flight->SetEnabled(true);
+        if (transform()->childCount() > 0) {
+            Transform* body = transform()->GetChild(0);
+            Rigidbody* falling = body->gameObject()->GetComponent<Rigidbody>();
+            if (!falling) falling = body->gameObject()->AddComponent<Rigidbody>();
+            falling->isKinematic = true;
+            body->SetLocalPosition(Vector3::zero);
+            body->SetLocalRotation(Quaternion::identity);
+            if (body->childCount() > 0) body->GetChild(0)->gameObject()->SetActive(false);
+        }
+        StartRoutine("delayairplaneoff", delayairplaneoff());
+    }
+    if (truckobjective || lifebarobj) {
+        if (life) {
+            life->SetFillAmount(1.0f);
+            if (lifebar) lifebar->SetActive(true);
+        }
+        change = detonated = deadobj = false;
+        StartRoutine("delaydistance", delaydistance());
+        StartRoutine("delayinit", delayinit());
+        StartRoutine("delaylife", delaylife());
+    }
+    if (vip) {
+        deadobj = change = false;
+        StartRoutine("delaydistance", delaydistance());
+        StartRoutine("delayinit", delayinit());
+        StartRoutine("delayobjective", delayobjective());
+    }
+    if (objective || objred) {
+        if (objred) objred->SetActive(true);
+        if (objredtransform) objredtransform->SetLocalScale(Vector3::one);
+        mydistante = 1;
+        if (objred) obtrans = objred->transform();
+    }
+    if (truckobjective) {
+        const float mission = static_cast<float>(KeyValueStore::GetInt(StoreKeys::kRealMission));
+        hitPoints = initialhitpoints = kTruckBaseHitPoints + kTruckHitPointsPerMission * mission;
+    }
+    if (detonatecar)
+        if (auto* model = GetComponent<VCXCarControllerV2>()) model->touch = model->touch2 = 0;
+}
+
+Routine ExplosiveObject::delayrocket() {
+    hitPoints = 100.0f;
+    detonated = false;
+    co_await WaitForSeconds(kRocketArmDelay);
+    rocketon = true;
+}
+
+Routine ExplosiveObject::delayairplaneoff() {
+    co_await WaitForSeconds(kAirplaneStay);
+    if (hitPoints > 0.0f)
+        if (Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+// The target counts itself on the player a second after it appeared.
+Routine ExplosiveObject::delayinit() {
+    co_await WaitForSeconds(kRegisterDelay);
+    if (!fps) co_return;
+    if (truckobjective) fps->truckobjective += 1;
+    if (vip) fps->vip += 1;
+}
+
+Routine ExplosiveObject::delaydistance() {
+    for (;;) {
+        const bool marked = static_cast<bool>(objred);
+        co_await WaitForSeconds(marked ? kMarkerDistanceEvery : kDistanceEvery);
+        if (playerTransform) {
+            const Transform* from = marked && obtrans ? obtrans.get() : transform();
+            targetDistance100 = Vector3::Distance(from->position(), playerTransform->position());
+            if (marked && fps) fps->targetdistance = targetDistance100;
+        }
+        changedistante = targetDistance100 > 1000.0f  ? 1000
+                         : targetDistance100 > 500.0f ? 500
+                         : targetDistance100 > 150.0f ? 100
+                                                      : 1;
+    }
+}
+
+Routine ExplosiveObject::delaylife() {
+    constexpr float kLifeBarEvery = 0.1f;
+    while (!deadobj) {
+        co_await WaitForSeconds(kLifeBarEvery);
+        if (deadobj) break;
+        PlaceLifeBar();
+        if (objred) ScaleMarker();
+    }
+}
+
+Routine ExplosiveObject::delayobjective() {
+    constexpr float kMarkerEvery = 1.0f;
+    while (!deadobj) {
+        co_await WaitForSeconds(kMarkerEvery);
+        if (deadobj) break;
+        ScaleMarker();
+    }
+}
+
+// The bar follows the target on the screen and is hidden behind the camera, for a gone target and while
+// the player drives.
+void ExplosiveObject::PlaceLifeBar() {
+    if (!lifebarturn || !cameracamera) return;
+    const Vector3 screen =
+        cameracamera->WorldToScreenPoint(transform()->position() + Vector3::up * heightbar);
+    lifebarturn->transform()->SetPosition(screen);
+    const bool inFront = screen.z >= 0.0f;
+    const bool shown = inFront && !deadobj && !incar && !(enter && enter->getincar);
+    if (lifebar) lifebar->SetActive(shown);
+    if (shown && life && initialhitpoints > 0.0f) life->SetFillAmount(hitPoints / initialhitpoints);
+}
+
+// A far target's marker is drawn bigger, so that it stays visible.
+void ExplosiveObject::ScaleMarker() {
+    if (cameraTransform && obtrans) obtrans->LookAt(cameraTransform->position());
+    if (changedistante == mydistante || !objredtransform) return;
+    const float scale = changedistante == 100    ? 5.0f
+                        : changedistante == 500  ? 20.0f
+                        : changedistante == 1000 ? 40.0f
+                                                 : 1.0f;
+    objredtransform->SetLocalScale(Vector3(scale, scale, scale));
+    mydistante = changedistante;
+}
+
+void ExplosiveObject::SetChildShown(int child, bool shown) const {
+    if (child < transform()->childCount()) transform()->GetChild(child)->gameObject()->SetActive(shown);
+}
+
+void ExplosiveObject::ShowCarParts(bool intact) {
+    for (int c = 0; c < kIntactParts; ++c) SetChildShown(c, intact);
+    SetChildShown(kWreckChild, !intact);
+}
+
+void ExplosiveObject::CarDamage() {
+    if (die) return;
+    if (auto* model = GetComponent<VCXCarControllerV2>(); model && model->engineSoundOff)
+        model->engineSoundOff->SetEnabled(false);
+    if (hitPoints < kSmokeBelowShare * initialhitpoints) SetChildShown(kSmokeChild, true);
+    if (hitPoints > 0.0f) return;
+    // The icon is only hidden, not destroyed: the revival shows the same child again.
+    SetChildShown(kIconChild, false);
+    if (fps && enter && enter->vanhostages) fps->vanhostages -= 1;
+    if (fps && enter && enter->flatbedgold) fps->flatbedgold -= 1;
+    // The wreck first: the revival's wait is chosen by what the car now is.
+    Wreck();
+    StartRoutine("revivecar", revivecar());
+}
+
+void ExplosiveObject::Wreck() {
+    if (WeaponEffectsComponent) {
+        WeaponEffectsComponent->RestartExplosionSound();
+        RestartEffectAt(WeaponEffectsComponent->explosion.get(), transform()->position());
+    }
+    ShowCarParts(false);
+    gameObject()->SetTag("Untagged");
+    die = true;
+    if (fps && fps->driving) {
+        if (!mobile)
+            if (GameObject* canvas = GameObject::Find("VCXCanvas"))
+                mobile = canvas->GetComponent<VCXMobileButtons>();
+        if (mobile) mobile->down();
+    }
+}
+
+void ExplosiveObject::resetcar() {
+    StartRoutine("revivecar", revivecar());
+}
+
+Routine ExplosiveObject::revivecar() {
+    if (respawn) SetChildShown(kIconChild, false);
+    co_await WaitForSeconds(IsMissionVehicle() ? kMissionVehicleRevival
+                            : die              ? kWreckRevival
+                                               : kIntactCarRevival);
+    SetChildShown(kWreckChild, false);
+    SetChildShown(kSmokeChild, false);
+    for (int c = 0; c < kIntactParts; ++c) SetChildShown(c, true);
+    gameObject()->SetTag("Usable");
+    die = false;
     deadobj = true;
+    if (enter) enter->activated = false;
+    SetEnabled(true);
+    if (respawn) {
+        transform()->SetPosition(respawn->position());
+        transform()->SetRotation(Quaternion::identity);
+        SetChildShown(kIconChild, true);
+        if (hitPoints <= 0.0f && fps) fps->respawnmsg();
+    }
+    hitPoints = initialhitpoints;
+    if (life) life->SetFillAmount(1.0f);
+    if (IsMissionVehicle()) gameObject()->SetActive(false);
+}
+
+void ExplosiveObject::revivetruck() {
+    StartRoutine("revivetruckobj", revivetruckobj());
+}
+
+Routine ExplosiveObject::revivetruckobj() {
     if (objred) objred->SetActive(false);
-    StartRoutine(DeactivateAfter(gameObject(), kTargetRemovalDelay));
+    deadobj = true;
+    co_await WaitForSeconds(kTargetRemovalDelay);
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    hitPoints = initialhitpoints;
+    if (life) life->SetFillAmount(1.0f);
+    gameObject()->SetActive(false);
+}
+
+void ExplosiveObject::KillBoss() {
+    if (transform()->childCount() == 0) return;
+    Transform* look = transform()->GetChild(0);
+    if (auto* animator = look->gameObject()->GetComponent<Animator>()) animator->SetEnabled(false);
+    if (look->childCount() > 1) look->GetChild(1)->gameObject()->SetActive(true);
 }
 
 void ExplosiveObject::revivevip() {
-    deadobj = true;
-    if (objred) objred->SetActive(false);
-    StartRoutine(DeactivateAfter(gameObject(), kTargetRemovalDelay));
+    StartRoutine("revivevipobj", revivevipobj(kTargetRemovalDelay));
 }
 
-// minimal until the mission targets land
-void ExplosiveObject::resetcar() {
-    if (initialhitpoints > 0.0f) hitPoints = initialhitpoints;
-    die = false;
+void ExplosiveObject::revivevip2() {
+    StartRoutine("revivevipobj", revivevipobj(kBossBlastRemovalDelay));
 }
-// end minimal until the mission targets land
+
+Routine ExplosiveObject::revivevipobj(float wait) {
+    if (objred) objred->SetActive(false);
+    deadobj = true;
+    co_await WaitForSeconds(wait);
+    if (transform()->childCount() > 0) {
+        Transform* look = transform()->GetChild(0);
+        if (auto* animator = look->gameObject()->GetComponent<Animator>()) animator->SetEnabled(true);
+        if (look->childCount() > 1) look->GetChild(1)->gameObject()->SetActive(false);
+    }
+    gameObject()->SetActive(false);
+}
+
+void ExplosiveObject::OnTriggerEnter(Collider& other) {
+    if (detonatecar) {
+        CarContact(other);
+        return;
+    }
+    MissionPointContact(other);
+}
+
+bool ExplosiveObject::CarMoving() const {
+    const auto* model = GetComponent<VCXCarControllerV2>();
+    return model && model->runcar;
+}
+
+// What a driven car's trigger touches: people and traffic on the character layers, props on any.
+void ExplosiveObject::CarContact(Collider& other) {
+    GameObject& touched = *other.gameObject();
+    const int layer = touched.layer();
+    const bool moving = CarMoving();
+    constexpr int kIgnoreRaycastLayer = 2;
+    if (explosiveon && !nowactive && (layer == kCharacterLayer || layer == kIgnoreRaycastLayer) &&
+        !touched.CompareTag("vehicle"))
+        RunOver(touched, moving);
+    if (layer == kStreetLayer && moving)
+        if (strobelight* prop = touched.GetComponent<strobelight>(); prop && prop->objecttraffic) {
+            if (Rigidbody* body = touched.GetComponent<Rigidbody>()) body->isKinematic = false;
+            prop->destroyobj();
+        }
+    if (layer == kPropLayer || layer == kStreetLayer)
+        if (BreakableObject* prop = touched.GetComponent<BreakableObject>(); prop && !prop->gasexplosive)
+            prop->destroyobject();
+}
+
+void ExplosiveObject::RunOver(GameObject& touched, bool moving) {
+    if (PedestrianIndividual* walker = touched.GetComponent<PedestrianIndividual>()) {
+        if (!moving) return;
+        walker->actualLife -= kPedestrianBlastDamage;
+        if (walker->actualLife < kPedestrianDeathLife) {
+            walker->GoToDead();
+            walker->actualLife = kPedestrianLifeAfterDeath;
+            walker->deadtime();
+            PoliceStep();
+        }
+        return;
+    }
+    if (auto* impostor = touched.GetComponent<GenericTrafficVehicleImpostor>()) {
+        Transform* parent = touched.transform()->parent();
+        CarTrafficVehicle* car = parent ? parent->GetComponent<CarTrafficVehicle>() : nullptr;
+        if (!car || car->destroyon) return;
+        car->destroyon = true;
+        car->Initdelay();
+        if (impostor->transform()->childCount() == 0) return;
+        GameObject* body = impostor->transform()->GetChild(0)->gameObject();
+        Rigidbody* thrown = body->GetComponent<Rigidbody>();
+        if (!thrown) thrown = body->AddComponent<Rigidbody>();
+        thrown->mass = kThrownMass;
+        thrown->isKinematic = false;
+        thrown->SetVelocity(Vector3(0.0f, kKnockedLift, 0.0f));
+        return;
+    }
+    LocationDamage* part = touched.GetComponent<LocationDamage>();
+    if (!part || part->brian || !moving) return;
+    const Rigidbody* own = GetComponent<Rigidbody>();
+    const float speed = own ? own->velocity().magnitude() : 0.0f;
+    part->ApplyDamage(speed, Vector3::zero, transform()->position(), transform(), true, false);
+}
+
+// The gold truck's hiding point and the prisoners' extraction point.
+void ExplosiveObject::MissionPointContact(Collider& other) {
+    if (!enterfinalgold && !enterfinalrescue) return;
+    if (!fps || fps->finishmission) return;
+    // A car's colliders sit on its children; the car itself is the object of their rigid body.
+    Rigidbody* body = other.attachedRigidbody();
+    GameObject* toucher = body ? body->gameObject() : other.gameObject();
+    VCXEnterExitCar* car = toucher->GetComponent<VCXEnterExitCar>();
+    if (!car || !toucher->CompareTag("Usable")) return;
+    if (enterfinalgold && car->flatbedgold) fps->goldfinal = true;
+    if (enterfinalrescue && car->vanhostages) fps->rescuefinal = true;
+}
+

@@ -88,12 +88,23 @@ class ExplosiveObject : public Behaviour {
     Routine Detonate();
     Routine DetectDestroyed();
     void ResetExplosiveObject();
-    // minimal until the mission targets land: the destroyed target goes away after 1 s.
+    // The mission targets and the player's cars.
+    void OnTriggerEnter(Collider& other) override;
+    // The car is restored now: repaired 4 s later and put back at its respawn point.
+    void resetcar();
+    // A destroyed truck or killed boss goes away after 1 s, 1 s and 0.1 s.
     void revivetruck();
     void revivevip();
-    // minimal until the mission targets land: a car is repaired at once.
-    void resetcar();
-    // end minimal until the mission targets land
+    void revivevip2();
+    Routine revivecar();
+    Routine revivetruckobj();
+    Routine revivevipobj(float wait);
+    Routine delayrocket();
+    Routine delayairplaneoff();
+    Routine delayinit();
+    Routine delaydistance();
+    Routine delaylife();
+    Routine delayobjective();
 
   private:
     void FindPlayer();
@@ -110,4 +121,18 @@ class ExplosiveObject : public Behaviour {
     void PoliceStep() const;
     void SetOwnCollidersEnabled(bool enabled);
     void RestartEffectAt(GameObject* effect, const Vector3& position) const;
+    void SetUpTarget();
+    bool IsMissionVehicle() const;
+    void CarDamage();
+    void Wreck();
+    void ShowCarParts(bool intact);
+    void SetChildShown(int child, bool shown) const;
+    void KillBoss();
+    void ScaleMarker();
+    void PrepareLifeBarAndMarker();
+    void PlaceLifeBar();
+    bool CarMoving() const;
+    void CarContact(Collider& other);
+    void RunOver(GameObject& touched, bool moving);
+    void MissionPointContact(Collider& other);
 };

@@ -1236,6 +1236,22 @@ void FPSPlayer::policedown() {}
 // minimal until the campaign hooks land
 void FPSPlayer::initmusic() {}
 // end minimal until the campaign hooks land
+// minimal until the player's campaign hooks land
+void FPSPlayer::onlevelactive() {
+    ++onthelevel1;
+    StartRoutine(LevelActiveLater());
+}
+
+Routine FPSPlayer::LevelActiveLater() {
+    constexpr float kLevelActiveDelay = 5.0f;
+    co_await WaitForSeconds(kLevelActiveDelay);
+    if (--onthelevel1 <= 0) onthelevelbool = true;
+}
+
+void FPSPlayer::respawnmsg() {
+    if (respawnedcar) respawnedcar->SetActive(true);
+}
+// end minimal until the player's campaign hooks land
 // ---- minimal until the player's police and taxi part lands ----
 
 namespace {

@@ -436,6 +436,13 @@ class FPSPlayer : public Behaviour {
     // minimal until the campaign hooks land
     void initmusic();
     // end minimal until the campaign hooks land
+    // minimal until the player's campaign hooks land
+    // One level-activation request: `onthelevelbool` turns true 5 s after the last of a burst of requests.
+    void onlevelactive();
+    Routine LevelActiveLater();
+    // The car-respawned message.
+    void respawnmsg();
+    // end minimal until the player's campaign hooks land
     // minimal until the player's police and taxi part lands
     // The taxi's horn, at most one per 30 s.
     void claxonsound();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -104,13 +105,14 @@ bool Alive(const AI& ai) {
     return damage && damage->hitPoints > 0.0f;
 }
 
-// The pooled objects of one pool that are in the world now.
-std::set<const GameObject*> ActiveObjectsOfPool(const KelObjectPool* pool, int index) {
-    std::set<const GameObject*> active;
-    if (!pool || index < 0 || index >= static_cast<int>(pool->objRegistry.size())) return active;
+// Whether each pooled object of one pool is alive, taken before a fetch: handing an object out runs its
+// enable set-up, which gives it fresh hit points.
+std::map<const GameObject*, bool> LivesOfPool(const KelObjectPool* pool, int index) {
+    std::map<const GameObject*, bool> lives;
+    if (!pool || index < 0 || index >= static_cast<int>(pool->objRegistry.size())) return lives;
     for (const Ref<GameObject>& obj : pool->objRegistry[static_cast<size_t>(index)].pooledObjs)
-        if (obj && obj->activeSelf()) active.insert(obj.get());
-    return active;
+        if (const AI* ai = obj ? obj->GetComponent<AI>() : nullptr) lives[obj.get()] = Alive(*ai);
+    return lives;
 }
 
 }  // namespace
@@ -135,6 +137,7 @@ void NPCSpawner::Update() {
                                  : kPedestriansCalm;
     ApplyOrderPressure();
     ApplyOutbreakCaps();
+    ForgetEndedLives();
     pauseSpawning = static_cast<int>(Npcs.size()) >= maxActiveNpcs;
     if (IsCitySpawner()) FollowSpawnSet();
     if (!pauseSpawning) Spawn(poolnumber);
@@ -231,7 +234,7 @@ void NPCSpawner::Spawn(int i99) {
         Debug::LogWarning("NPCSpawner '" + gameObject()->name() + "': no object pool in the scene");
         return;
     }
-    const std::set<const GameObject*> inWorld = ActiveObjectsOfPool(pool, i99);
+    const std::map<const GameObject*, bool> lives = LivesOfPool(pool, i99);
     GameObject* npc = pool->SpawnPooledObj(i99, transform()->position(), transform()->rotation());
     // An empty pool, or one whose copies were destroyed, gives nothing; the pool has said so.
     if (!npc) return;
@@ -242,7 +245,7 @@ void NPCSpawner::Spawn(int i99) {
         pool->RecyclePooledObj(i99, npc);
         return;
     }
-    if (inWorld.contains(npc)) EndEarlierLife(ai);
+    if (auto earlier = lives.find(npc); earlier != lives.end()) EndEarlierLife(ai, earlier->second);
     npc->SetActive(false);
     PlaceAtDropPoint(npc);
     npc->SetActive(true);
@@ -276,25 +279,29 @@ void NPCSpawner::PlaceAtDropPoint(GameObject* npc) const {
     if (robot && robot2 && Random::Range(0, 2) == 1) t->SetPosition(robot2->position());
 }
 
-void NPCSpawner::EndEarlierLife(AI* ai) {
+void NPCSpawner::EndEarlierLife(AI* ai, bool wasAlive) {
     NPCSpawner* owner = ai->NPCSpawnerComponent.get();
-    if (!owner || !owner->Lists(ai)) return;
-    if (Alive(*ai))
-        owner->Retire(ai);
-    else
-        // Killed before its life began: its death lowered the counts but left it listed.
-        owner->Npcs.erase(std::find(owner->Npcs.begin(), owner->Npcs.end(), Ref<AI>(ai)));
+    if (owner) owner->EndLife(ai, wasAlive);
 }
 
-// The earlier life ends without a death: no reward and no kill for the waves, only the counts it
-// raised come down again.
-void NPCSpawner::Retire(AI* ai) {
-    Npcs.erase(std::find(Npcs.begin(), Npcs.end(), Ref<AI>(ai)));
-    CountIn(*ai, -1);
+// A life that ends without a death (the character handed out again, or switched off while alive) pays
+// no reward and counts no kill for the waves; only the counts it raised come down again. One that ended
+// in a death before its life began is only taken off the list: its death lowered the counts.
+void NPCSpawner::EndLife(AI* ai, bool wasAlive) {
+    auto listed = std::find(Npcs.begin(), Npcs.end(), Ref<AI>(ai));
+    if (listed == Npcs.end()) return;
+    Npcs.erase(listed);
+    if (wasAlive) CountIn(*ai, -1);
 }
 
-bool NPCSpawner::Lists(const AI* ai) const {
-    return std::any_of(Npcs.begin(), Npcs.end(), [ai](const Ref<AI>& a) { return a.get() == ai; });
+// A character killed before its life began is not taken off the list by its death, and one switched off
+// while listed never is: neither may hold a place under the cap.
+void NPCSpawner::ForgetEndedLives() {
+    std::erase_if(Npcs, [](const Ref<AI>& a) { return !a; });
+    std::vector<AI*> ended;
+    for (const Ref<AI>& a : Npcs)
+        if (!a->gameObject()->activeInHierarchy() || !Alive(*a)) ended.push_back(a.get());
+    for (AI* ai : ended) EndLife(ai, !ai->gameObject()->activeInHierarchy() && Alive(*ai));
 }
 
 void NPCSpawner::CountIn(const AI& ai, int delta) const {

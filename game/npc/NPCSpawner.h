@@ -85,9 +85,9 @@ class NPCSpawner : public Behaviour {
     void PlaceAtDropPoint(GameObject* npc) const;
     // An object the pool hands out while its earlier life still runs leaves that life first, so no list
     // keeps it twice and no counter keeps its old count.
-    static void EndEarlierLife(AI* ai);
-    void Retire(AI* ai);
+    static void EndEarlierLife(AI* ai, bool wasAlive);
+    void EndLife(AI* ai, bool wasAlive);
     void CountIn(const AI& ai, int delta) const;
     void SetHitPoints(AI& ai) const;
-    bool Lists(const AI* ai) const;
+    void ForgetEndedLives();
 };

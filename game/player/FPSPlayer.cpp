@@ -1541,11 +1541,11 @@ Routine FPSPlayer::TaxiChoice() {
             taxiActivated = taxi->gameObject();
             continue;
         }
+        // A taxi alone in its holder goes with the holder; one that shares its holder with other cars
+        // (our traffic keeps each car kind's copies together) goes alone, so no other car goes with it.
         Transform* parent = taxi->parent();
-        // The copies of our traffic share one container with every other car; switching that off
-        // would empty the streets, so only a taxi's own holder goes.
-        if (parent && parent->gameObject()->name() != kTrafficContainer)
-            parent->gameObject()->SetActive(false);
+        GameObject* leaving = parent && parent->childCount() == 1 ? parent->gameObject() : taxi->gameObject();
+        leaving->SetActive(false);
     }
     if (!taxiActivated) co_return;
     KeepTaxi(taxiActivated->transform());

@@ -255,15 +255,16 @@ TEST_F(TaxiRig, TheFirstTaxiAboveTheStreetsIsKeptAndTheOthersGo) {
     EXPECT_EQ(hub->taxigroup.get(), container);
 }
 
-// Every traffic car of the city waits in the one container: the other taxis going must not take the whole
-// traffic with them.
-TEST_F(TaxiRig, TheTrafficContainerStaysOn) {
+// The city keeps each car kind's copies in one holder: a taxi that is not kept goes alone, and the
+// holder with every other car in it stays on.
+TEST_F(TaxiRig, ASharedHolderStaysOnAndOnlyTheOtherTaxiGoes) {
     BuildTaxis();
-    Taxi(0.5f, 40.0f, container);
-    Taxi(2.0f, 40.0f, container);
+    CarTrafficVehicle* other = Taxi(0.5f, 40.0f, container);
+    CarTrafficVehicle* kept = Taxi(2.0f, 40.0f, container);
     UntilChosen();
-    EXPECT_TRUE(hub->taxiActivated);
+    EXPECT_EQ(hub->taxiActivated.get(), kept->gameObject());
     EXPECT_TRUE(container->activeSelf());
+    EXPECT_FALSE(other->gameObject()->activeSelf());
 }
 
 TEST_F(TaxiRig, WithinReachTheTaxiStopsForThePlayerAndHonksOnce) {

@@ -451,6 +451,24 @@ TEST_F(SpawnRig, ReusedCharacterOutlivesTheRemovalOfItsEarlierBody) {
     EXPECT_EQ(hub->zombieglobal, 1);
 }
 
+// A pool whose template is not a character is the scene's mistake: the copy goes back and nothing is
+// counted.
+TEST_F(SpawnRig, APoolOfNonCharactersSpawnsNothing) {
+    BuildPools({{1, {}}});
+    GameObject* crate = GameObject::Create("Crate");
+    crate->SetActive(false);
+    // The pool filled at its start; the copy is put in by hand.
+    pool->objRegistry[7].template_ = crate;
+    pool->objRegistry[7].pooledObjs.push_back(
+        Object::Instantiate(crate, Vector3::zero, Quaternion::identity));
+    NPCSpawner* s = Spawner(7);
+    LogCapture log;
+    s->Spawn(7);
+    EXPECT_TRUE(s->Npcs.empty());
+    EXPECT_FALSE(pool->objRegistry[7].pooledObjs[0]->activeSelf());
+    EXPECT_TRUE(log.Contains(LogSeverity::Warning, "without AI"));
+}
+
 TEST_F(SpawnRig, EmptyOrMissingPoolSpawnsNothing) {
     BuildPools({{1, {}}});
     NPCSpawner* empty = Spawner(5);

@@ -19,6 +19,7 @@
 #include "game/npc/AI.h"
 #include "game/npc/NPCSpawner.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/MovePlayerAndCamera.h"
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(CityPopulationScene, AWantedPlayerBringsPoliceRoundHim) {
     EXPECT_EQ(officers, 4);
     EXPECT_EQ(hub->policeman, 4);
     EXPECT_EQ(hub->predestianmax, 3);
+}
+
+TEST_F(CityPopulationScene, ThePlayerIsTakenHomeStandingASecondAfterTheStart) {
+    ASSERT_TRUE(hub->moveplayer);
+    ASSERT_FALSE(hub->moveplayer->movePos.empty());
+    const Vector3 home = hub->moveplayer->movePos[0]->position();
+    EXPECT_GT(home.magnitude(), 1.0f) << "the city puts the home point at the player's home";
+    Seconds(0.5f);
+    player->transform()->SetPosition(home + Vector3(0, 1, 30));
+    Seconds(1.0f);
+    const Vector3 at = player->transform()->position();
+    EXPECT_LT(Vector3(at.x - home.x, 0, at.z - home.z).magnitude(), 0.5f);
+    EXPECT_NEAR(at.y, home.y + 1.0f, 0.3f);
 }
 
 TEST_F(CityPopulationScene, OneTaxiIsKept) {

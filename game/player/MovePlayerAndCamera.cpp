@@ -48,8 +48,10 @@ void Show(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+// A camera rig without a landing clip has nothing to rewind.
 void RewindLand(FPSRigidBodyWalker& walker) {
-    if (walker.CameraAnimationComponent) walker.CameraAnimationComponent->Rewind("CameraLand");
+    Animation* camera = walker.CameraAnimationComponent.get();
+    if (camera && camera->GetState("CameraLand")) camera->Rewind("CameraLand");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/cars/VCXCarCameraConfig.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerRigTesting.h"
+#include "game/weapons/Ironsights.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponBehavior.h"
 
 namespace {
 
@@ -251,6 +254,45 @@ TEST_F(CarButtons, WithoutAUseButtonNothingShows) {
     hub->ChooseCarButtons(Car(true, &VCXCarCameraConfig::suvlock));
     EXPECT_FALSE(buy->activeSelf());
     EXPECT_FALSE(hub->suvcarbool);
+}
+
+// Looking at a locked car through the crosshair is what offers the buy button in the game.
+TEST_F(CarButtons, TheCrosshairOnALockedCarOffersToBuyIt) {
+    Build([&](FPSRigidBodyWalker&) {
+        GameObject* root = GameObject::Create("Weapons");
+        auto* weapons = root->AddComponent<PlayerWeapons>();
+        weapons->SetEnabled(false);
+        auto* weapon = root->AddComponent<WeaponBehavior>();
+        weapon->SetEnabled(false);
+        weapons->CurrentWeaponBehaviorComponent = weapon;
+        weapons->currentWeapon = 5;
+        control->weaponObj = root;
+        player->AddComponent<Ironsights>()->SetEnabled(false);
+        hub->rayMask = ~((1 << 2) | (1 << 11));
+    });
+    GameObject* caption = GameObject::Create("Caption");
+    buy = GameObject::Create("Buy button");
+    caption->transform()->SetParent(buy->transform(), false);
+    caption->AddComponent<Text>();
+    drive = GameObject::Create("Drive button");
+    buy->SetActive(false);
+    drive->SetActive(false);
+    hub->carshopbutton = buy;
+    hub->usecarbutton = drive;
+    const Vector3 eyes = camera->transform()->position();
+    GameObject* car =
+        Box("Car", eyes + camera->transform()->forward() * 1.5f, Vector3(1.8f, 1.2f, 1.0f), "Usable");
+    auto* config = car->AddComponent<VCXCarCameraConfig>();
+    config->lockcar = true;
+    config->suvlock = true;
+    Frames(3);
+    EXPECT_TRUE(buy->activeSelf());
+    EXPECT_FALSE(drive->activeSelf());
+    EXPECT_TRUE(hub->suvcarbool);
+    hub->suvcar = 1;  // bought in the shop
+    Frames(2);
+    EXPECT_FALSE(buy->activeSelf());
+    EXPECT_TRUE(drive->activeSelf());
 }
 
 // ---- Message and music --------------------------------------------------------------------------------

@@ -187,7 +187,8 @@ class Store {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 250);
         Execute(db_, "PRAGMA journal_mode=WAL");
-        Execute(db_, "PRAGMA synchronous=NORMAL");
+        // FULL syncs the log at every commit, so a write that returned survives a power cut too.
+        Execute(db_, "PRAGMA synchronous=FULL");
         QuickCheck(db_);
         Prepare();
     }

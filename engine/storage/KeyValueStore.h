@@ -6,8 +6,9 @@
 // The game's saved settings and progress: a flat set of named ints, floats
 // and strings in one SQLite file, `store.sqlite` in the persistent data folder.
 //
-// - Opened on first use; every write is committed at once (WAL, synchronous
-//   NORMAL: a crash of the game loses nothing, a power cut at most the last writes).
+// - Opened on first use; every write is committed and synced to disk before
+//   the call returns (WAL, synchronous FULL): neither a killed game nor a power
+//   cut loses a value whose write has returned.
 // - Reads are served from a copy loaded at open, so they cost a hash look-up;
 //   the game process is taken to be the file's only writer.
 // - Each key keeps the type it was last written with; reading it as another

@@ -1,7 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -212,4 +214,76 @@ TEST_F(KeyValueStoreTest, AStoreOpenedInARunClosesWithIt) {
     }
     EXPECT_EQ(KeyValueStore::path(), StorePath());
     EXPECT_EQ(KeyValueStore::GetInt("money"), 3);
+}
+
+namespace {
+
+// The values a save writes for its n-th entry: an int, a float and a string, so that each kind of
+// write has to survive.
+std::string SaveKey(int n, const char* kind) {
+    return "save-" + std::to_string(n) + "-" + kind;
+}
+int SaveInt(int n) {
+    return n * 7 - 3;
+}
+float SaveFloat(int n) {
+    return static_cast<float>(n) * 0.25f;
+}
+std::string SaveString(int n) {
+    return "entry " + std::to_string(n);
+}
+
+// Runs in the child: writes entries for ever, telling the parent after each one that its writes
+// have returned. Never returns.
+[[noreturn]] void WriteUntilKilled(const std::string& path, int reportFd) {
+    KeyValueStore::Open(path);
+    for (int n = 0;; ++n) {
+        KeyValueStore::SetInt(SaveKey(n, "int"), SaveInt(n));
+        KeyValueStore::SetFloat(SaveKey(n, "float"), SaveFloat(n));
+        KeyValueStore::SetString(SaveKey(n, "string"), SaveString(n));
+        if (write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(2);
+    }
+}
+
+}  // namespace
+
+// A game killed in the middle of saving keeps every value whose write had returned before the kill,
+// and the file opens without damage.
+TEST_F(KeyValueStoreTest, AKilledWriterLosesNothingWrittenBeforeTheKill) {
+    constexpr int kEntriesBeforeKill = 150;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        WriteUntilKilled(StorePath(), pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    int lastReturned = -1;
+    int n = 0;
+    while (lastReturned < kEntriesBeforeKill &&
+           read(pipeFds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
+        lastReturned = n;
+    // The child is writing the next entries while the kill lands.
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer must die by the kill";
+    ASSERT_EQ(lastReturned, kEntriesBeforeKill);
+
+    LogCapture log;
+    KeyValueStore::Open(StorePath());
+    EXPECT_FALSE(KeyValueStore::isInMemory());
+    EXPECT_TRUE(CorruptCopies().empty()) << "the killed writer left a damaged file";
+    for (int i = 0; i <= lastReturned; ++i) {
+        ASSERT_EQ(KeyValueStore::GetInt(SaveKey(i, "int"), -1), SaveInt(i)) << "entry " << i;
+        ASSERT_EQ(KeyValueStore::GetFloat(SaveKey(i, "float"), -1.0f), SaveFloat(i)) << "entry " << i;
+        ASSERT_EQ(KeyValueStore::GetString(SaveKey(i, "string")), SaveString(i)) << "entry " << i;
+    }
+    // Whatever the kill cut short is either there whole or absent, never a wrong value.
+    for (int i = lastReturned + 1; KeyValueStore::HasKey(SaveKey(i, "int")); ++i)
+        EXPECT_EQ(KeyValueStore::GetInt(SaveKey(i, "int")), SaveInt(i));
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 0u);
 }

@@ -31,6 +31,7 @@
 #include "game/framework/foundation/NighLight.h"
 #include "game/npc/ExplosiveObject.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/MovePlayerAndCamera.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ Vector3 CityContent::SidewalkCorner(int kx, int kz) const {
 // The house's front stands 22 m in from the block's back sidewalk; the player starts far
 // enough before it that the third-person camera behind them stays outside the house.
 constexpr float kSpawnFromBackSidewalk = 34.0f;
+constexpr float kPlayerHalfHeight = 1.0f;  // from the player's feet to the middle that homeSpawn gives
 
 Vector3 CityContent::homeSpawn() const {
     const CityRect& a = layout_.homeBlock->area;
@@ -401,6 +403,9 @@ void CityContent::Link(const std::vector<GameObject*>& roots, GameObject* missio
     if (player) {
         player->missionienume = missionPoints;
         player->transform()->SetPosition(homeSpawn());
+        // The campaign's way home: the player's feet stand there.
+        if (player->moveplayer && !player->moveplayer->movePos.empty() && player->moveplayer->movePos[0])
+            player->moveplayer->movePos[0]->SetPosition(homeSpawn() - Vector3::up * kPlayerHalfHeight);
     } else {
         Debug::LogWarning(
             "City: no FPSPlayer in the scene; the player's home and mission points stay unlinked");

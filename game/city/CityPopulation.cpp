@@ -17,6 +17,7 @@
 #include "game/city/CityGenerator.h"
 #include "game/city/CityMaterials.h"
 #include "game/city/CityObjects.h"
+#include "game/city/CitySpawnRing.h"
 #include "game/npc/AI.h"
 #include "game/npc/ArrowObject.h"
 #include "game/npc/CharacterDamage.h"
@@ -37,6 +38,16 @@ constexpr int kSoundPlayers = 12;
 constexpr int kGrenades = 6;
 constexpr int kShells = 8;
 constexpr int kNpcCopies = 4;
+// More copies than the two spawners of a tier may ever hold together, so no officer in the streets is
+// handed out again.
+constexpr int kPoliceCopies = 5;
+// The outbreak's spawn points stand in a line on one side of the player, this far out and spread this
+// far along, and move to the other side with the spawn set.
+constexpr float kSpawnSide = 30.0f;
+constexpr float kSpawnSpread = 5.0f;
+constexpr float kSpawnLift = 0.3f;  // above the player's middle; a new character settles on the ground
+// The police come from the corners round the player.
+constexpr float kPoliceCorner = 28.0f;
 
 // What each NPC pool holds: the outbreak bosses first, then the outbreak zombies.
 const CityPopulation::NpcKind kKinds[] = {
@@ -55,6 +66,7 @@ const CityPopulation::NpcKind kKinds[] = {
 };
 // The police that the wanted level sends, and an ally who follows the player.
 const CityPopulation::NpcKind kPolice = {"Police", {0.10f, 0.16f, 0.45f, 1}, 150, &AI::swat};
+const CityPopulation::NpcKind kPoliceSmg = {"Police SMG", {0.05f, 0.08f, 0.25f, 1}, 150, &AI::swat};
 const CityPopulation::NpcKind kAlly = {"Ally", {0.70f, 0.62f, 0.40f, 1}, 200, &AI::followPlayer};
 
 }  // namespace
@@ -66,7 +78,7 @@ void CityPopulation::Build(std::vector<GameObject*>& roots) {
     // The templates stay inactive; the pool hands out activated copies.
     GameObject* templates = CityObjects::Make("Pool Templates", poolObj);
     templates->SetActive(false);
-    pool->objRegistry.resize(kLastNpcPool + 1);
+    pool->objRegistry.resize(kMachineGunPolicePool + 1);
     for (int i = 0; i <= kLastNpcPool; ++i) {
         MultiDimensionalPool& slot = pool->objRegistry[static_cast<size_t>(i)];
         GameObject* t = nullptr;
@@ -90,20 +102,20 @@ void CityPopulation::Build(std::vector<GameObject*>& roots) {
         slot.template_ = t;
         slot.poolSize = size;
     }
+    const std::pair<int, const NpcKind*> police[] = {{kPistolPolicePool, &kPolice},
+                                                     {kMachineGunPolicePool, &kPoliceSmg}};
+    for (const auto& [index, kind] : police) {
+        MultiDimensionalPool& slot = pool->objRegistry[static_cast<size_t>(index)];
+        slot.template_ = Npc(templates, *kind, 1.0f);
+        slot.poolSize = kPoliceCopies;
+    }
+    // The ally's template waits with the others.
+    Npc(templates, kAlly, 1.0f);
     GameObject* spawners = CityObjects::Make("NPC Spawners", nullptr);
     roots.push_back(spawners);
+    spawners->AddComponent<CitySpawnRing>();
     BuildSpawners(spawners);
-    // The police come from a spawner by the home; the ally's template waits beside it.
-    GameObject* police = Npc(templates, kPolice, 1.0f);
-    Npc(templates, kAlly, 1.0f);
-    const CityRect& home = layout_.homeBlock->area;
-    GameObject* station = CityObjects::Make(
-        "Spawner Police", spawners, Vector3(home.minX + 2.0f, CityGenerator::kCurbHeight, home.minZ + 2.0f));
-    auto* spawner = station->AddComponent<NPCSpawner>();
-    spawner->NPCInstance = police;
-    spawner->swat = true;
-    spawner->copsmg = true;
-    spawner->maxActiveNpcs = 4;
+    BuildPoliceSpawners(spawners);
 }
 
 GameObject* CityPopulation::SoundPlayer(GameObject* parent) {
@@ -213,22 +225,40 @@ GameObject* CityPopulation::Npc(GameObject* parent, const NpcKind& kind, float s
 }
 
 void CityPopulation::BuildSpawners(GameObject* parent) {
-    // One spawner per NPC pool, at sidewalk corners spread over the city.
-    const int n = layout_.params.blocksPerSide;
-    const float corner = layout_.params.roadWidth() * 0.5f + layout_.params.sidewalkWidth * 0.5f;
+    // One spawner per outbreak pool, in a line along the player's side; the spawn set picks the side.
+    const int count = kLastNpcPool - kFirstBossPool + 1;
     for (int pool = kFirstBossPool; pool <= kLastNpcPool; ++pool) {
-        const uint32_t h = layout_.Mix(pool, 0, 6);
-        const int kx = 1 + static_cast<int>(h % static_cast<uint32_t>(n - 1));
-        const int kz = 1 + static_cast<int>((h >> 8) % static_cast<uint32_t>(n - 1));
-        const Vector3 at = layout_.Crossing(kx, kz) + Vector3(corner, CityGenerator::kCurbHeight, corner);
-        GameObject* go =
-            CityObjects::Make(std::string("Spawner ") + kKinds[pool - kFirstBossPool].name, parent, at);
+        const float along = (static_cast<float>(pool - kFirstBossPool) - 0.5f * (count - 1)) * kSpawnSpread;
+        GameObject* go = CityObjects::Make(std::string("Spawner ") + kKinds[pool - kFirstBossPool].name,
+                                           parent, Vector3(-kSpawnSide, kSpawnLift, along));
         auto* spawner = go->AddComponent<NPCSpawner>();
         spawner->poolnumber = pool;
         spawner->huntPlayer = true;
-        spawner->maxActiveNpcs = pool < kFirstZombiePool ? 1 : 6;
-        spawner->swattransdefault = CityObjects::Make("Swat Point", go, Vector3(4, 0, 0))->transform();
-        spawner->ordertransdefault = CityObjects::Make("Order Point", go, Vector3(-4, 0, 0))->transform();
-        spawner->robot2 = CityObjects::Make("Robot Point", go, Vector3(0, 0, 4))->transform();
+        spawner->cityX = -kSpawnSide;
+        spawner->cityX2 = kSpawnSide;
+        spawner->cityY = kSpawnLift;
+    }
+}
+
+void CityPopulation::BuildPoliceSpawners(GameObject* parent) {
+    struct Station {
+        int pool;
+        Vector3 at;
+    };
+    const Station stations[] = {{kPistolPolicePool, {kPoliceCorner, kSpawnLift, kPoliceCorner}},
+                                {kPistolPolicePool, {-kPoliceCorner, kSpawnLift, -kPoliceCorner}},
+                                {kMachineGunPolicePool, {kPoliceCorner, kSpawnLift, -kPoliceCorner}},
+                                {kMachineGunPolicePool, {-kPoliceCorner, kSpawnLift, kPoliceCorner}}};
+    for (const Station& s : stations) {
+        GameObject* go = CityObjects::Make(
+            s.pool == kPistolPolicePool ? "Spawner Police" : "Spawner Police SMG", parent, s.at);
+        auto* spawner = go->AddComponent<NPCSpawner>();
+        spawner->poolnumber = s.pool;
+        spawner->assault = true;
+        spawner->swat = true;
+        spawner->nocopsmg = s.pool == kPistolPolicePool;
+        spawner->copsmg = s.pool == kMachineGunPolicePool;
+        spawner->huntPlayer = true;
+        spawner->swattransdefault = CityObjects::Make("Swat Point", go)->transform();
     }
 }

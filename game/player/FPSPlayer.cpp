@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/services/Application.h"
 #include "engine/services/Culture.h"
 #include "engine/services/Debug.h"
 #include "engine/services/Screen.h"
@@ -24,6 +25,9 @@
 #include "engine/ui/Image.h"
 #include "game/StoreKeys.h"
 #include "game/campaign/Missions.h"
+#include "game/cars/VCXCarCameraConfig.h"
+#include "game/city/traffic/CarTrafficVehicle.h"
+#include "game/city/traffic/GenericTrafficVehicleImpostor.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/ExplosiveObject.h"
@@ -96,11 +100,13 @@ REGISTER_COMPONENT(FPSPlayer, Behaviour) {
         goldfinal, rescuefinal, finishmission, initmission, zombieson, deadallcops, onthelevel1,
         onthelevelbool, timeseconds, timemoney, timeshot, moneytimeon, timemission, targetdistance, reload,
         changeweapon, hummercar, buggycar, sedancar, classiccar, sportcar, suvcar, hummercarbool,
-        buggycarbool, sedancarbool, classiccarbool, sportcarbool, suvcarbool, showHelpText);
+        buggycarbool, sedancarbool, classiccarbool, sportcarbool, suvcarbool, showHelpText, taxiChoiceHeight);
     METHODS(Die, UpdateHunger, UpdateThirst, usemedkit, reviveinmortal, delayinmortal, Destroysound,
             UpdateHitTime, UpdateHitmarker, UpdateReticle, ActivateBulletTime, bullettimeon, PauseButton,
             CarShop, flashlighton, carlighton, cashsound, sirensound, errorsound, throwgrenadesound,
-            emptysound, timeupsound);
+            emptysound, timeupsound, updatemissiontime, activespawnerinit, onlevelactive, respawnmsg,
+            initmusic, Updatestars, Updatestarspolice, Updatestars2, policepursuiton, policebackupon,
+            policedown, shootedon, claxonsound, claxonsound2);
 }
 
 namespace {
@@ -178,7 +184,8 @@ void FPSPlayer::Start() {
         WarnMissing("MovePlayerAndCamera.movetohouse", "the player starts where the scene put it");
     if (begin) begin->SetActive(true);
     SetCarCaptions();
-    StartRoutine("TrafficGate", TrafficGate());  // minimal until the player's police and taxi part lands
+    StartRoutine("TaxiChoice", TaxiChoice());
+    StartRoutine("TrafficGate", TrafficGate());
 }
 
 void FPSPlayer::LinkCompanions() {
@@ -332,14 +339,6 @@ void FPSPlayer::SetUpSurvivalEnemies() {
                                                 Granny4.get()};
     for (int i = 0; i < wave; ++i)
         if (enemies[i]) enemies[i]->SetActive(true);
-}
-
-void FPSPlayer::SetCarCaptions() {
-    carshopbuttontext = TextOfChild(carshopbutton.get(), {0});
-    usecarbuttontext = TextOfChild(usecarbutton.get(), {1});
-    if (carshopbuttontext) carshopbuttontext->text = "press\nto\nbuy";
-    if (usecarbuttontext) usecarbuttontext->text = "press\nto\ndrive";
-    respawntext = TextOfChild(respawnedcar.get(), {0, 0});
 }
 
 namespace {
@@ -737,7 +736,14 @@ void FPSPlayer::UseUsable(Collider* collider) {
         objToPickup = nullptr;
         usePressTime = -8.0f;
     }
-    if (pickUpBtnState) pickupTex = PickupTextureFor(hit.collider ? hit.collider->gameObject() : nullptr);
+    if (pickUpBtnState) {
+        GameObject* target = hit.collider ? hit.collider->gameObject() : nullptr;
+        pickupTex = PickupTextureFor(target);
+        const bool pickUp =
+            target && (target->GetComponent<WeaponPickup>() || target->GetComponent<HealthPickup>() ||
+                       target->GetComponent<AmmoPickup>());
+        if (target && !pickUp) ChooseCarButtons(target);
+    }
     UpdateReticle(false);
 }
 
@@ -1193,6 +1199,24 @@ namespace {
 constexpr float kBonusShowTime = 1.0f;
 constexpr float kSpawnRequestDelay = 1.0f;
 constexpr float kSpawnWindow = 0.2f;
+constexpr float kLevelActiveDelay = 5.0f;
+constexpr float kRespawnMessageTime = 10.0f;
+constexpr float kMusicLock = 180.0f;
+constexpr float kAnnouncementDelay = 5.0f;  // from the first offence to the radio and the first star
+constexpr float kOffenceStars = 0.1f;
+constexpr float kHurtOfficerStars = 0.12f;
+constexpr float kDecayInterval = 5.0f;
+constexpr float kDecayStep = 0.0025f;
+constexpr float kPoliceDownLock = 5.0f;
+constexpr float kShotFlagTime = 2.0f;
+constexpr float kClaxonCooldown = 30.0f;
+constexpr float kTrafficGateHalf = 0.05f;
+constexpr float kTaxiChoiceDelay = 5.0f;
+constexpr float kTaxiLoopInterval = 1.0f;
+constexpr float kTaxiReach = 75.0f;  // nearer than this the kept taxi stops for the player
+constexpr int kDelayCreateReset = 5;
+constexpr int kFirstPersonLayer = 8;
+constexpr std::string_view kTrafficContainer = "TRAFFIC_VEHICLES_CONTAINER";
 
 }  // namespace
 
@@ -1227,48 +1251,272 @@ Routine FPSPlayer::SpawnWindowLater() {
     activespawner = false;
 }
 
-// minimal until the police wanted level lands
-void FPSPlayer::Updatestars() {}
-void FPSPlayer::Updatestarspolice() {}
-void FPSPlayer::policedown() {}
-// end minimal until the police wanted level lands
-
-// minimal until the campaign hooks land
-void FPSPlayer::initmusic() {}
-// end minimal until the campaign hooks land
-// minimal until the player's campaign hooks land
 void FPSPlayer::onlevelactive() {
     ++onthelevel1;
     StartRoutine(LevelActiveLater());
 }
 
 Routine FPSPlayer::LevelActiveLater() {
-    constexpr float kLevelActiveDelay = 5.0f;
     co_await WaitForSeconds(kLevelActiveDelay);
     if (--onthelevel1 <= 0) onthelevelbool = true;
 }
 
-void FPSPlayer::respawnmsg() {
-    if (respawnedcar) respawnedcar->SetActive(true);
-}
-// end minimal until the player's campaign hooks land
-// ---- minimal until the player's police and taxi part lands ----
-
 namespace {
 
-constexpr float kClaxonCooldown = 30.0f;
-constexpr float kTrafficGateHalf = 0.05f;
+// A player-facing text in English and its seven translations.
+struct Localized {
+    const char* english;
+    const char* french;
+    const char* italian;
+    const char* german;
+    const char* spanish;
+    const char* portuguese;
+    const char* russian;
+    const char* chinese;
+};
+
+const char* InSystemLanguage(const Localized& t) {
+    switch (Application::systemLanguage()) {
+        case SystemLanguage::French:
+            return t.french;
+        case SystemLanguage::Italian:
+            return t.italian;
+        case SystemLanguage::German:
+            return t.german;
+        case SystemLanguage::Spanish:
+            return t.spanish;
+        case SystemLanguage::Portuguese:
+            return t.portuguese;
+        case SystemLanguage::Russian:
+            return t.russian;
+        case SystemLanguage::ChineseSimplified:
+            return t.chinese;
+        default:
+            return t.english;
+    }
+}
+
+const Localized kBuyCaption{"press\nto\nbuy",
+                            "appuie\npour\nacheter",
+                            "premi\nper\ncomprare",
+                            "dr\u00fccke\nzum\nKaufen",
+                            "pulsa\npara\ncomprar",
+                            "toque\npara\ncomprar",
+                            "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
+                            "\u043a\u0443\u043f\u0438\u0442\u044c",
+                            "\u6309\n\u6765\n\u8d2d\u4e70"};
+const Localized kDriveCaption{"press\nto\ndrive",
+                              "appuie\npour\nconduire",
+                              "premi\nper\nguidare",
+                              "dr\u00fccke\nzum\nFahren",
+                              "pulsa\npara\nconducir",
+                              "toque\npara\ndirigir",
+                              "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
+                              "\u0435\u0445\u0430\u0442\u044c",
+                              "\u6309\n\u6765\n\u9a7e\u9a76"};
+const Localized kRespawnedText{
+    "the car was repaired and respawned in",
+    "la voiture a \u00e9t\u00e9 r\u00e9par\u00e9e et replac\u00e9e \u00e0",
+    "l'auto \u00e8 stata riparata e rimessa a",
+    "das Auto wurde repariert und wieder abgestellt in",
+    "el coche fue reparado y devuelto a",
+    "o carro foi consertado e devolvido a",
+    "\u043c\u0430\u0448\u0438\u043d\u0430 \u043e\u0442\u0440\u0435\u043c\u043e\u043d\u0442\u0438"
+    "\u0440\u043e\u0432\u0430\u043d\u0430 \u0438 \u0432\u043e\u0437\u0432\u0440\u0430\u0449\u0435"
+    "\u043d\u0430 \u0432",
+    "\u6c7d\u8f66\u5df2\u4fee\u590d\u5e76\u91cd\u65b0\u505c\u5728"};
+
+// The six buyable cars: the kind flag on the car, the player's owned count and the shop's offer flag.
+struct CarOffer {
+    bool VCXCarCameraConfig::*kind;
+    int FPSPlayer::*owned;
+    bool FPSPlayer::*offer;
+};
+constexpr std::array<CarOffer, 6> kCarOffers{{
+    {&VCXCarCameraConfig::hummerlock, &FPSPlayer::hummercar, &FPSPlayer::hummercarbool},
+    {&VCXCarCameraConfig::buggylock, &FPSPlayer::buggycar, &FPSPlayer::buggycarbool},
+    {&VCXCarCameraConfig::sedanlock, &FPSPlayer::sedancar, &FPSPlayer::sedancarbool},
+    {&VCXCarCameraConfig::classiclock, &FPSPlayer::classiccar, &FPSPlayer::classiccarbool},
+    {&VCXCarCameraConfig::sportlock, &FPSPlayer::sportcar, &FPSPlayer::sportcarbool},
+    {&VCXCarCameraConfig::suvlock, &FPSPlayer::suvcar, &FPSPlayer::suvcarbool},
+}};
+
+void Show(GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
 
 }  // namespace
 
+void FPSPlayer::SetCarCaptions() {
+    carshopbuttontext = TextOfChild(carshopbutton.get(), {0});
+    usecarbuttontext = TextOfChild(usecarbutton.get(), {1});
+    if (carshopbuttontext) carshopbuttontext->text = InSystemLanguage(kBuyCaption);
+    if (usecarbuttontext) usecarbuttontext->text = InSystemLanguage(kDriveCaption);
+    respawntext = TextOfChild(respawnedcar.get(), {0, 0});
+}
+
+void FPSPlayer::ChooseCarButtons(GameObject* target) {
+    if (!usecarbutton || !target) return;
+    const VCXCarCameraConfig* car = target->GetComponentInParent<VCXCarCameraConfig>();
+    if (car) {
+        Show(carshopbutton.get(), false);
+        Show(usecarbutton.get(), false);
+    }
+    if (car && car->lockcar) {
+        for (const CarOffer& row : kCarOffers) {
+            if (!(car->*row.kind) || this->*row.owned >= 1) continue;
+            for (const CarOffer& other : kCarOffers) this->*other.offer = false;
+            this->*row.offer = true;
+            Show(carshopbutton.get(), true);
+            return;
+        }
+    }
+    Show(usecarbutton.get(), true);
+}
+
+void FPSPlayer::respawnmsg() {
+    StartRoutine(RespawnMessage());
+}
+
+Routine FPSPlayer::RespawnMessage() {
+    Show(respawnedcar.get(), true);
+    if (respawntext) respawntext->text = InSystemLanguage(kRespawnedText);
+    co_await WaitForSeconds(kRespawnMessageTime);
+    Show(respawnedcar.get(), false);
+}
+
+void FPSPlayer::initmusic() {
+    if (pausemusic) return;
+    StartRoutine(ActionMusic());
+}
+
+Routine FPSPlayer::ActionMusic() {
+    pausemusic = true;
+    const std::array<AudioClip*, 5> pieces{actionmusic.get(), actionmusic2.get(), actionmusic3.get(),
+                                           actionmusic4.get(), actionmusic5.get()};
+    PlayOn(otherfx.get(), pieces[static_cast<size_t>(Random::Range(0, static_cast<int>(pieces.size())))]);
+    co_await WaitForSeconds(kMusicLock);
+    pausemusic = false;
+}
+
+// ---- Police wanted level ------------------------------------------------------------------------------
+
+void FPSPlayer::Updatestars() {
+    if (radiopolice) {
+        RaiseWanted(kOffenceStars);
+        return;
+    }
+    if (pauseradio) return;
+    pauseradio = true;
+    StartRoutine(AnnounceWanted());
+}
+
+Routine FPSPlayer::AnnounceWanted() {
+    co_await WaitForSeconds(kAnnouncementDelay);
+    radiopolice = true;
+    PlayOn(otherfx.get(), radiopoliceaudio.get());
+    Updatestars();
+    activespawnerinit();
+    pauseradio = false;
+}
+
+void FPSPlayer::Updatestarspolice() {
+    RaiseWanted(kHurtOfficerStars);
+}
+
+void FPSPlayer::RaiseWanted(float amount) {
+    ShowStarFrame(true);
+    policefloat += amount;
+    ShowStars();
+    StartRoutine(WantedDecay());
+}
+
+// Each raise sinks again on its own: every 5 s one small step, until the level is gone or an officer
+// sees the player.
+Routine FPSPlayer::WantedDecay() {
+    for (;;) {
+        co_await WaitForSeconds(kDecayInterval);
+        if (policeseecount > 0) co_return;
+        LowerWanted();
+        if (policefloat <= 0.0f) co_return;
+    }
+}
+
+void FPSPlayer::Updatestars2() {
+    if (policeseecount <= 0) LowerWanted();
+}
+
+void FPSPlayer::LowerWanted() {
+    policefloat -= kDecayStep;
+    ShowStars();
+    if (policefloat <= 0.0f) EndWantedEpisode();
+}
+
+void FPSPlayer::EndWantedEpisode() {
+    radiopolice = false;
+    policepursuitactive = false;
+    policebackupplay = false;
+    policefloat = 0.0f;
+    ShowStars();
+    ShowStarFrame(false);
+}
+
+void FPSPlayer::ShowStars() {
+    Image* stars = policestar ? policestar->GetComponent<Image>() : nullptr;
+    if (stars) stars->SetFillAmount(policefloat);
+}
+
+void FPSPlayer::ShowStarFrame(bool shown) {
+    Transform* frame = policestar ? policestar->transform()->parent() : nullptr;
+    Image* image = frame ? frame->gameObject()->GetComponent<Image>() : nullptr;
+    if (image) image->SetEnabled(shown);
+}
+
+void FPSPlayer::policepursuiton() {
+    if (policefloat <= 0.0f || policepursuitactive) return;
+    policepursuitactive = true;
+    PlayOn(otherfx.get(), policepursuit.get());
+}
+
+void FPSPlayer::policebackupon() {
+    if (policebackupplay) return;
+    policebackupplay = true;
+    PlayOn(otherfx.get(), policebackup.get());
+}
+
+void FPSPlayer::policedown() {
+    if (pausedown) return;
+    StartRoutine(PoliceDownLock());
+}
+
+Routine FPSPlayer::PoliceDownLock() {
+    pausedown = true;
+    PlayOn(otherfx.get(), Random::Range(0, 2) == 0 ? policedown1.get() : policedown2.get());
+    co_await WaitForSeconds(kPoliceDownLock);
+    pausedown = false;
+}
+
+void FPSPlayer::shootedon() {
+    if (shooted) return;
+    StartRoutine(ShotFlag());
+}
+
+Routine FPSPlayer::ShotFlag() {
+    shooted = true;
+    co_await WaitForSeconds(kShotFlagTime);
+    shooted = false;
+}
+
+// ---- Horns, taxi and traffic gate ---------------------------------------------------------------------
+
 void FPSPlayer::claxonsound() {
     if (claxonactive) return;
-    claxonactive = true;
-    PlayOn(otherfx.get(), claxon.get());
     StartRoutine(ClaxonCooldown());
 }
 
 Routine FPSPlayer::ClaxonCooldown() {
+    claxonactive = true;
+    PlayOn(otherfx.get(), claxon.get());
     co_await WaitForSeconds(kClaxonCooldown);
     claxonactive = false;
 }
@@ -1286,8 +1534,69 @@ Routine FPSPlayer::TrafficGate() {
     }
 }
 
-// ---- end minimal ----
+Routine FPSPlayer::TaxiChoice() {
+    co_await WaitForSeconds(kTaxiChoiceDelay);
+    const std::array<Transform*, 4> registered{taxi1.get(), taxi2.get(), taxi3.get(), taxi4.get()};
+    for (Transform* taxi : registered) {
+        if (!taxi) continue;
+        if (!taxifirst && taxi->localPosition().y > taxiChoiceHeight) {
+            taxifirst = true;
+            taxiActivated = taxi->gameObject();
+            continue;
+        }
+        // A taxi alone in its holder goes with the holder; one that shares its holder with other cars
+        // (our traffic keeps each car kind's copies together) goes alone, so no other car goes with it.
+        Transform* parent = taxi->parent();
+        GameObject* leaving = parent && parent->childCount() == 1 ? parent->gameObject() : taxi->gameObject();
+        leaving->SetActive(false);
+    }
+    if (!taxiActivated) co_return;
+    KeepTaxi(taxiActivated->transform());
+    StartRoutine("TaxiLoop", TaxiLoop());
+}
 
-// minimal until the player's police pursuit radio lands
-void FPSPlayer::policepursuiton() {}
-// end minimal until the player's police pursuit radio lands
+void FPSPlayer::KeepTaxi(Transform* taxi) {
+    if (taxi->childCount() > 1)
+        if (auto* impostor = taxi->GetChild(1)->gameObject()->GetComponent<GenericTrafficVehicleImpostor>())
+            impostor->taxi = true;
+    taxi->SetParent(nullptr, true);
+    if (icontaxi) icontaxi->transform()->SetParent(nullptr, true);
+    taxigroup = GameObject::Find(std::string(kTrafficContainer));
+}
+
+Routine FPSPlayer::TaxiLoop() {
+    while (taxiActivated) {
+        LookAfterTaxi();
+        co_await WaitForSeconds(kTaxiLoopInterval);
+    }
+}
+
+void FPSPlayer::LookAfterTaxi() {
+    if (delaycreate > kDelayCreateReset) delaycreate = 0;
+    inittraffic = true;
+    if (flashlightonbool && flashlight && flashlight->transform()->childCount() > 0)
+        flashlight->transform()->GetChild(0)->gameObject()->SetLayer(
+            !thirdperson || ontaxi ? kFirstPersonLayer : 0);
+    GameObject* taxiObj = taxiActivated.get();
+    Transform* taxi = taxiObj->transform();
+    if (icontaxi) {
+        icontaxi->transform()->SetPosition(taxi->position());
+        icontaxi->SetActive(true);
+    }
+    distancetaxi = Vector3::Distance(taxi->position(), transform()->position());
+    auto* car = taxiObj->GetComponent<CarTrafficVehicle>();
+    if (distancetaxi < kTaxiReach) {
+        if (ontaxi) {
+            if (car) car->lastDetectedThing = nullptr;
+        } else if (car) {
+            car->taxitouchplayer();
+        }
+    } else {
+        if (car) car->lastDetectedThing = nullptr;
+        taxiObj->SetActive(true);
+        taxiObj->SetActive(false);
+    }
+    if (car && car->Impostor && car->Impostor->transform()->childCount() > 1)
+        car->Impostor->transform()->GetChild(1)->gameObject()->SetActive(night);
+    if (!driving && weaponObj) weaponObj->SetActive(true);
+}

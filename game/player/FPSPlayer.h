@@ -379,6 +379,9 @@ class FPSPlayer : public Behaviour {
     bool sportcarbool = false;
     bool suvcarbool = false;
     bool showHelpText = false;
+    // Below this local height a registered taxi is not kept (the copies waiting off the streets stand
+    // lower); a city whose streets lie lower sets its own.
+    float taxiChoiceHeight = 1.0f;
 
     void Start() override;
     // The frame step: debug menu, first aid, pause, bullet time, aim, crosshair, hit marker and use.
@@ -427,39 +430,56 @@ class FPSPlayer : public Behaviour {
     void updatemissiontime();
     // One spawn request: the spawners top up for 0.2 s, 1 s after the last of a burst of requests.
     void activespawnerinit();
-
-    // minimal until the police wanted level lands
-    void Updatestars();
-    void Updatestarspolice();
-    void policedown();
-    // end minimal until the police wanted level lands
-    // minimal until the campaign hooks land
-    void initmusic();
-    // end minimal until the campaign hooks land
-    // minimal until the player's campaign hooks land
-    // One level-activation request: `onthelevelbool` turns true 5 s after the last of a burst of requests.
+    // One level-activation request: the campaign's checks start 5 s after the last request.
     void onlevelactive();
-    Routine LevelActiveLater();
-    // The car-respawned message.
+    // The car-repaired message, shown for 10 s.
     void respawnmsg();
-    // end minimal until the player's campaign hooks land
-    // minimal until the player's police and taxi part lands
+    // One piece of action music, then none for 180 s.
+    void initmusic();
+    // The buy or drive button for the usable object under the crosshair.
+    void ChooseCarButtons(GameObject* target);
+
+    // An offence: the first is announced after 5 s, later ones raise the wanted level at once.
+    void Updatestars();
+    // A hurt officer raises the wanted level without an announcement.
+    void Updatestarspolice();
+    // One decay step, unless an officer sees the player.
+    void Updatestars2();
+    // Pursuit and backup radio, once per wanted episode each.
+    void policepursuiton();
+    void policebackupon();
+    // Officer-down radio, at most one per 5 s.
+    void policedown();
+    // The player fired: `shooted` for the next 2 s.
+    void shootedon();
     // The taxi's horn, at most one per 30 s.
     void claxonsound();
     // The second horn, each call.
     void claxonsound2();
-    // minimal until the player's police pursuit radio lands
-    // The pursuit radio when the player is wanted; called on boarding a taxi.
-    void policepursuiton();
-    // end minimal until the player's police pursuit radio lands
     // The traffic gate: `velocity` alternates every 0.05 s from the start-up on.
     Routine TrafficGate();
-    Routine ClaxonCooldown();
-    // end minimal
+    // Five seconds after the start-up one taxi is kept; it is looked after every second from then on.
+    Routine TaxiChoice();
+    Routine TaxiLoop();
 
   private:
     Routine MissionBonusShown();
     Routine SpawnWindowLater();
+    Routine LevelActiveLater();
+    Routine RespawnMessage();
+    Routine ActionMusic();
+    Routine AnnounceWanted();
+    Routine WantedDecay();
+    Routine PoliceDownLock();
+    Routine ShotFlag();
+    Routine ClaxonCooldown();
+    void RaiseWanted(float amount);
+    void LowerWanted();
+    void ShowStars();
+    void EndWantedEpisode();
+    void ShowStarFrame(bool shown);
+    void KeepTaxi(Transform* taxi);
+    void LookAfterTaxi();
     struct WeaponState;
     WeaponState CurrentWeaponState() const;
     void ToggleDebugMenu(const InputControl& in);

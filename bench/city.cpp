@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -97,10 +98,14 @@ void LoadBenchmark(benchmark::State& state, bool cached) {
             state.counters["from_cache"] = bake.fromCache ? 1 : 0;
             state.counters["nav_tiles"] = bake.tiles;
             state.counters["objects"] = static_cast<double>(engine.world().objects().size());
-            int renderers = 0;
-            for (GameObject* go : engine.world().objects())
-                if (go->activeInHierarchy() && go->GetComponent<MeshRenderer>()) ++renderers;
+            int renderers = 0, colliders = 0;
+            for (GameObject* go : engine.world().objects()) {
+                if (!go->activeInHierarchy()) continue;
+                if (go->GetComponent<MeshRenderer>()) ++renderers;
+                colliders += static_cast<int>(go->GetComponents<Collider>().size());
+            }
             state.counters["mesh_renderers"] = renderers;
+            state.counters["colliders"] = colliders;
         }
         state.ResumeTiming();
     }

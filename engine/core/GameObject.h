@@ -55,6 +55,9 @@ class GameObject final : public Object {
     Component* GetComponent(std::string_view typeName) const;
     Component* GetComponent(const TypeInfo& type) const;
     const std::vector<Component*>& components() const { return components_; }
+    // Changes whenever a component joins or leaves: a cached look-up keyed on it never sees a freed
+    // component.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     template <class T>
     T* AddComponent();
@@ -83,6 +86,7 @@ class GameObject final : public Object {
 
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
+    uint32_t componentsVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -97,6 +97,7 @@ GameObject* World::CreateGameObject(std::string name, bool asTemplate) {
     t->started_ = true;
     go->transform_ = t;
     go->components_.push_back(t);
+    ++go->componentsVersion_;
     go->activeInHierarchy_ = !asTemplate && !suspended();
     return go;
 }
@@ -116,6 +117,7 @@ Component* World::AddComponent(GameObject* go, const TypeInfo& type) {
     c->type_ = &type;
     c->creationOrder_ = nextCreation_++;
     go->components_.push_back(c);
+    ++go->componentsVersion_;
     if (go->isTemplate_) return c;
     AddToHooks(c);
     if (go->activeInHierarchy_ && !suspended()) {
@@ -349,6 +351,7 @@ void World::DestroyImmediate(Object* obj) {
         GameObject* go = c->gameObject_;
         auto& list = go->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        ++go->componentsVersion_;
         FreeComponent(c);
         return;
     }
@@ -420,6 +423,7 @@ void World::FreeObject(GameObject* go) {
     }
     for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) FreeComponent(*it);
     go->components_.clear();
+    ++go->componentsVersion_;
     delete go;
 }
 

@@ -70,6 +70,7 @@ class Collider : public Behaviour {
   private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's transform, kept while in the world
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own object when not part of a body
     Rigidbody* body_ = nullptr;                  // body whose compound holds the shape

@@ -277,6 +277,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.world_ = this;
     c.registration_ = nextRegistration_++;
     c.syncedVersion_ = ~uint64_t{0};
+    c.transform_ = c.transform();
     colliders_.push_back(&c);
     if (dynamic_cast<WheelCollider*>(&c)) AddWheel(static_cast<WheelCollider&>(c));
     SyncCollider(c);
@@ -311,7 +312,6 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
             c->syncedVersion_ = ~uint64_t{0};
             SyncCollider(*c);
         }
-    membershipDirty_ = true;
     wheelsDirty_ = true;
 }
 
@@ -337,7 +337,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.body_.reset();
     b.compound_.reset();
     ChangedStructure(b);
-    membershipDirty_ = true;
     wheelsDirty_ = true;
 }
 
@@ -367,15 +366,19 @@ void PhysicsWorld::RemoveWheel(WheelCollider& w) {
 // ---- colliders ----
 
 void PhysicsWorld::SyncCollider(Collider& c) {
-    Transform* t = c.transform();
+    Transform* t = c.transform_;
     uint64_t version = t->version();
     bool moved = version != c.syncedVersion_;
+    // Every collider is visited before each step and each query, and almost all of them stand still.
+    // A body joining or leaving re-syncs its own colliders, so a still collider keeps its place.
+    if (!moved && c.isTrigger == c.syncedTrigger_ && (c.object_ || c.body_) && c.shapeKey() == c.syncedKey_)
+        return;
     Vector3 scale = moved ? t->lossyScale() : c.syncedScale_;
     Collider::ShapeKey key = c.shapeKey();
     bool reshape = c.hasShape() && (!c.shape_ || key != c.syncedKey_ || scale != c.syncedScale_);
     bool retrigger = c.isTrigger != c.syncedTrigger_;
     Rigidbody* want = c.body_;
-    if (moved || reshape || retrigger || membershipDirty_) {
+    if (moved || reshape || retrigger) {
         want = nullptr;
         if (c.hasShape() && !c.isTrigger && !c.standsAlone()) {
             Rigidbody* b = c.attachedRigidbody();
@@ -462,7 +465,6 @@ void PhysicsWorld::PlaceOwnObject(Collider& c) {
 
 void PhysicsWorld::SyncAllColliders() {
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
-    membershipDirty_ = false;
 }
 
 // ---- bodies ----

@@ -156,7 +156,6 @@ class PhysicsWorld : public EngineModule {
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
     bool filtersChanged_ = false;
-    bool membershipDirty_ = false;
     uint32_t nextRegistration_ = 1;
     uint64_t stepCount_ = 0;
     int64_t preparedFrame_ = -1;

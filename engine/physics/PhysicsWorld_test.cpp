@@ -321,6 +321,54 @@ TEST(BodyCompound, AColliderJoiningAMovingBodyIsSolidWhereItSits) {
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
 }
 
+// Most colliders stand still for the whole game; what changes on one that stands still must
+// still reach the physics before the next query or step.
+class StandingCollider : public ::testing::Test {
+  protected:
+    Engine engine{OneStepPerFrame()};
+    GameObject* post = MakeBox("Post", {0, 0, 0}, {1, 1, 1}, false);
+
+    // Height of the first thing a ray straight down at `x` meets, or -100 when it meets nothing.
+    static float TopAt(float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 20, 0}, Vector3::down, hit, 40) ? hit.point.y : -100.0f;
+    }
+};
+
+TEST_F(StandingCollider, ASizeChangedInPlaceIsSeenAfterTheNextStep) {
+    engine.Step(3);
+    ASSERT_NEAR(TopAt(0), 0.5f, 1e-3f);
+    post->GetComponent<BoxCollider>()->size = {4, 3, 4};
+    engine.Step(1);
+    EXPECT_NEAR(TopAt(0), 1.5f, 1e-3f);
+    EXPECT_NEAR(TopAt(1.5f), 1.5f, 1e-3f);
+}
+
+TEST_F(StandingCollider, ATriggerFlagSetInPlaceLetsRaysThrough) {
+    engine.Step(3);
+    Physics::SetQueriesHitTriggers(false);
+    post->GetComponent<BoxCollider>()->isTrigger = true;
+    EXPECT_EQ(TopAt(0), -100.0f);
+}
+
+TEST_F(StandingCollider, ABodyAddedAboveItTakesItAlongAndItsRemovalLeavesItWhereItFell) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 10, 0});
+    post->transform()->SetParent(cart->transform(), true);
+    engine.Step(3);
+    ASSERT_NEAR(TopAt(0), 0.5f, 1e-3f);
+    auto* body = cart->AddComponent<Rigidbody>();
+    engine.Step(25);  // half a second of falling
+    EXPECT_LT(post->transform()->position().y, -0.5f);
+    EXPECT_NEAR(TopAt(0), post->transform()->position().y + 0.5f, 1e-2f);
+    Object::Destroy(body);
+    engine.Step(1);  // the body leaves at the end of this frame
+    const float fallen = post->transform()->position().y;
+    engine.Step(10);
+    EXPECT_NEAR(post->transform()->position().y, fallen, 1e-4f);
+    EXPECT_NEAR(TopAt(0), fallen + 0.5f, 1e-3f);
+}
+
 }  // namespace
 
 // A scene's physics settings: good values apply, a bad one is one error naming the

@@ -14,6 +14,7 @@
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
@@ -117,6 +118,18 @@ TEST_F(DrawListTest, DisabledRenderersAndInactiveObjectsAreLeftOut) {
     Cube("Inactive", {1, 0, 10})->gameObject()->SetActive(false);
     Cube("Shown", {-1, 0, 10});
     EXPECT_EQ(Drawn(builder.Build(*camera)), std::vector<std::string>{"Shown"});
+}
+
+TEST_F(DrawListTest, AMeshFilterRemovedOrAddedLaterIsFollowed) {
+    MeshRenderer* cube = Cube("Cube", {0, 0, 10});
+    ASSERT_TRUE(Draws(builder.Build(*camera), "Cube"));
+    GameObject* go = cube->gameObject();
+    Object::Destroy(go->GetComponent<MeshFilter>());
+    engine.Step(1);
+    EXPECT_FALSE(Draws(builder.Build(*camera), "Cube"));
+    auto* filter = go->AddComponent<MeshFilter>();
+    filter->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+    EXPECT_TRUE(Draws(builder.Build(*camera), "Cube"));
 }
 
 TEST_F(DrawListTest, ParticlesAndTextFollowTheLayerMask) {

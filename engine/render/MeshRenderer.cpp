@@ -5,8 +5,13 @@
 #include "engine/render/MeshFilter.h"
 
 Mesh* MeshRenderer::renderMesh() const {
-    MeshFilter* filter = GetComponent<MeshFilter>();
-    return filter ? filter->sharedMesh.get() : nullptr;
+    GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (filterVersion_ != go->componentsVersion()) {
+        filter_ = go->GetComponent<MeshFilter>();
+        filterVersion_ = go->componentsVersion();
+    }
+    return filter_ ? filter_->sharedMesh.get() : nullptr;
 }
 
 REGISTER_COMPONENT(MeshRenderer, Renderer) {}

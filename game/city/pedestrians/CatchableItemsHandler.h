@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 class CatchableItem;
+class GameObject;
 
 // Drops money pickups where pedestrians die.
 class CatchableItemsHandler : public ::Behaviour {
@@ -16,4 +17,8 @@ class CatchableItemsHandler : public ::Behaviour {
     float probabilityToThrowSomething = 30.0f;
     int CatchableItemMoneyIndex = 0;
     std::vector<Ref<::CatchableItem>> CatchableItemMoneyList;
+
+    // minimal until the money pickups land
+    void ThrowNewCatchableItemMoney(::GameObject* actualIndividual);
+    // end minimal until the money pickups land
 };

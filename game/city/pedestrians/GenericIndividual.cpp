@@ -132,6 +132,11 @@ void GenericIndividual::InitialiseIndividual(IndividualPathPoint* cpp, Vector3 o
     if (handler && !handler->FirstUpdate() && genericRendererBase) genericRendererBase->HideRenderers();
     Resurrect("InitialiseIndividual");
     HandleWorkingState();
+    // A copy the distance activation left off is not out: its point stays free and it is not counted.
+    if (!gameObject()->activeSelf()) {
+        cpp->linkedGenericIndividual = nullptr;
+        return;
+    }
     StartNavigation();
     if (playerObj && fps) ++fps->predestian;
 }

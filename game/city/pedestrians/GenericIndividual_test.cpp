@@ -254,3 +254,25 @@ TEST_F(Walker, ADestroyedPedestrianLeavesNoEntryBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The physics itself tells a walking pedestrian it has reached its target point, and the player's touch
+// sphere tells a point the player stands in it.
+TEST_F(Walker, ReachingItsTargetPointDrawsTheNextOne) {
+    ASSERT_EQ(walker->targetPathPoint.get(), points[1]);
+    walker->transform()->SetPosition(points[1]->transform()->position());
+    Frames(3);
+    EXPECT_EQ(walker->targetPathPoint.get(), points[0]) << "the reached point's own next point";
+}
+
+TEST_F(Walker, ThePlayersTouchSphereMarksThePointItStandsIn) {
+    touch->transform()->SetPosition(points[1]->transform()->position());
+    Frames(3);
+    EXPECT_TRUE(points[1]->go);
+    touch->transform()->SetPosition({0, -1000, 0});
+    Frames(3);
+    EXPECT_FALSE(points[1]->go);
+}
+
+}  // namespace

@@ -32,9 +32,10 @@ void IndividualPathPoint::Awake() {
     RebuildCandidateList();
     if (Renderer* r = GetComponent<Renderer>()) r->SetEnabled(false);
     if (auto* box = GetComponent<BoxCollider>()) originalBoxColliderSize = box->size;
-    Rigidbody* body = GetComponent<Rigidbody>();
-    if (!body) body = gameObject()->AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    // A point stays a static trigger box: the physics reports static triggers against the pedestrians'
+    // controllers and the player's touch sphere, and a body on each of the city's thousands of points
+    // would cost milliseconds a frame. A body the scene gave a point is held still.
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 
 void IndividualPathPoint::Start() {

@@ -160,3 +160,21 @@ TEST_F(PedestrianRig, RandomPathPointFollowsTheCandidatesWeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy whose height band leaves out the point is not switched on: the point stays free and the
+// player's count is not raised for a pedestrian that is not out.
+TEST_F(PedestrianRig, ACopyLeftOffByItsHeightBandIsNotCounted) {
+    PedestrianIndividual* t = Template("Walker");
+    t->heightWorkingRange = Vector2(-1.0f, 1.0f);
+    Path("Path", {{0, 5, 0}}, {t});
+    Settle();
+    CameraAt({1, 5, 0});
+    points[0]->HandlePool(false);
+    EXPECT_FALSE(points[0]->linkedGenericIndividual);
+    EXPECT_EQ(LiveCopies(), 0);
+    EXPECT_EQ(fps->predestian, 0);
+}
+
+}  // namespace

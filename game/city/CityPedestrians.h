@@ -17,7 +17,7 @@ class RuntimeAnimatorController;
 class CityPedestrians {
   public:
     static constexpr int kTemplates = 4;
-    static constexpr float kPointSpacing = 20.0f;  // metres between a footpath's points
+    static constexpr float kPointSpacing = 30.0f;  // metres between a footpath's points
     static constexpr float kPointTrigger = 2.0f;   // edge of a point's trigger box
     // The city has thousands of points: a pass handles this many, so that each point is seen every few
     // seconds.

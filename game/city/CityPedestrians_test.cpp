@@ -74,7 +74,11 @@ TEST_F(CityPedestriansScene, PedestriansAppearNearThePlayerAndWalkOnceItComesNea
     EXPECT_TRUE(walker->agent->isOnNavMesh());
     EXPECT_GT(Vector3::Distance(walker->transform()->position(), start), 2.0f) << "it has walked";
 
-    // Gunfire: within one panic period it runs.
+    // Gunfire near the player: within one panic period it runs. (Beyond the player's activation zone
+    // its agent is off and it only stands.)
+    player->transform()->SetPosition(walker->transform()->position() + Vector3(3, 0, 0));
+    Seconds(0.5f);
+    ASSERT_TRUE(walker->agent->enabled());
     bool ran = false;
     for (int i = 0; i < 6 && !ran; ++i) {
         fps->shooted = true;

@@ -31,7 +31,8 @@ constexpr const char* kPlayerTag = "Player1";
 void IndividualPathPoint::Awake() {
     RebuildCandidateList();
     if (Renderer* r = GetComponent<Renderer>()) r->SetEnabled(false);
-    if (auto* box = GetComponent<BoxCollider>()) originalBoxColliderSize = box->size;
+    box_ = GetComponent<BoxCollider>();
+    if (box_) originalBoxColliderSize = box_->size;
     // A point stays a static trigger box: the physics reports static triggers against the pedestrians'
     // controllers and the player's touch sphere, and a body on each of the city's thousands of points
     // would cost milliseconds a frame. A body the scene gave a point is held still.
@@ -44,6 +45,7 @@ void IndividualPathPoint::Start() {
     else
         pedestrians::BasicFunctions::WarnNoHandler();
     if (!playerObj) playerObj = pedestrians::BasicFunctions::GetPlayerThroughMainCamera();
+    if (playerObj) fps_ = playerObj->GetComponent<FPSPlayer>();
 }
 
 void IndividualPathPoint::RebuildCandidateList() {
@@ -116,7 +118,6 @@ void IndividualPathPoint::DespawnIndividual() {
 }
 
 bool IndividualPathPoint::PlayerDriving() {
-    if (!playerObj) return false;
-    const FPSPlayer* fps = playerObj->GetComponent<FPSPlayer>();
-    return fps && fps->driving;
+    if (!fps_ && playerObj) fps_ = playerObj->GetComponent<FPSPlayer>();
+    return fps_ && fps_->driving;
 }

@@ -6,7 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/foundation/GenericPathPoint.h"
 
+class BoxCollider;
 class Collider;
+class FPSPlayer;
 class GameObject;
 class GenericIndividual;
 class IndividualPath;
@@ -52,4 +54,7 @@ class IndividualPathPoint : public ::GenericPathPoint {
     void SpawnIndividual();
     void DespawnIndividual();
     bool PlayerDriving();
+
+    Ref<::BoxCollider> box_;
+    Ref<::FPSPlayer> fps_;
 };

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,12 @@ constexpr float kRagdollMass = 60.0f;
 constexpr float kHip = -0.05f;     // the legs' pivots, below the root
 constexpr float kShoulder = 0.6f;  // the arms' pivots
 constexpr float kHitTime = 0.3f;   // as long as a pedestrian's hit reaction
+constexpr int kScreamRate = 22050;
+constexpr float kScreamLength = 0.9f;
+constexpr float kPi = 3.14159265f;
+// Starting pitches of the two screams of each gender, in hertz.
+constexpr float kMaleScreams[2] = {330.0f, 280.0f};
+constexpr float kFemaleScreams[2] = {620.0f, 540.0f};
 
 // Each template a look and a walk of its own.
 struct Look {
@@ -52,7 +59,7 @@ AnimationCurve Pendulum(float period, float amplitude, float phase) {
     AnimationCurve curve;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = period * static_cast<float>(i) / kSteps;
-        curve.AddKey(t, amplitude * std::sin(2.0f * 3.14159265f * static_cast<float>(i) / kSteps + phase));
+        curve.AddKey(t, amplitude * std::sin(2.0f * kPi * static_cast<float>(i) / kSteps + phase));
     }
     return curve;
 }
@@ -64,6 +71,12 @@ void CityPedestrians::Build(std::vector<GameObject*>& roots) {
     roots.push_back(pedestrians);
     auto* handler = pedestrians->AddComponent<IndividualHandlerExtended>();
     handler->jumpForIndividualPathPoint = kPointsPerFrame;
+    for (int i = 0; i < 2; ++i) {
+        handler->maleScreamSoundList.emplace_back(
+            Scream("Male Scream " + std::to_string(i + 1), kMaleScreams[i]));
+        handler->femaleScreamSoundList.emplace_back(
+            Scream("Female Scream " + std::to_string(i + 1), kFemaleScreams[i]));
+    }
     GameObject* templates =
         CityObjects::Make("Pedestrian Templates", pedestrians,
                           Vector3(layout_.apron.minX + 40.0f, 1.0f, layout_.apron.minZ + 40.0f));
@@ -193,7 +206,7 @@ AnimationClip* CityPedestrians::Swing(const char* name, float period, float legs
     clip->SetName(name);
     clip->SetLength(period);
     clip->wrapMode = loop ? WrapMode::Loop : WrapMode::Once;
-    constexpr float kHalfTurn = 3.14159265f;
+    constexpr float kHalfTurn = kPi;
     clip->SetCurve("LegL", "Transform", "localEulerAngles.x", Pendulum(period, legs, 0.0f));
     clip->SetCurve("LegR", "Transform", "localEulerAngles.x", Pendulum(period, legs, kHalfTurn));
     clip->SetCurve("ArmL", "Transform", "localEulerAngles.x", Pendulum(period, arms, kHalfTurn));
@@ -217,5 +230,23 @@ AnimationClip* CityPedestrians::Flinch(const char* name, float lean, float side)
     aside.AddKey(kHitTime, 0.0f);
     clip->SetCurve("Torso", "Transform", "localEulerAngles.x", back);
     clip->SetCurve("Torso", "Transform", "localEulerAngles.z", aside);
+    return clip;
+}
+
+AudioClip* CityPedestrians::Scream(const std::string& name, float pitch) {
+    const int frames = static_cast<int>(kScreamLength * kScreamRate);
+    AudioClip* clip = AudioClip::Create(name, frames, 1, kScreamRate);
+    std::vector<float> samples(static_cast<size_t>(frames));
+    float phase = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / kScreamRate;
+        const float u = t / kScreamLength;
+        // The pitch falls by a third over the scream and wavers six times a second.
+        const float f = pitch * (1.0f - u / 3.0f) * (1.0f + 0.04f * std::sin(2.0f * kPi * 6.0f * t));
+        phase += 2.0f * kPi * f / kScreamRate;
+        const float envelope = std::min(1.0f, t * 20.0f) * (1.0f - u);
+        samples[static_cast<size_t>(i)] = 0.5f * envelope * (std::sin(phase) + 0.3f * std::sin(2.0f * phase));
+    }
+    clip->SetData(samples);
     return clip;
 }

@@ -432,7 +432,7 @@ void GenericIndividual::RollBehavior() {
 
 void GenericIndividual::ScreamByGender() {
     if (IndividualHandler* handler = IndividualHandler::Singleton.get())
-        handler->PlayScreamSoundByGender(static_cast<int>(gender));
+        handler->PlayScreamSoundByGender(gender);
 }
 
 Routine GenericIndividual::PanicRoutine() {

@@ -100,15 +100,15 @@ Routine IndividualHandler::delay() {
     }
 }
 
-void IndividualHandler::PlayScreamSoundByGender(int gender) {
+void IndividualHandler::PlayScreamSoundByGender(GenericIndividual::cGender gender) {
     switch (gender) {
-        case 0:
+        case GenericIndividual::cGender::male:
             PlayMaleScreamSound();
             break;
-        case 1:
+        case GenericIndividual::cGender::female:
             PlayFemaleScreamSound();
             break;
-        default:
+        case GenericIndividual::cGender::other:
             if (Random::Range(0, kPercent) < kMaleBelow)
                 PlayMaleScreamSound();
             else

@@ -7,11 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "game/city/pedestrians/GenericIndividual.h"
 
 class AudioClip;
 class AudioSource;
 class GameObject;
-class GenericIndividual;
 class IndividualPathPoint;
 namespace pedestrians {
 class GenericObject;
@@ -79,8 +79,8 @@ class IndividualHandler : public ::Behaviour {
     void Update() override;
     void OnDestroy() override;
 
-    // The gender is the pedestrian's `cGender` as a number (male 0, female 1, other 2).
-    void PlayScreamSoundByGender(int gender);
+    // An "other" pedestrian screams as a man or a woman, even odds.
+    void PlayScreamSoundByGender(::GenericIndividual::cGender gender);
     void PlayMaleScreamSound();
     void PlayFemaleScreamSound();
     // Moves the next zone of the ring to `position` and switches it on.

@@ -154,14 +154,14 @@ TEST_F(PedestrianRig, ScreamsGoRoundTheSourcesOfTheirGender) {
     ASSERT_EQ(handler->maleScreamAudiosourceList.size(), 3u);
     ASSERT_EQ(handler->femaleScreamAudiosourceList.size(), 1u);
     EXPECT_FALSE(handler->maleScreamAudiosourceList[0]->playOnAwake);
-    for (int i = 0; i < 4; ++i) handler->PlayScreamSoundByGender(0);
+    for (int i = 0; i < 4; ++i) handler->PlayScreamSoundByGender(GenericIndividual::cGender::male);
     EXPECT_EQ(handler->maleScreamAudiosourceIndex, 1);
     EXPECT_EQ(handler->femaleScreamAudiosourceIndex, 0);
     int male = 0;
     constexpr int kOthers = 2000;
     for (int i = 0; i < kOthers; ++i) {
         const int before = handler->maleScreamAudiosourceIndex;
-        handler->PlayScreamSoundByGender(2);
+        handler->PlayScreamSoundByGender(GenericIndividual::cGender::other);
         male += handler->maleScreamAudiosourceIndex != before ? 1 : 0;
     }
     EXPECT_NEAR(male / double(kOthers), 0.5, 0.04);

@@ -152,7 +152,7 @@ void PedestrianIndividual::DoOnBraveStateExtended() {
 void PedestrianIndividual::GoToDeadExtended() {
     if (IndividualHandler* handler = IndividualHandler::Singleton.get()) {
         handler->NewIndividualKilling(gameObject(), hudName);
-        handler->PlayScreamSoundByGender(static_cast<int>(gender));
+        handler->PlayScreamSoundByGender(gender);
     }
     foundation::BasicFunctions::ActivateChildsRigidBody(transform());
     if (actualAnimator) {

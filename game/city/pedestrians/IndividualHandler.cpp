@@ -55,6 +55,7 @@ Batch BatchOf(size_t count, int jump, int cursor, bool whole) {
 
 // The cursor moves on, back to 0 once a batch has reached the list's end.
 int NextCursor(int jump, int cursor, size_t count) {
+    if (jump <= 0) return 0;
     const int next = cursor + 1;
     const size_t reach = static_cast<size_t>(std::max(jump, 0)) * static_cast<size_t>(next);
     return reach >= count ? 0 : next;

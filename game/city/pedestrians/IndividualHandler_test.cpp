@@ -96,6 +96,19 @@ TEST_F(HandlerBatches, ForcingNoBatchesTakesEveryPointButStillTenObjects) {
     EXPECT_EQ(v.second, Range(0, 25));
 }
 
+// A batch size below one could never move on: each pass takes the whole list instead.
+TEST_F(HandlerBatches, ABatchSizeOfZeroTakesTheWholeList) {
+    Visit();
+    handler->jumpForGenericObjectCounter = 0;
+    handler->jumpForIndividualPathPoint = -3;
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto v = Visit();
+        EXPECT_EQ(v.first, Range(0, 25));
+        EXPECT_EQ(v.second, Range(0, 25));
+    }
+    EXPECT_EQ(handler->actualGenericObjectCounter, 0);
+}
+
 TEST_F(HandlerBatches, OnlyPedestriansArePutOnThePedestrianLayer) {
     GameObject* zoneObj = GameObject::Create("Zone");
     zoneObj->transform()->SetPosition({0, 0, 10});

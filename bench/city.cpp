@@ -3,9 +3,10 @@
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
-// timed on the thread's own processor clock. Last, a running campaign mission: the director's
-// routines (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the
-// populations its spawn windows bring out, counted at the end.
+// timed on the thread's own processor clock. Then the pedestrians' share, at the player's cap
+// and with a crowd. Last, a running campaign mission: the director's routines (heads-up line,
+// objective box, checks, zombie bursts, the order's pressure) with the populations its spawn
+// windows bring out, counted at the end.
 // Run from the repository root (or set DEADCITY_CONTENT).
 // Targets: a cached load within 1 s; the whole city with traffic, pedestrians and zombies
 // within 4 ms a frame at p99; twice the traffic within 2.1 times the traffic's time.
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -32,9 +35,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/StoreKeys.h"
 #include "game/campaign/Missions.h"
+#include "game/city/pedestrians/GenericIndividual.h"
+#include "game/city/pedestrians/IndividualHandler.h"
+#include "game/city/pedestrians/IndividualPathPoint.h"
 #include "game/city/traffic/TrafficVehicleHandler.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
 #include "game/npc/AI.h"
+#include "game/player/FPSPlayer.h"
 
 namespace {
 
@@ -196,9 +203,12 @@ struct FrameCost {
     double mean = 0, p99 = 0, scripts = 0, physics = 0;
 };
 
-FrameCost RunCity(benchmark::State& state, Traffic traffic) {
+// `prepare` changes the loaded city before its first frame.
+FrameCost RunCity(benchmark::State& state, Traffic traffic,
+                  const std::function<void(Engine&)>& prepare = {}) {
     Engine engine{EngineOptions{.simulatedFps = 60.0f, .seed = 1}};
     if (!LoadCity(state)) return {};
+    if (prepare) prepare(engine);
     // The lanes take their settings when they start, on the first frame, so they are changed before it.
     if (traffic == Traffic::Off) {
         if (GameObject* root = GameObject::Find("Traffic")) root->SetActive(false);
@@ -302,6 +312,59 @@ void BM_CityMission(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CityMission)->Unit(benchmark::kMillisecond)->Iterations(1);
+// ---- pedestrians ----
+// The pedestrians' share of a frame: the city with its pedestrian handler, paths and copies switched off,
+// as it is (the player's cap of live pedestrians, those near the player touched and wandering), and with
+// every pedestrian the player could touch wandering at once: the cap raised to all the copies and the
+// touch sphere grown over the sidewalks round the home.
+
+constexpr int kEveryCopy = 36;
+constexpr float kWideTouch = 60.0f;
+
+void SwitchPedestriansOff(Engine&) {
+    if (GameObject* root = GameObject::Find("Pedestrians")) root->SetActive(false);
+}
+
+// The player takes its cap on its first frame, so the crowd is made after it.
+void CrowdThePlayer(Engine& engine) {
+    engine.Step(1);
+    if (GameObject* player = GameObject::Find("FPS Player"))
+        if (auto* fps = player->GetComponent<FPSPlayer>()) fps->predestianmax = kEveryCopy;
+    if (GameObject* touch = GameObject::Find("Player1"))
+        if (auto* sphere = touch->GetComponent<SphereCollider>()) sphere->radius = kWideTouch;
+    if (IndividualHandler* handler = IndividualHandler::Singleton.get())
+        handler->workingDistance = kWideTouch * 2.0f;
+}
+
+int LivePedestrians(Engine& engine) {
+    int live = 0;
+    for (GameObject* go : engine.world().objects())
+        if (auto* p = go->GetComponent<GenericIndividual>(); p && p->basePathPoint && go->activeInHierarchy())
+            ++live;
+    return live;
+}
+
+void BM_CityPedestrians(benchmark::State& state) {
+    for (auto _ : state) {
+        const FrameCost off = RunCity(state, Traffic::Real, SwitchPedestriansOff);
+        const FrameCost real = RunCity(state, Traffic::Real);
+        int crowd = 0;
+        const FrameCost crowded = RunCity(state, Traffic::Real, [&crowd](Engine& engine) {
+            CrowdThePlayer(engine);
+            engine.Step(kTrafficWarmUp);
+            crowd = LivePedestrians(engine);
+        });
+        state.counters["frame_p99_ms"] = real.p99 * kMs;
+        state.counters["no_pedestrians_p99_ms"] = off.p99 * kMs;
+        state.counters["pedestrians_ms"] = (real.mean - off.mean) * kMs;
+        state.counters["pedestrians_scripts_ms"] = (real.scripts - off.scripts) * kMs;
+        state.counters["pedestrians_physics_ms"] = (real.physics - off.physics) * kMs;
+        state.counters["crowd"] = crowd;
+        state.counters["crowd_ms"] = (crowded.mean - off.mean) * kMs;
+        state.counters["crowd_p99_ms"] = crowded.p99 * kMs;
+    }
+}
+BENCHMARK(BM_CityPedestrians)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

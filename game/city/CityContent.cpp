@@ -23,6 +23,7 @@
 #include "game/city/CityGenerator.h"
 #include "game/city/CityMaterials.h"
 #include "game/city/CityObjects.h"
+#include "game/city/CityPedestrians.h"
 #include "game/city/CityPeriphery.h"
 #include "game/city/CityPopulation.h"
 #include "game/city/CityTaxiRide.h"
@@ -114,6 +115,7 @@ void CityContent::Build(std::vector<GameObject*>& roots) {
     BuildStreetLamps(CityObjects::Make("Street Lamps", campaign));
     CityTraffic(layout_, materials_).Build(roots);
     CityTaxiRide(materials_).Build(roots);
+    CityPedestrians(layout_, materials_).Build(roots);
     CityPopulation(layout_, materials_).Build(roots);
     GameObject* sea = nullptr;
     for (GameObject* r : roots)

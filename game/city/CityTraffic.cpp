@@ -4,14 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,10 +18,6 @@
 #include "game/city/CityMeshBatch.h"
 #include "game/city/CityObjects.h"
 #include "game/city/CityTrafficCars.h"
-#include "game/city/pedestrians/IndividualHandlerExtended.h"
-#include "game/city/pedestrians/IndividualPath.h"
-#include "game/city/pedestrians/IndividualPathPoint.h"
-#include "game/city/pedestrians/PedestrianIndividual.h"
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/ComplexTrafficLight.h"
 #include "game/city/traffic/ComplexTrafficLightsGroup.h"
@@ -50,8 +43,6 @@ constexpr float kGroundRayInterval = 0.2f;
 constexpr float kTemplateSpacing = 6.0f;
 constexpr float kLightCycle = 13.0f;  // green and red, seconds
 constexpr float kAmber = 3.0f;
-constexpr float kFootpathTrigger = 2.0f;
-constexpr int kPedestrianTemplates = 4;
 
 Vector3 LanePosition(bool alongZ, float roadCenter, float offset, float along) {
     return alongZ ? Vector3(roadCenter + offset, kPointHeight, along)
@@ -92,24 +83,6 @@ void CityTraffic::Build(std::vector<GameObject*>& roots) {
     for (int k = 0; k < roads; ++k)
         for (bool alongZ : {true, false}) BuildLane(lanes, k, alongZ, carTemplates);
     BuildLights(CityObjects::Make("Traffic Lights", traffic));
-
-    GameObject* pedestrians = CityObjects::Make("Pedestrians", nullptr);
-    roots.push_back(pedestrians);
-    pedestrians->AddComponent<IndividualHandlerExtended>();
-    GameObject* templates =
-        CityObjects::Make("Pedestrian Templates", pedestrians,
-                          Vector3(layout_.apron.minX + 40.0f, 0, layout_.apron.minZ + 40.0f));
-    const Color shirts[kPedestrianTemplates] = {{0.85f, 0.45f, 0.70f, 1},
-                                                {0.95f, 0.95f, 0.95f, 1},
-                                                {0.30f, 0.65f, 0.85f, 1},
-                                                {0.90f, 0.55f, 0.20f, 1}};
-    std::vector<Ref<GenericIndividual>> people;
-    for (int i = 0; i < kPedestrianTemplates; ++i)
-        people.push_back(BuildPedestrian(templates, i, shirts[i])->GetComponent<PedestrianIndividual>());
-    GameObject* paths = CityObjects::Make("Pedestrian Paths", pedestrians);
-    for (const CityBlock& b : layout_.blocks) BuildFootpath(paths, b);
-    for (IndividualPath* path : paths->GetComponentsInChildren<IndividualPath>(true))
-        path->IndividualTemplateList = people;
 }
 
 // One ring per road: out along the right-hand side and back along the other. The ring runs by the
@@ -209,59 +182,4 @@ void CityTraffic::BuildLights(GameObject* parent) {
             zone->timeInOrange = kAmber;
         }
     CityObjects::Draw(parent, poles.Build(), materials_.Solid("CityPole", Color(0.25f, 0.27f, 0.28f, 1)));
-}
-
-void CityTraffic::BuildFootpath(GameObject* parent, const CityBlock& block) {
-    const float inset = layout_.params.sidewalkWidth * 0.5f;
-    const CityRect& a = block.area;
-    // The trigger boxes float clear of the sidewalk, so the physics never pairs them with the ground.
-    const float y = CityGenerator::kCurbHeight + kFootpathTrigger * 0.5f + 0.2f;
-    const float l = a.minX + inset, r = a.maxX - inset, s = a.minZ + inset, n = a.maxZ - inset;
-    const float mx = (l + r) * 0.5f, mz = (s + n) * 0.5f;
-    const Vector3 ring[8] = {{l, y, s}, {mx, y, s}, {r, y, s}, {r, y, mz},
-                             {r, y, n}, {mx, y, n}, {l, y, n}, {l, y, mz}};
-    GameObject* pathObj = CityObjects::Make(
-        "Footpath " + std::to_string(block.i) + "-" + std::to_string(block.j), parent, a.center(y));
-    auto* path = pathObj->AddComponent<IndividualPath>();
-    path->bidirectional = true;
-    std::vector<IndividualPathPoint*> points;
-    for (int i = 0; i < 8; ++i) {
-        GameObject* go = CityObjects::Make("Point " + std::to_string(i), pathObj, ring[i] - a.center(y));
-        CityObjects::AddBox(go, Vector3::zero, Vector3(kFootpathTrigger, kFootpathTrigger, kFootpathTrigger),
-                            true);
-        auto* point = go->AddComponent<IndividualPathPoint>();
-        point->index = i;
-        point->linkedPath = path;
-        point->originalBoxColliderSize = Vector3(kFootpathTrigger, kFootpathTrigger, kFootpathTrigger);
-        points.push_back(point);
-    }
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i]->LinkedNormalIndividualPoint = points[(i + 1) % points.size()];
-        points[i]->LinkedNormalIndividualPointReverse = points[(i + points.size() - 1) % points.size()];
-        path->NormalIndividualPathPointList.push_back(points[i]);
-    }
-}
-
-GameObject* CityTraffic::BuildPedestrian(GameObject* parent, int index, const Color& color) {
-    GameObject* root =
-        CityObjects::Make("Pedestrian " + std::to_string(index), parent, Vector3(index * 2.0f, 1.0f, 0));
-    root->SetLayer(13);
-    auto* controller = root->AddComponent<CharacterController>();
-    auto* agent = root->AddComponent<NavMeshAgent>();
-    agent->SetEnabled(false);
-    auto* walker = root->AddComponent<PedestrianIndividual>();
-    walker->actualController = controller;
-    GameObject* looks = CityObjects::Make("Looks", root);
-    CityObjects::Make("Layer", looks);
-    CityObjects::Make("Death Effect", looks)->SetActive(false);
-    GameObject* character = CityObjects::Make("Character", root);
-    walker->Character = character->transform();
-    walker->actualAnimator = character->AddComponent<Animator>();
-    Material* skin = materials_.Solid("CitySkin", Color(0.90f, 0.72f, 0.58f, 1));
-    CityObjects::Block("Torso", character, Vector3(0, 0.3f, 0), Vector3(0.5f, 0.7f, 0.3f),
-                       materials_.Solid("CityShirt " + std::to_string(index), color), false);
-    CityObjects::Block("Legs", character, Vector3(0, -0.45f, 0), Vector3(0.4f, 0.8f, 0.25f),
-                       materials_.Solid("CityTrousers", Color(0.20f, 0.22f, 0.30f, 1)), false);
-    CityObjects::Block("Head", character, Vector3(0, 0.85f, 0), Vector3(0.28f, 0.3f, 0.28f), skin, false);
-    return root;
 }

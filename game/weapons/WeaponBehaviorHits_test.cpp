@@ -94,6 +94,8 @@ class HitsRig : public WeaponRig {
     PedestrianIndividual* Pedestrian(float life) {
         GameObject* go = Target("Pedestrian", 13);
         auto* p = go->AddComponent<PedestrianIndividual>();
+        // A new pedestrian hides from rays until the pedestrian handler's pass puts it on its layer.
+        go->SetLayer(13);
         p->actualLife = life;
         return p;
     }

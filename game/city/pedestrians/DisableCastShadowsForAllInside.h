@@ -4,9 +4,10 @@
 
 namespace pedestrians {
 
-// Switches off shadow casting below it at creation.
+// Switches off shadow casting for every renderer below it, at creation.
 class DisableCastShadowsForAllInside : public ::Behaviour {
   public:
+    void Awake() override;
 };
 
 }  // namespace pedestrians

@@ -4,9 +4,10 @@
 
 namespace pedestrians {
 
-// Switches off shadow receiving below it at creation.
+// Switches off shadow receiving for every renderer below it, at creation.
 class DisableReceiveShadowsForAllInside : public ::Behaviour {
   public:
+    void Awake() override;
 };
 
 }  // namespace pedestrians

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/city/pedestrians/GenericObject.h"
 #include "game/framework/foundation/GenericKiller.h"
 
+class Collider;
 class FPSPlayer;
 class GameObject;
 class GenericRendererBase;
@@ -17,12 +21,19 @@ namespace pedestrians {
 class ScaryZone;
 }  // namespace pedestrians
 
-// A pedestrian: states, speeds, life and its path points.
+// A pedestrian: a pooled copy that a path point places and activates. It stands idle until the player
+// first touches it, then wanders from point to point changing at random between idling, walking and
+// running, panics after gunfire, and dies from hits.
 class GenericIndividual : public ::pedestrians::GenericObject {
   public:
     enum class cState { idle, walking, attacking, running, scared, runningFromAttacker, dead };
     enum class cGender { male, female, other };
     enum class cBehavior { random, brave, fearful, neutral };
+
+    static constexpr float kPanicPeriod = 5.0f;
+    static constexpr float kPanicTime = 9.0f;
+    static constexpr float kFleeStep = 4.0f;
+    static constexpr float kMaxAttackSpeed = 4.0f;
 
     float baseLife = 100.0f;
     Vector2 baseRotationRange;
@@ -74,18 +85,68 @@ class GenericIndividual : public ::pedestrians::GenericObject {
     virtual void GoToScaredExtended() {}
     virtual void GoToDeadExtended() {}
     virtual void ResurrectExtended() {}
-    virtual void ReceiveHitExtended(::GenericKiller* /*killer*/, Vector3 /*origin*/, Vector3 /*direction*/,
+    virtual void ReceiveHitExtended(::GenericKiller* /*killer*/, Vector3 /*origin*/, Vector3 /*hitPoint*/,
                                     float /*damage*/, float /*speed*/) {}
     virtual bool GetSpecialNoMovementState() { return false; }
     virtual void DoOnBraveStateExtended() {}
     virtual void DoOnFearFulStateExtended() {}
 
-    // minimal until the pedestrians land: the state changes a hit needs.
-    void GoToRun(bool force, float forcedTime);
-    void GoToDead();
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(::Collider& other) override;
 
-    // minimal until the pedestrians land: what the kill missions read and call.
-    bool GetDead() const { return state == cState::dead; }
+    bool CanBeEnabled() override;
+    void Kill() override { GoToDead(); }
+    // `zone` only names the caller.
     void Resurrect(std::string zone) override;
-    // end minimal until the pedestrians land (kill missions)
+    void ManualResurrection() { Resurrect("ManualResurrection"); }
+
+    void GoToIdle(bool force, float forcedTime);
+    void GoToWalk(bool force, float forcedTime);
+    void GoToRun(bool force, float forcedTime);
+    void GoToScared(::pedestrians::ScaryZone* sz, std::string zone);
+    void GoToSafeZone(::Transform* sz, float time);
+    void GoToDead();
+    void ManualDead() { GoToDead(); }
+    void GoToRandomNormalState(bool force);
+
+    bool GetDead() const { return state == cState::dead; }
+    bool GetNormalState() const;
+    bool GetOnNormalMovement() const { return state == cState::walking || state == cState::running; }
+
+    // A hit by `realKiller` coming from `origin` and landing at `hitPoint`; nothing on a dead pedestrian.
+    void ReceiveHit(::GenericKiller* realKiller, Vector3 origin, Vector3 hitPoint, float damage, float speed);
+    // Places the copy at `cpp` + `offset`, links it and switches it on, unless the global cap is reached.
+    void InitialiseIndividual(::IndividualPathPoint* cpp, Vector3 offset);
+
+    void HandleBehaviors();
+    void DoOnBraveState() { DoOnBraveStateExtended(); }
+    void DoOnFearFulState() { DoOnFearFulStateExtended(); }
+
+    float GetAgentSpeedByState();
+    void SetIndividualDestination(Vector3 position);
+    void SetIndividualSpeed(float speed);
+    bool AgentWorking() const;
+
+    // Runs while the player has touched the pedestrian: a new target and, after gunfire, panic.
+    Routine PanicRoutine();
+
+  protected:
+    // Spawn step of the animated body: starts its navigation.
+    virtual void StartNavigation() {}
+    void ScreamByGender();
+
+  private:
+    bool EnterState(cState s, bool force, float forcedTime);
+    void HandleStates();
+    void HandleScared(float dt);
+    void FleeFrom(const ::Transform* attacker);
+    void RollBehavior();
+    void FindPlayer();
+    void ForgetEverywhere();
+
+    bool hasDestination_ = false;
+    Vector3 lastDestination_;
 };

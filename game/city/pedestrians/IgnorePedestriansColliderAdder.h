@@ -2,8 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 
-// Marks the colliders below it for the pedestrians to ignore.
+// Marks the colliders below it, on its first frame, for the pedestrians to ignore.
 class IgnorePedestriansColliderAdder : public ::Behaviour {
   public:
     bool doIt = true;
+
+    void Update() override;
 };

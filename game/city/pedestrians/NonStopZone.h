@@ -4,9 +4,10 @@
 
 namespace pedestrians {
 
-// Non-stop zone of the pedestrian module.
+// Non-stop zone of the pedestrian module; switched on and off by distance.
 class NonStopZone : public ::GenericNonStopZone {
   public:
+    void Awake() override;
 };
 
 }  // namespace pedestrians

@@ -31,4 +31,7 @@ class breaking : public Behaviour {
     Ref<GameObject> camera3;
     Ref<GameObject> policestar;
     Ref<GameObject> game;
+
+    // The way into the level modes, for the title's level-modes button.
+    void levelmodes();
 };

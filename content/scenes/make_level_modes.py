@@ -292,6 +292,11 @@ def level_list_scene(k):
     write_scene(LEVEL_LISTS[k], [camera(MENU_BG), canvas])
 
 
+# The weapon menus' 3D texts stand 10 units before the camera (60 degrees of view on a 720 pixel screen),
+# where a unit spans this many pixels; they line up with the rows of buttons through it.
+PIXELS_PER_UNIT = 360 / (10 * 0.57735)
+
+
 def weapon_menu_scene(name, component, rows, selects, buys, title, next_hint):
     """rows: (label, ammo text field or None, ammo op, damage text field, damage op, lock field, buy op, price)"""
     ids = Ids(500)
@@ -301,12 +306,12 @@ def weapon_menu_scene(name, component, rows, selects, buys, title, next_hint):
     world, ui = [], []
     gold = ids()
     fields["GoldText"] = ref(gold, "TextMesh")
-    world.append(obj("Gold", [comp("TextMesh", {"text": "Gold: 0", "fontSize": 40, "characterSize": 0.05,
+    world.append(obj("Gold", [comp("TextMesh", {"text": "Gold: 0", "fontSize": 40, "characterSize": 0.1,
                                                 "anchor": "MiddleCenter", "alignment": "Center",
                                                 "color": [1, 0.85, 0.3, 1]})], pos=[0, 3.6, 10], id_=gold))
     for r, (text, ammo_field, ammo_op, damage_field, damage_op, lock_field, buy_op, price) in enumerate(rows):
         y = 180 - 70 * r
-        wy = 2.5 - 0.98 * r
+        wy = y / PIXELS_PER_UNIT
         select = selects[r]
         children = []
         if lock_field:
@@ -319,27 +324,27 @@ def weapon_menu_scene(name, component, rows, selects, buys, title, next_hint):
         if ammo_field:
             t = ids()
             fields[ammo_field] = ref(t, "TextMesh")
-            world.append(obj(ammo_field, [comp("TextMesh", {"text": "Ammo +0", "fontSize": 24, "characterSize": 0.05,
+            world.append(obj(ammo_field, [comp("TextMesh", {"text": "Ammo +0", "fontSize": 24, "characterSize": 0.1,
                                                             "anchor": "MiddleCenter", "color": [0.8, 1, 0.8, 1]})],
-                             pos=[-2.9, wy, 10], id_=t))
+                             pos=[-300 / PIXELS_PER_UNIT, wy, 10], id_=t))
             ui.append(button(ammo_op, "+AMMO", (-160, y), (140, 50), target, ammo_op, font=18))
         if damage_field:
             t = ids()
             fields[damage_field] = ref(t, "TextMesh")
             world.append(obj(damage_field, [comp("TextMesh", {"text": "Damage +0", "fontSize": 24,
-                                                              "characterSize": 0.05, "anchor": "MiddleCenter",
+                                                              "characterSize": 0.1, "anchor": "MiddleCenter",
                                                               "color": [1, 0.8, 0.8, 1]})],
-                             pos=[2.3, wy, 10], id_=t))
+                             pos=[190 / PIXELS_PER_UNIT, wy, 10], id_=t))
             ui.append(button(damage_op, "+DAMAGE", (330, y), (140, 50), target, damage_op, font=18))
         if buy_op:
             ui.append(button(buy_op, "BUY %d" % price, (520, y), (150, 50), target, buy_op, (0.95, 0.8, 0.3, 1), 18))
     on, off = ids(), ids()
     fields["SoldierOn"], fields["SoldierOff"] = ref(on), ref(off)
-    world.append(obj("Soldier On", [comp("TextMesh", {"text": "SOLDIER HIRED", "fontSize": 26, "characterSize": 0.05,
+    world.append(obj("Soldier On", [comp("TextMesh", {"text": "SOLDIER HIRED", "fontSize": 26, "characterSize": 0.1,
                                                       "anchor": "MiddleCenter", "color": [0.5, 1, 0.5, 1]})],
                      pos=[0, -3.7, 10], id_=on, active=False))
     world.append(obj("Soldier Off", [comp("TextMesh", {"text": "SOLDIER FOR HIRE", "fontSize": 26,
-                                                       "characterSize": 0.05, "anchor": "MiddleCenter",
+                                                       "characterSize": 0.1, "anchor": "MiddleCenter",
                                                        "color": [0.7, 0.7, 0.7, 1]})], pos=[0, -3.7, 10], id_=off))
     ui.append(button("BuySoldier", "HIRE SOLDIER 10000", (470, -300), (260, 50), target, "BuySoldier",
                      (0.95, 0.8, 0.3, 1), 18))

@@ -527,14 +527,15 @@ def pool(ids):
         {"template": "ProvingWeaponsArrow", "poolSize": 8, "ignorePlayerCollision": True},
         {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
         {"template": "ProvingGrenade", "poolSize": 16, "ignorePlayerCollision": True},
-        {"template": "LevelZombie", "poolSize": 10}]})],
+        {"template": "LevelZombie", "poolSize": 10}, {"template": "LevelRobot", "poolSize": 6},
+        {"template": "LevelAlien", "poolSize": 6}]})],
         [obj("Sound player", [comp("AudioSource"), comp("TempAudioTimer")], id_=sound, active=False)],
         pos=[0, -50, 0])
 
 
-def spawner(ids, name, pos, wave_id, player_id, fps_id):
+def spawner(ids, name, pos, wave_id, player_id, fps_id, enemy="LevelZombie"):
     sid = ids()
-    return sid, obj(name, [comp("NPCSpawner", {"poolnumber": ZOMBIE_POOL, "maxActiveNpcs": 4, "huntPlayer": True,
+    return sid, obj(name, [comp("NPCSpawner", {"poolnumber": ENEMY_POOLS[enemy], "maxActiveNpcs": 4, "huntPlayer": True,
                                                "WaveManager": ref(wave_id), "playerObj": ref(player_id),
                                                "fps": ref(fps_id), "spawnDelay": 2})], pos=pos, id_=sid)
 
@@ -621,11 +622,12 @@ def map_scene(m):
     spots = [[-14, 0, 22], [14, 0, 22], [0, 0, 26], [-22, 0, 4], [22, 0, 4], [0, 0, 12]]
     spawner_ids = []
     if assault:
-        for group, flags, at in (("Zombies", {}, spots[0:2]), ("Robots", {"robot": True}, spots[2:4]),
-                                 ("Aliens", {"alien": True}, spots[4:6])):
+        for group, flags, at, enemy in (("Zombies", {}, spots[0:2], "LevelZombie"),
+                                        ("Robots", {"robot": True}, spots[2:4], "LevelRobot"),
+                                        ("Aliens", {"alien": True}, spots[4:6], "LevelAlien")):
             members = []
             for i, p in enumerate(at):
-                sid, s = spawner(ids, "%s Spawner %d" % (group, i + 1), p, wave_id, player_id, fps_id)
+                sid, s = spawner(ids, "%s Spawner %d" % (group, i + 1), p, wave_id, player_id, fps_id, enemy)
                 spawner_ids.append(sid)
                 members.append(s)
             objects.append(obj(group, [comp("wave", flags)], members))
@@ -703,17 +705,45 @@ def map_scene(m):
     write_scene(m["name"], objects, settings)
 
 
-def zombie_prefab():
+# The maps' enemies: the proving ground's zombie, and the same body as a robot and as an alien, each with
+# the kind flag that its hit points and rewards go by, and a skin of its own.
+ENEMIES = [("LevelZombie", "Zombie", {}, None),
+           ("LevelRobot", "Robot", {"robot": True, "zombie": False, "zombienormal": False},
+            ("LevelRobotSkin", (0.55, 0.6, 0.65, 1))),
+           ("LevelAlien", "Alien", {"alien": True, "zombie": False, "zombienormal": False},
+            ("LevelAlienSkin", (0.3, 0.75, 0.35, 1)))]
+ENEMY_POOLS = {"LevelZombie": ZOMBIE_POOL, "LevelRobot": ZOMBIE_POOL + 1, "LevelAlien": ZOMBIE_POOL + 2}
+
+
+def reskin(node, material):
+    if isinstance(node, dict):
+        if "sharedMaterials" in node:
+            node["sharedMaterials"] = [material]
+        for v in node.values():
+            reskin(v, material)
+    elif isinstance(node, list):
+        for v in node:
+            reskin(v, material)
+
+
+def enemy_prefabs():
     with open(os.path.join(CONTENT, "prefabs", "ProvingNpc.json"), encoding="utf-8") as f:
         npc = json.load(f)
-    zombie = copy.deepcopy(next(c for c in npc["root"]["children"] if c.get("name") == "Zombie"))
-    zombie["transform"] = {"position": [0, 0, 0]}
-    zombie.pop("active", None)
-    write_json(os.path.join(CONTENT, "prefabs", "LevelZombie.json"), {"root": zombie})
+    source = next(c for c in npc["root"]["children"] if c.get("name") == "Zombie")
+    for prefab, name, flags, skin in ENEMIES:
+        enemy = copy.deepcopy(source)
+        enemy["name"] = name
+        enemy["transform"] = {"position": [0, 0, 0]}
+        enemy.pop("active", None)
+        next(c for c in enemy["components"] if c["type"] == "AI")["fields"].update(flags)
+        if skin:
+            write_material(skin[0], skin[1])
+            reskin(enemy.get("children", []), skin[0])
+        write_json(os.path.join(CONTENT, "prefabs", prefab + ".json"), {"root": enemy})
 
 
 def main():
-    zombie_prefab()
+    enemy_prefabs()
     hub_scene()
     normal_menu_scene()
     assault_menu_scene()

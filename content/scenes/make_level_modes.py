@@ -162,8 +162,8 @@ PANEL = (0.18, 0.16, 0.14, 0.92)
 
 def hub_scene():
     ids = Ids(100)
-    menu = ids()
-    canvas = obj("Main Canvas", [comp("Canvas", {"sortingOrder": 1}), comp("Menu", id_=menu)], [
+    menu, rate_id = ids(), ids()
+    canvas = obj("Main Canvas", [comp("Canvas", {"sortingOrder": 1}), comp("Menu", {"rateobj": ref(rate_id)}, id_=menu)], [
         full_screen("Background", MENU_BG),
         label("Title", "DEAD CITY - LEVEL MODES", (0, 230), (900, 80), 52, (0.9, 0.3, 0.2, 1)),
         button("Normal", "LEVELS", (0, 90), (360, 70), ref(menu, "Menu"), "aMenuNormal"),
@@ -171,6 +171,7 @@ def hub_scene():
         button("Weapons", "WEAPONS", (0, -90), (360, 70), ref(menu, "Menu"), "Menu1"),
         button("Video", "WATCH VIDEO: +1000 GOLD", (0, -200), (420, 60), ref(menu, "Menu"), "ShowRewardedAdGold",
                (0.95, 0.8, 0.3, 1), 20),
+        rate_prompt(menu, rate_id),
     ])
     write_scene("Main", [camera(MENU_BG), canvas])
 
@@ -253,7 +254,7 @@ SLIDE, MARGIN = 360, 20  # one slide and its margins span 400 units
 
 def level_list_scene(k):
     ids = Ids(400)
-    menu, slider, levels, content, bar, handle = ids(), ids(), ids(), ids(), ids(), ids()
+    menu, slider, levels, content, bar, handle, rate_id = ids(), ids(), ids(), ids(), ids(), ids(), ids()
     m = ref(menu, "Menu")
     slides, locks, thumbs = [], {}, []
     for i in range(10):
@@ -271,7 +272,7 @@ def level_list_scene(k):
                   [label("Text", "LOCKED", (0, 0), (SLIDE, 80), 34)], id_=lock)], id_=sid))
     canvas = obj("List Canvas", [
         comp("Canvas", {"sortingOrder": 1}),
-        comp("Menu", id_=menu),
+        comp("Menu", {"rateobj": ref(rate_id)}, id_=menu),
         comp("Levels", locks, id_=levels),
         comp("SliderMenu", {"HorizontalScrollBar": ref(bar, "Scrollbar"), "ScrollContent": ref(content, "RectTransform"),
                             "LevelThumbnails": thumbs, "Element_Width": SLIDE, "Element_Height": 300,
@@ -288,6 +289,7 @@ def level_list_scene(k):
             [obj("Handle", [rect((0, 0), (80, 24), anchor=(0, 0.5)), comp("Image", {"color": [0.9, 0.8, 0.6, 1]})],
                  id_=handle)], id_=bar),
         button("Back", "BACK", (0, -290), (240, 56), m, "BackMap"),
+        rate_prompt(menu, rate_id),
     ])
     write_scene(LEVEL_LISTS[k], [camera(MENU_BG), canvas])
 

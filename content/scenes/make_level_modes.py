@@ -497,7 +497,7 @@ def layout_props(m, mats, rng):
     return props
 
 
-def player_from_city(ids, lose_id, registry_id):
+def player_from_city(ids, lose_id, registry_id, pause_id):
     """The city's player, without the car zone; it links to this map's lose panel and registry."""
     with open(os.path.join(HERE, "sandbox.json"), encoding="utf-8") as f:
         city = json.load(f)
@@ -510,6 +510,7 @@ def player_from_city(ids, lose_id, registry_id):
         if c["type"] == "FPSPlayer":
             c["fields"]["lose"] = ref(lose_id)
             c["fields"]["NPCRegistryComponent"] = ref(registry_id)
+            c["fields"]["pausemenu"] = ref(pause_id)
     # The loadout decides which of the weapons it can give are owned.
     look = next(c for c in player["children"] if c.get("name") == "Look Pivot")
     weapons = look["children"][0]["children"][0]
@@ -602,7 +603,8 @@ def map_scene(m):
     lose_id, win_id, registry_obj, registry, wave_obj, wave_id = ids(), ids(), ids(), ids(), ids(), ids()
     win_menu, lose_menu, reload, counter, director = ids(), ids(), ids(), ids(), ids()
     w1, w2, g1, g2 = ids(), ids(), ids(), ids()
-    player, hud, lifebar = player_from_city(ids, lose_id, registry)
+    pause_id, pause_menu, pause_reload = ids(), ids(), ids()
+    player, hud, lifebar = player_from_city(ids, lose_id, registry, pause_id)
     player_id = player["id"]
     fps_id = next(c["id"] for c in player["components"] if c["type"] == "FPSPlayer")
 
@@ -676,6 +678,12 @@ def map_scene(m):
         button("Retry", "RETRY", (-160, -40), (280, 70), ref(reload, "ReloadScene"), "Reload"),
         button("Back", back_text, (160, -40), (280, 70), ref(lose_menu, "Menu"), back)], lose_id, lose_menu,
         [comp("ReloadScene", id_=reload, enabled=False)]))
+
+    # The pause key's panel: leave the level or play it again.
+    objects.append(result_panel("pause", "PAUSED", (0, 0, 0, 0.6), [
+        button("Back", "LEAVE LEVEL", (-160, -40), (280, 70), ref(pause_menu, "Menu"), back),
+        button("Retry", "RESTART", (160, -40), (280, 70), ref(pause_reload, "ReloadScene"), "Reload")],
+        pause_id, pause_menu, [comp("ReloadScene", id_=pause_reload, enabled=False)]))
 
     extra = m.get("extra")
     if extra == "kid":

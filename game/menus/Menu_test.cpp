@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -10,11 +11,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Advertisement.h"
+#include "engine/ui/Button.h"
 #include "game/StoreKeys.h"
 #include "game/menus/FrontEndTestScenes.h"
 
@@ -296,5 +300,73 @@ TEST_F(MenuFixture, AVideoFinishingAfterTheMenuLeftStillPays) {
     EXPECT_EQ(Get(Keys::kGold), Menu::kVideoGold);
     Advertisement::SetForcedResult(std::nullopt);
 }
+
+}  // namespace
+
+namespace {
+
+// The shipped menu scenes: a button pressed in one scene leads to the next one, all the way into a map.
+struct FlowCase {
+    const char* name;
+    const char* scene;
+    const char* root;    // the button's scene root, shown first when it starts hidden
+    const char* button;  // path of the button under the root
+    KeyValues before;
+    const char* next;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrontEndFlow : public ::testing::TestWithParam<FlowCase> {
+  protected:
+    void SetUp() override {
+        KeyValueStore::Open("");
+        if (!std::filesystem::exists(Resources::ContentPath("scenes/Main.json")))
+            GTEST_SKIP() << "no content folder";
+        SceneManager::LoadBuildSettings(Resources::ContentPath("build.json"));
+    }
+    void TearDown() override { KeyValueStore::Close(); }
+    Engine engine{EngineOptions{.simulatedFps = 30.0f}};
+};
+
+TEST_P(FrontEndFlow, TheButtonLeadsToTheNextScene) {
+    const FlowCase& c = GetParam();
+    for (const auto& [key, value] : c.before) KeyValueStore::SetInt(key, value);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(c.scene));
+    engine.Step(2);
+    GameObject* root = nullptr;
+    for (Transform* t : Object::FindObjectsOfType<Transform>(true))
+        if (t->gameObject()->name() == c.root && !t->parent()) root = t->gameObject();
+    ASSERT_NE(root, nullptr) << c.root;
+    root->SetActive(true);
+    Transform* t = root->transform()->Find(c.button);
+    ASSERT_NE(t, nullptr) << c.button;
+    auto* button = t->gameObject()->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    button->Press();
+    for (int frame = 0; frame < 150 && SceneManager::GetActiveScene().name != c.next; ++frame) engine.Step(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, FrontEndFlow,
+    ::testing::Values(
+        FlowCase{"MainToLevels", "Main", "Main Canvas", "Normal", {}, "Menu"},
+        FlowCase{"MainToAssault", "Main", "Main Canvas", "Assault", {}, "Menu2"},
+        FlowCase{"MainToWeapons", "Main", "Main Canvas", "Weapons", {}, "Menuselect"},
+        FlowCase{"MenuToFirstList", "Menu", "Menu Canvas", "House", {}, "Levels"},
+        FlowCase{"MenuToLastList", "Menu", "Menu Canvas", "aUrbancity", {}, "Level6"},
+        FlowCase{"AssaultMapThroughLoading", "Menu2", "Menu Canvas", "aSpace", {}, "space"},
+        FlowCase{"FirstLevelThroughLoading", "Levels", "List Canvas", "Content/Button 00", {}, "House"},
+        FlowCase{"ListBack", "Level3", "List Canvas", "Back", {}, "Menu"},
+        FlowCase{"FirstWeaponMenu", "Menuselect", "Weapon Menu", "Choose PISTOL", {}, "Weapons2"},
+        FlowCase{
+            "SecondWeaponMenuToTheMap", "Weapons2", "Weapon Menu", "Choose KNIFE", {{"Map", 4}}, "Gallery"},
+        FlowCase{"WonLevelBackToItsList", "Office", "win", "Back", {{"Map", 1}}, "Level2"},
+        FlowCase{"DeadInAssaultBackToItsMenu", "cementery", "lose", "Back", {{"Map", 7}}, "Menu2"},
+        FlowCase{"PausedLeaveLevel", "urban", "pause", "Back", {{"Map", 5}}, "Level6"}),
+    [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -700,7 +700,7 @@ def map_scene(m):
         places = []
         for x, z in [(-20, 20), (20, 20), (0, 10)]:
             pid = ids()
-            objects.append({"prefab": "LevelZombie", "id": pid, "name": "Brian", "active": False,
+            objects.append({"prefab": "LevelZombie", "id": pid, "name": "Brian", "tag": "Brian", "active": False,
                             "transform": {"position": [x, 0, z]}})
             places.append(ref(pid))
         objects.append(obj("Brian Places", [comp("BrianPosition", {"Brian": places})]))

@@ -184,33 +184,188 @@ void Menu::aSpace() {
     ChooseAssaultMap(kFirstAssaultMap + 2);
 }
 
-#define MENU_LEVEL_BUTTON(n)     \
-    void Menu::Level##n() {      \
-        ChooseLevel(1##n - 100); \
-    }
-MENU_LEVEL_BUTTON(01)
-MENU_LEVEL_BUTTON(02) MENU_LEVEL_BUTTON(03) MENU_LEVEL_BUTTON(04) MENU_LEVEL_BUTTON(05) MENU_LEVEL_BUTTON(06)
-    MENU_LEVEL_BUTTON(07) MENU_LEVEL_BUTTON(08) MENU_LEVEL_BUTTON(09) MENU_LEVEL_BUTTON(10) MENU_LEVEL_BUTTON(
-        11) MENU_LEVEL_BUTTON(12) MENU_LEVEL_BUTTON(13) MENU_LEVEL_BUTTON(14) MENU_LEVEL_BUTTON(15)
-        MENU_LEVEL_BUTTON(16) MENU_LEVEL_BUTTON(17) MENU_LEVEL_BUTTON(18) MENU_LEVEL_BUTTON(19)
-            MENU_LEVEL_BUTTON(20) MENU_LEVEL_BUTTON(21) MENU_LEVEL_BUTTON(22) MENU_LEVEL_BUTTON(23)
-                MENU_LEVEL_BUTTON(24) MENU_LEVEL_BUTTON(25) MENU_LEVEL_BUTTON(26) MENU_LEVEL_BUTTON(27)
-                    MENU_LEVEL_BUTTON(28) MENU_LEVEL_BUTTON(29) MENU_LEVEL_BUTTON(30) MENU_LEVEL_BUTTON(31)
-                        MENU_LEVEL_BUTTON(32) MENU_LEVEL_BUTTON(33) MENU_LEVEL_BUTTON(34)
-                            MENU_LEVEL_BUTTON(35) MENU_LEVEL_BUTTON(36) MENU_LEVEL_BUTTON(37)
-                                MENU_LEVEL_BUTTON(38) MENU_LEVEL_BUTTON(39) MENU_LEVEL_BUTTON(40)
-                                    MENU_LEVEL_BUTTON(41) MENU_LEVEL_BUTTON(42) MENU_LEVEL_BUTTON(43)
-                                        MENU_LEVEL_BUTTON(44) MENU_LEVEL_BUTTON(45) MENU_LEVEL_BUTTON(46)
-                                            MENU_LEVEL_BUTTON(47) MENU_LEVEL_BUTTON(48) MENU_LEVEL_BUTTON(49)
-                                                MENU_LEVEL_BUTTON(50) MENU_LEVEL_BUTTON(51)
-                                                    MENU_LEVEL_BUTTON(52) MENU_LEVEL_BUTTON(53)
-                                                        MENU_LEVEL_BUTTON(54) MENU_LEVEL_BUTTON(55)
-                                                            MENU_LEVEL_BUTTON(56) MENU_LEVEL_BUTTON(57)
-                                                                MENU_LEVEL_BUTTON(58) MENU_LEVEL_BUTTON(59)
-                                                                    MENU_LEVEL_BUTTON(60)
-#undef MENU_LEVEL_BUTTON
+void Menu::Level01() {
+    ChooseLevel(1);
+}
+void Menu::Level02() {
+    ChooseLevel(2);
+}
+void Menu::Level03() {
+    ChooseLevel(3);
+}
+void Menu::Level04() {
+    ChooseLevel(4);
+}
+void Menu::Level05() {
+    ChooseLevel(5);
+}
+void Menu::Level06() {
+    ChooseLevel(6);
+}
+void Menu::Level07() {
+    ChooseLevel(7);
+}
+void Menu::Level08() {
+    ChooseLevel(8);
+}
+void Menu::Level09() {
+    ChooseLevel(9);
+}
+void Menu::Level10() {
+    ChooseLevel(10);
+}
+void Menu::Level11() {
+    ChooseLevel(11);
+}
+void Menu::Level12() {
+    ChooseLevel(12);
+}
+void Menu::Level13() {
+    ChooseLevel(13);
+}
+void Menu::Level14() {
+    ChooseLevel(14);
+}
+void Menu::Level15() {
+    ChooseLevel(15);
+}
+void Menu::Level16() {
+    ChooseLevel(16);
+}
+void Menu::Level17() {
+    ChooseLevel(17);
+}
+void Menu::Level18() {
+    ChooseLevel(18);
+}
+void Menu::Level19() {
+    ChooseLevel(19);
+}
+void Menu::Level20() {
+    ChooseLevel(20);
+}
+void Menu::Level21() {
+    ChooseLevel(21);
+}
+void Menu::Level22() {
+    ChooseLevel(22);
+}
+void Menu::Level23() {
+    ChooseLevel(23);
+}
+void Menu::Level24() {
+    ChooseLevel(24);
+}
+void Menu::Level25() {
+    ChooseLevel(25);
+}
+void Menu::Level26() {
+    ChooseLevel(26);
+}
+void Menu::Level27() {
+    ChooseLevel(27);
+}
+void Menu::Level28() {
+    ChooseLevel(28);
+}
+void Menu::Level29() {
+    ChooseLevel(29);
+}
+void Menu::Level30() {
+    ChooseLevel(30);
+}
+void Menu::Level31() {
+    ChooseLevel(31);
+}
+void Menu::Level32() {
+    ChooseLevel(32);
+}
+void Menu::Level33() {
+    ChooseLevel(33);
+}
+void Menu::Level34() {
+    ChooseLevel(34);
+}
+void Menu::Level35() {
+    ChooseLevel(35);
+}
+void Menu::Level36() {
+    ChooseLevel(36);
+}
+void Menu::Level37() {
+    ChooseLevel(37);
+}
+void Menu::Level38() {
+    ChooseLevel(38);
+}
+void Menu::Level39() {
+    ChooseLevel(39);
+}
+void Menu::Level40() {
+    ChooseLevel(40);
+}
+void Menu::Level41() {
+    ChooseLevel(41);
+}
+void Menu::Level42() {
+    ChooseLevel(42);
+}
+void Menu::Level43() {
+    ChooseLevel(43);
+}
+void Menu::Level44() {
+    ChooseLevel(44);
+}
+void Menu::Level45() {
+    ChooseLevel(45);
+}
+void Menu::Level46() {
+    ChooseLevel(46);
+}
+void Menu::Level47() {
+    ChooseLevel(47);
+}
+void Menu::Level48() {
+    ChooseLevel(48);
+}
+void Menu::Level49() {
+    ChooseLevel(49);
+}
+void Menu::Level50() {
+    ChooseLevel(50);
+}
+void Menu::Level51() {
+    ChooseLevel(51);
+}
+void Menu::Level52() {
+    ChooseLevel(52);
+}
+void Menu::Level53() {
+    ChooseLevel(53);
+}
+void Menu::Level54() {
+    ChooseLevel(54);
+}
+void Menu::Level55() {
+    ChooseLevel(55);
+}
+void Menu::Level56() {
+    ChooseLevel(56);
+}
+void Menu::Level57() {
+    ChooseLevel(57);
+}
+void Menu::Level58() {
+    ChooseLevel(58);
+}
+void Menu::Level59() {
+    ChooseLevel(59);
+}
+void Menu::Level60() {
+    ChooseLevel(60);
+}
 
-                                                                        void Menu::NonStop() {
+void Menu::NonStop() {
     StartRandomMapMode(Keys::kNonStopMode);
     SceneManager::LoadScene(kLoadingScene);
 }

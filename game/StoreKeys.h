@@ -41,7 +41,7 @@ inline constexpr std::string_view kTouch = "touch";          // the rate button 
 inline constexpr std::string_view kTouchSessions = "touchses";
 inline constexpr std::string_view kMusicTrack = "MusicTrack";
 inline constexpr std::string_view kMinimapCameraHeight = "MinimapCameraHeight";  // float
-inline constexpr std::string_view kGameType = "Game Type";                        // the debug menu's group
+inline constexpr std::string_view kGameType = "Game Type";                       // the debug menu's group
 
 // Level-mode progress and selection.
 inline constexpr std::string_view kFirstRun = "FirstRun";
@@ -95,6 +95,16 @@ inline constexpr std::string_view kBowDamage = "BowDamage";
 inline constexpr std::string_view kKatanaDamage = "KatanaDamage";
 inline constexpr std::string_view kGrenadeDamage = "GrenadeDamage";
 inline constexpr std::string_view kShieldDamage = "ShieldDamage";
+
+// Level-mode ammunition bought in the weapon menus, kept apart from the campaign's stored rounds of the
+// same weapons: the campaign and the pause menu overwrite those with the rounds carried, which would
+// wipe bought rounds or add the carried ones again at every level start.
+inline constexpr std::string_view kShotgunAmmoBonus = "ShotgunAmmoBonus";
+inline constexpr std::string_view kMP5AmmoBonus = "MP5AmmoBonus";
+inline constexpr std::string_view kAK47AmmoBonus = "AK47AmmoBonus";
+inline constexpr std::string_view kM4AmmoBonus = "M4AmmoBonus";
+inline constexpr std::string_view kSniperAmmoBonus = "SniperAmmoBonus";
+inline constexpr std::string_view kGrenadeAmmoBonus = "GrenadeAmmoBonus";
 
 // Level content markers: written, never read.
 inline constexpr std::string_view kKid = "Kid";

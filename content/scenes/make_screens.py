@@ -142,6 +142,8 @@ def title_scene():
                color=(0.15, 0.15, 0.18, 0.9)),
         button(ids, "More", (230, -250), title_component, "More", "more games", more, size=(400, 56),
                color=(0.15, 0.15, 0.18, 0.9)),
+        button(ids, "Level Modes", (0, -195), title_component, "levelmodes", "level modes", ids(),
+               size=(420, 50), color=(0.15, 0.15, 0.18, 0.9)),
     ]}
     canvas = {"name": "Title Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
               "children": [

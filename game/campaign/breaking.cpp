@@ -19,7 +19,7 @@ REGISTER_COMPONENT(breaking, Behaviour) {
     FIELDS(menuinit, playbutton, resetbutton, loadingtext, loadingtexttext, rules, norules, play1, resettext,
            rate, more, playtext, intro, introtext, logo, logo2, breakingtext, camera1, camera2, camera3,
            policestar, game);
-    METHODS(playgame, resetgame, openrules, closerules, Rate, More, breakingstart);
+    METHODS(playgame, resetgame, openrules, closerules, Rate, More, breakingstart, levelmodes);
 }
 
 namespace {
@@ -238,4 +238,9 @@ void breaking::Shot(int camera) {
 
 void breaking::SetTicker(int line) {
     SetLabel(breakingtext.get(), kTickerLines[line]);
+}
+
+// The level modes start at their own main menu.
+void breaking::levelmodes() {
+    SceneManager::LoadScene("Main");
 }

@@ -44,6 +44,8 @@ class breaking : public Behaviour {
     void closerules();
     void Rate();
     void More();
+    // The way into the level modes, for the title's level-modes button.
+    void levelmodes();
 
     // The intro: four story panels, the news report with its three camera shots, then the city.
     Routine breakingstart();

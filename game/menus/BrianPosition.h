@@ -12,4 +12,6 @@ class BrianPosition : public ::Behaviour {
   public:
     std::vector<Ref<::GameObject>> Brian;
     int index = 0;
+
+    void Start() override;
 };

@@ -26,4 +26,14 @@ class DinosaurCount : public ::Behaviour {
     Ref<::GameObject> Baseball;
     Ref<::GameObject> Minigun;
     Ref<::GameObject> Rpg;
+
+    // The loadout is applied before any component of the scene starts.
+    void Awake() override;
+
+  private:
+    // Weapons the scene leaves unset are taken from the player's weapon slots, in the slot order of the
+    // weapon root (a prefab's weapons cannot be linked from the scene that instances it).
+    void FillFromPlayerWeapons();
+    void ApplyPrimary(int code);
+    void ApplySecondary(int code);
 };

@@ -18,4 +18,9 @@ class Levels : public ::Behaviour {
     Ref<::GameObject> Button07;
     Ref<::GameObject> Button08;
     Ref<::GameObject> Button09;
+
+    void Update() override;
+
+  private:
+    void HidePlayableOverlays(int map, int levelUnlock);
 };

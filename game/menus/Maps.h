@@ -17,4 +17,6 @@ class Maps : public ::Behaviour {
     Ref<::GameObject> Easygrannycheck2;
     Ref<::GameObject> Easyaliencheck;
     Ref<::GameObject> Easyaliencheck2;
+
+    void Update() override;
 };

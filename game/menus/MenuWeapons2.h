@@ -25,4 +25,27 @@ class MenuWeapons2 : public ::Behaviour {
     Ref<::GameObject> Shieldlock;
     Ref<::GameObject> SoldierOn;
     Ref<::GameObject> SoldierOff;
+
+    void Update() override;
+
+    void Knife();
+    void Bow();
+    void Katana();
+    void Grenade();
+    void Shield();
+    void KnifeDamage();
+    void BowAmmo();
+    void BowDamage();
+    void KatanaDamage();
+    void GrenadeAmmo();
+    void GrenadeDamage();
+    void ShieldDamage();
+    void BuyBow();
+    void BuyKatana();
+    void BuyGrenade();
+    void BuyShield();
+    void BuySoldier();
+
+  private:
+    void Choose(int weaponCode);
 };

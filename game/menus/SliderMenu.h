@@ -41,4 +41,28 @@ class SliderMenu : public ::Behaviour {
     bool DesktopPlatform = false;
     float n = 0.0f;
     float ScrollSteps = 0.0f;
+
+    // One slide's span in the content, the unit of the start position.
+    static constexpr float kSlidePitch = 400.0f;
+    // The content's start position on level list `map` (0 to 5) for a stored "LevelUnlock": the newest
+    // playable level of the map in view, never scrolled past the list's first or tenth slide.
+    static float StartOffset(int map, int levelUnlock);
+
+    void Start() override;
+    void Update() override;
+
+    void NextButton();
+    void PreviousButton();
+    void ContentDrag();
+
+  private:
+    // The slide whose slot (s (i - 0.5), min(1, s (i + 0.5))] holds `position`; -1 when none does.
+    int SlotOf(float position) const;
+    float SlotCentre(int slot) const { return ScrollSteps * static_cast<float>(slot); }
+    float scrollValue() const;
+    void SetScrollValue(float v);
+    void ScrollToStartOfList();
+    void SizeSlides();
+    void EaseSlideScales(int centred);
+    void PlaceContent();
 };

@@ -22,4 +22,9 @@ class WarmupText : public ::Behaviour {
     Ref<::GUIText> guiTextComponent;
     int oldWidth = 0;
     bool robot = false;
+
+    void Start() override;
+    void Update() override;
+    // Puts a screen text at this text's offsets, as fractions of the screen.
+    void PlaceText(::GUIText& text) const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "game/menus/MultiDimensionalInt.h"
 
@@ -50,4 +51,26 @@ class WaveManager : public ::Behaviour {
     Ref<::GameObject> win;
     bool robot = false;
     bool alien = false;
+
+    // The countdown ends this long after the release; then the warm-up texts fade.
+    static constexpr float kFadeAfterRelease = 2.75f;
+    // The countdown starts this long after `startTime`.
+    static constexpr float kStartDelay = 3.0f;
+
+    void Start() override;
+
+    // The warm-up countdown, then the first wave's spawners are released. Started by the level's content.
+    Routine StartWave();
+    // The level is won: the next level unlocks and the win panel opens. Started by the level's content.
+    Routine FinalWave();
+
+  private:
+    Routine FadeWarmup();
+    // The two warm-up texts: the entries of `WarmupText2`, or `WarmupText` alone when the list is empty.
+    std::vector<::WarmupText*> warmupTexts() const;
+    void PrepareSpawners();
+    void ReleaseSpawners();
+    void ShowWarmupColours();
+    void PlayOnce(::AudioClip* clip);
+    bool alienSelectionCapsSpawners() const;
 };

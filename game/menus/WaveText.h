@@ -30,4 +30,10 @@ class WaveText : public ::Behaviour {
     int oldWidth = 0;
     bool robot = false;
     bool alien = false;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool shownValuesChanged() const;
 };

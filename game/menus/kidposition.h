@@ -12,4 +12,6 @@ class kidposition : public ::Behaviour {
     Ref<::GameObject> kid2;
     Ref<::GameObject> kid3;
     Ref<::GameObject> kid4;
+
+    void Awake() override;
 };

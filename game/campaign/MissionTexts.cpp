@@ -2,19 +2,12 @@
 
 #include <array>
 
-#include "engine/services/Application.h"
+#include "game/campaign/CampaignTexts.h"
 
 namespace {
 
-// Columns in this order; the first is also the fallback.
-constexpr SystemLanguage kLanguages[] = {
-    SystemLanguage::English, SystemLanguage::French,
-    SystemLanguage::Italian, SystemLanguage::German,
-    SystemLanguage::Spanish, SystemLanguage::Portuguese,
-    SystemLanguage::Russian, SystemLanguage::ChineseSimplified,
-};
-constexpr size_t kLanguageCount = std::size(kLanguages);
-using Row = std::array<const char*, kLanguageCount>;
+// Columns in the campaign's language order (see CampaignText); the first is also the fallback.
+using Row = std::array<const char*, std::tuple_size_v<CampaignText>>;
 
 constexpr Row kTexts[] = {
     // IntroRadio
@@ -214,15 +207,8 @@ constexpr Row kTexts[] = {
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(MissionTexts::Id::Count), "one row per text");
 
-size_t LanguageColumn() {
-    const SystemLanguage language = Application::systemLanguage();
-    for (size_t i = 0; i < kLanguageCount; ++i)
-        if (kLanguages[i] == language) return i;
-    return 0;
-}
-
 }  // namespace
 
 std::string MissionTexts::Get(Id id) {
-    return kTexts[static_cast<size_t>(id)][LanguageColumn()];
+    return kTexts[static_cast<size_t>(id)][CampaignTexts::LanguageIndex()];
 }

@@ -24,6 +24,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/StoreKeys.h"
+#include "game/campaign/CampaignTexts.h"
 #include "game/campaign/Missions.h"
 #include "game/cars/VCXCarCameraConfig.h"
 #include "game/city/traffic/CarTrafficVehicle.h"
@@ -1263,58 +1264,25 @@ Routine FPSPlayer::LevelActiveLater() {
 
 namespace {
 
-// A player-facing text in English and its seven translations.
-struct Localized {
-    const char* english;
-    const char* french;
-    const char* italian;
-    const char* german;
-    const char* spanish;
-    const char* portuguese;
-    const char* russian;
-    const char* chinese;
-};
-
-const char* InSystemLanguage(const Localized& t) {
-    switch (Application::systemLanguage()) {
-        case SystemLanguage::French:
-            return t.french;
-        case SystemLanguage::Italian:
-            return t.italian;
-        case SystemLanguage::German:
-            return t.german;
-        case SystemLanguage::Spanish:
-            return t.spanish;
-        case SystemLanguage::Portuguese:
-            return t.portuguese;
-        case SystemLanguage::Russian:
-            return t.russian;
-        case SystemLanguage::ChineseSimplified:
-            return t.chinese;
-        default:
-            return t.english;
-    }
-}
-
-const Localized kBuyCaption{"press\nto\nbuy",
-                            "appuie\npour\nacheter",
-                            "premi\nper\ncomprare",
-                            "dr\u00fccke\nzum\nKaufen",
-                            "pulsa\npara\ncomprar",
-                            "toque\npara\ncomprar",
-                            "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
-                            "\u043a\u0443\u043f\u0438\u0442\u044c",
-                            "\u6309\n\u6765\n\u8d2d\u4e70"};
-const Localized kDriveCaption{"press\nto\ndrive",
-                              "appuie\npour\nconduire",
-                              "premi\nper\nguidare",
-                              "dr\u00fccke\nzum\nFahren",
-                              "pulsa\npara\nconducir",
-                              "toque\npara\ndirigir",
-                              "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
-                              "\u0435\u0445\u0430\u0442\u044c",
-                              "\u6309\n\u6765\n\u9a7e\u9a76"};
-const Localized kRespawnedText{
+const CampaignText kBuyCaption{"press\nto\nbuy",
+                               "appuie\npour\nacheter",
+                               "premi\nper\ncomprare",
+                               "dr\u00fccke\nzum\nKaufen",
+                               "pulsa\npara\ncomprar",
+                               "toque\npara\ncomprar",
+                               "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
+                               "\u043a\u0443\u043f\u0438\u0442\u044c",
+                               "\u6309\n\u6765\n\u8d2d\u4e70"};
+const CampaignText kDriveCaption{"press\nto\ndrive",
+                                 "appuie\npour\nconduire",
+                                 "premi\nper\nguidare",
+                                 "dr\u00fccke\nzum\nFahren",
+                                 "pulsa\npara\nconducir",
+                                 "toque\npara\ndirigir",
+                                 "\u043d\u0430\u0436\u043c\u0438\n\u0447\u0442\u043e\u0431\u044b\n"
+                                 "\u0435\u0445\u0430\u0442\u044c",
+                                 "\u6309\n\u6765\n\u9a7e\u9a76"};
+const CampaignText kRespawnedText{
     "the car was repaired and respawned in",
     "la voiture a \u00e9t\u00e9 r\u00e9par\u00e9e et replac\u00e9e \u00e0",
     "l'auto \u00e8 stata riparata e rimessa a",
@@ -1350,8 +1318,8 @@ void Show(GameObject* go, bool shown) {
 void FPSPlayer::SetCarCaptions() {
     carshopbuttontext = TextOfChild(carshopbutton.get(), {0});
     usecarbuttontext = TextOfChild(usecarbutton.get(), {1});
-    if (carshopbuttontext) carshopbuttontext->text = InSystemLanguage(kBuyCaption);
-    if (usecarbuttontext) usecarbuttontext->text = InSystemLanguage(kDriveCaption);
+    if (carshopbuttontext) carshopbuttontext->text = CampaignTexts::Pick(kBuyCaption);
+    if (usecarbuttontext) usecarbuttontext->text = CampaignTexts::Pick(kDriveCaption);
     respawntext = TextOfChild(respawnedcar.get(), {0, 0});
 }
 
@@ -1380,7 +1348,7 @@ void FPSPlayer::respawnmsg() {
 
 Routine FPSPlayer::RespawnMessage() {
     Show(respawnedcar.get(), true);
-    if (respawntext) respawntext->text = InSystemLanguage(kRespawnedText);
+    if (respawntext) respawntext->text = CampaignTexts::Pick(kRespawnedText);
     co_await WaitForSeconds(kRespawnMessageTime);
     Show(respawnedcar.get(), false);
 }

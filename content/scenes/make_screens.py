@@ -133,7 +133,7 @@ def title_scene():
     rules_lines = ("Walk the city, fight the infected and the order's forces.\n"
                    "Each mission pays money: spend it on ammunition, first aid and cars.\n"
                    "Move: W A S D   Look: mouse   Fire: left button   Aim: right button\n"
-                   "Reload: R   Use and enter cars: E   Pause: P")
+                   "Reload: R   Use and enter cars: F   Pause: P")
     buttons = {"name": "Buttons", "id": norules, "components": [full_screen()], "children": [
         button(ids, "Play", (0, 40), title_component, "playgame", "play", play1, oid=playbutton),
         button(ids, "Reset", (0, -45), title_component, "resetgame", "reset missions", resettext, oid=resetbutton),

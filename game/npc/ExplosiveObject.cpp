@@ -287,14 +287,8 @@ void ExplosiveObject::HitCharacterLayer(GameObject& target) const {
     }
 }
 
-void ExplosiveObject::ThrowTrafficCar(GameObject& target) const {
-    GenericTrafficVehicleImpostor* impostor = target.GetComponent<GenericTrafficVehicleImpostor>();
-    if (!impostor || impostor->taxi) return;
-    Transform* parent = target.transform()->parent();
-    CarTrafficVehicle* car = parent ? parent->GetComponent<CarTrafficVehicle>() : nullptr;
-    if (!car || car->destroyon) return;
-    car->destroyon = true;
-    car->Initdelay();
+// A blasted vehicle is thrown up, heavier and no longer kinematic, and tipped on its nose.
+void ExplosiveObject::ThrowUpAndTip(GameObject& target) {
     if (Rigidbody* body = target.GetComponent<Rigidbody>()) {
         body->mass = kThrownMass;
         body->isKinematic = false;
@@ -303,6 +297,17 @@ void ExplosiveObject::ThrowTrafficCar(GameObject& target) const {
     Vector3 euler = target.transform()->localEulerAngles();
     euler.x = kThrownTipDegrees;
     target.transform()->SetLocalEulerAngles(euler);
+}
+
+void ExplosiveObject::ThrowTrafficCar(GameObject& target) const {
+    GenericTrafficVehicleImpostor* impostor = target.GetComponent<GenericTrafficVehicleImpostor>();
+    if (!impostor || impostor->taxi) return;
+    Transform* parent = target.transform()->parent();
+    CarTrafficVehicle* car = parent ? parent->GetComponent<CarTrafficVehicle>() : nullptr;
+    if (!car || car->destroyon) return;
+    car->destroyon = true;
+    car->Initdelay();
+    ThrowUpAndTip(target);
     car->impostorMaxSpeed = kThrownImpostorSpeed;
     if (WeaponEffectsComponent)
         RestartEffectAt(WeaponEffectsComponent->explosion.get(), target.transform()->position());
@@ -320,14 +325,7 @@ void ExplosiveObject::HitMissionTarget(ExplosiveObject& target) const {
         target.detonated = true;
         if (target.life) target.life->SetFillAmount(0.0f);
         if (target.lifebar) target.lifebar->SetActive(false);
-        if (Rigidbody* body = target.GetComponent<Rigidbody>()) {
-            body->mass = kThrownMass;
-            body->isKinematic = false;
-            body->SetVelocity(Vector3(0.0f, kThrownLift, 0.0f));
-        }
-        Vector3 euler = target.transform()->localEulerAngles();
-        euler.x = kThrownTipDegrees;
-        target.transform()->SetLocalEulerAngles(euler);
+        ThrowUpAndTip(*target.gameObject());
         if (WeaponEffectsComponent)
             RestartEffectAt(WeaponEffectsComponent->explosion.get(), target.transform()->position());
         if (target.fps) target.fps->truckobjective -= 1;
@@ -720,4 +718,3 @@ void ExplosiveObject::MissionPointContact(Collider& other) {
     if (enterfinalgold && car->flatbedgold) fps->goldfinal = true;
     if (enterfinalrescue && car->vanhostages) fps->rescuefinal = true;
 }
-

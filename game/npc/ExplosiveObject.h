@@ -116,6 +116,7 @@ class ExplosiveObject : public Behaviour {
     void HitOnStreet(GameObject& target, Collider& collider) const;
     void HitCharacterLayer(GameObject& target) const;
     void HitLooseProp(GameObject& target) const;
+    static void ThrowUpAndTip(GameObject& target);
     void ThrowTrafficCar(GameObject& target) const;
     void HitMissionTarget(ExplosiveObject& target) const;
     void PoliceStep() const;

@@ -48,6 +48,7 @@ constexpr const char* kShopPlacement = "rewardedVideo";
 constexpr const char* kLoadingScene = "Loading";
 constexpr const char* kMenuSelectScene = "Menuselect";
 constexpr const char* kMainCamera = "Main Camera";
+constexpr const char* kAmountCulture = "es-ES";
 
 // Every player-facing text of both panels in one language.
 struct PanelTexts {
@@ -91,8 +92,14 @@ const PanelTexts& Texts() {
     return kTexts[0];
 }
 
+// Amounts group thousands with a point in every language, whichever culture is current when the
+// panel opens (the player sets the same one at its start, which may come later).
 std::string Amount(int value) {
-    return Culture::Format(value, "n0");
+    const std::string current = Culture::current();
+    Culture::SetCurrent(kAmountCulture);
+    std::string text = Culture::Format(value, "n0");
+    Culture::SetCurrent(current);
+    return text;
 }
 
 void SetLabel(Text* label, const std::string& text) {

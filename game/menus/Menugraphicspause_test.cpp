@@ -476,6 +476,7 @@ TEST_F(PausePanel, ACarBoughtIsOwnedStoredAndTheShopCloses) {
 }
 
 TEST_F(PausePanel, ACarTooDearShowsTheShortfallAndPlaysItsSound) {
+    Culture::SetCurrent("");  // before the player has set its culture: the amount still reads with a point
     Build(true, true, 4500);
     fps->hummercarbool = true;
     OpenAndSettle();

@@ -1,4 +1,4 @@
-// The panels, the music and the loading scene as the game's content files hold them.
+// The panels, the fade and the loading scene as the game's content files hold them.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Loading.h"
 #include "game/menus/Menugraphicspause.h"
@@ -89,6 +90,19 @@ TEST(CarShopPrefab, EveryShortfallLabelHasItsSound) {
     for (TextField need :
          {&M::hummerneed, &M::buggyneed, &M::sedanneed, &M::classicneed, &M::sportneed, &M::suvneed})
         EXPECT_NE((panel->*need)->gameObject()->GetComponent<AudioSource>(), nullptr);
+}
+
+// The fade the maps place over a freshly loaded level: black, then clear and gone after five seconds.
+TEST(LevelLoadFadePrefab, HidesTheLevelThenSwitchesItselfOff) {
+    Engine engine;
+    GameObject* fade = Object::Instantiate(Resources::Load<GameObject>("LevelLoadFade"));
+    ASSERT_NE(fade, nullptr);
+    Image* image = fade->GetComponentInChildren<Image>();
+    ASSERT_NE(image, nullptr);
+    engine.Step(60);
+    EXPECT_EQ(image->color.a, 1.0f);
+    engine.Step(4 * 60 + 6);  // 5.1 s in all
+    EXPECT_FALSE(image->gameObject()->activeSelf());
 }
 
 TEST(LoadingScene, IsInTheBuildAndCarriesTheLoader) {

@@ -20,6 +20,7 @@
 #include "game/menus/DinosaurCount.h"
 #include "game/menus/MenuTestScenes.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/HealthText.h"
 #include "game/weapons/WeaponBehavior.h"
 
 namespace {
@@ -304,6 +305,22 @@ TEST_F(PausePanel, PurchasesAddUpAndStopWhenTheMoneyRunsOut) {
     EXPECT_EQ(shotgun->ammo, 110);
     EXPECT_EQ(KeyValueStore::GetInt(StoreKeys::kShotgunAmmo), 116);
     EXPECT_TRUE(ErrorPlayed());
+}
+
+// Grenades and kits are also on the heads-up display, which is refreshed with the sale.
+TEST_F(PausePanel, AGrenadeOrKitBoughtRefreshesTheHeadsUpCounts) {
+    Build(false, true, 3000);
+    GameObject* hud = Inactive("HUD");
+    HealthText* health = hud->AddComponent<HealthText>();
+    health->dino = dino;
+    health->TextComponentgrenade = Label("hud grenades");
+    health->Textaid = Label("hud kits");
+    fps->HealthText = health;
+    OpenAndSettle();
+    panel->buy6grenade();
+    EXPECT_EQ(health->TextComponentgrenade->text, "5");
+    panel->buy7firstaid();
+    EXPECT_EQ(health->Textaid->text, "<color=yellow>1</color>");
 }
 
 // A level map has no campaign: its pause panel sells nothing and leaves the stored keys alone, so the

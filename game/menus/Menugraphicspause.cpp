@@ -162,21 +162,23 @@ namespace {
 using M = Menugraphicspause;
 using D = DinosaurCount;
 
-const M::ShopItem kShotgun{1000, &D::Shotgun,     kAmmoPerPurchase,     StoreKeys::kShotgunAmmo,
-                           true, &M::shotguntext, &M::buyobj1000shotgun};
-const M::ShopItem kMP5{2000, &D::MP5,     kAmmoPerPurchase, StoreKeys::kMP5Ammo,
-                       true, &M::mp5text, &M::buyobj2000mp5};
-const M::ShopItem kAK47{3000, &D::AK47,     kAmmoPerPurchase,  StoreKeys::kAK47Ammo,
-                        true, &M::ak47text, &M::buyobj3000ak47};
-const M::ShopItem kM4{4000, &D::MP4,    kAmmoPerPurchase, StoreKeys::kM4Ammo,
-                      true, &M::m4text, &M::buyobj4000m4};
-const M::ShopItem kSniper{5000, &D::Sniper,     kAmmoPerPurchase,    StoreKeys::kSniperAmmo,
-                          true, &M::snipertext, &M::buyobj5000sniper};
-const M::ShopItem kGrenade{
-    1000, &D::FragGrenade, 1, StoreKeys::kGrenadeAmmo, false, &M::grenadetext, &M::buyobj1000grenade};
-const M::ShopItem kFirstAid{
-    2000, nullptr, 1, StoreKeys::kFirstAid, false, &M::firstaidtext, &M::buyobj2000first};
-const M::ShopItem* const kShop[] = {&kShotgun, &kMP5, &kAK47, &kM4, &kSniper, &kGrenade, &kFirstAid};
+// Price, weapon (none: first-aid kits), amount, key, firearm, stock label, buy label.
+const M::ShopItem kShop[] = {
+    {1000, &D::Shotgun, kAmmoPerPurchase, StoreKeys::kShotgunAmmo, true, &M::shotguntext,
+     &M::buyobj1000shotgun},
+    {2000, &D::MP5, kAmmoPerPurchase, StoreKeys::kMP5Ammo, true, &M::mp5text, &M::buyobj2000mp5},
+    {3000, &D::AK47, kAmmoPerPurchase, StoreKeys::kAK47Ammo, true, &M::ak47text, &M::buyobj3000ak47},
+    {4000, &D::MP4, kAmmoPerPurchase, StoreKeys::kM4Ammo, true, &M::m4text, &M::buyobj4000m4},
+    {5000, &D::Sniper, kAmmoPerPurchase, StoreKeys::kSniperAmmo, true, &M::snipertext, &M::buyobj5000sniper},
+    {1000, &D::FragGrenade, 1, StoreKeys::kGrenadeAmmo, false, &M::grenadetext, &M::buyobj1000grenade},
+    {2000, nullptr, 1, StoreKeys::kFirstAid, false, &M::firstaidtext, &M::buyobj2000first},
+};
+enum ShopIndex { kShotgun, kMP5, kAK47, kM4, kSniper, kGrenade, kFirstAid };
+
+// What the store keeps of a weapon: a firearm's reserve and loaded rounds, a grenade's reserve.
+int Stock(const M::ShopItem& item, const WeaponBehavior& weapon) {
+    return item.firearm ? weapon.ammo + weapon.bulletsLeft : weapon.ammo;
+}
 
 using P = FPSPlayer;
 // In the order the offer is chosen when several flags are set.
@@ -214,8 +216,8 @@ void Menugraphicspause::Start() {
     const PanelTexts& texts = Texts();
     SetLabel(moneytext.get(), std::string(texts.startMoney) + std::to_string(money) + "</color>");
     if (buyobj1000shotgun)
-        for (const ShopItem* item : kShop)
-            SetLabel((this->*item->buyLabel).get(), std::string(texts.buy) + "\n" + Amount(item->price));
+        for (const ShopItem& item : kShop)
+            SetLabel((this->*item.buyLabel).get(), std::string(texts.buy) + "\n" + Amount(item.price));
     SetLabel(watchvideotext.get(), texts.watchVideo);
     SetLabel(moneyobj1000video.get(), Amount(kVideoReward) + "\n" + texts.videoMoney);
     SetLabel(exittext.get(), texts.exit);
@@ -266,19 +268,18 @@ void Menugraphicspause::ShowYourMoney() {
 void Menugraphicspause::SaveStock() {
     Missions* missions = campaign();
     if (!missions) return;
-    for (const ShopItem* item : kShop) {
-        if (!item->weapon) continue;
-        if (WeaponBehavior* weapon = WeaponOn(dino.get(), item->weapon))
-            KeyValueStore::SetInt(item->key,
-                                  item->firearm ? weapon->ammo + weapon->bulletsLeft : weapon->ammo);
+    for (const ShopItem& item : kShop) {
+        if (!item.weapon) continue;
+        if (WeaponBehavior* weapon = WeaponOn(dino.get(), item.weapon))
+            KeyValueStore::SetInt(item.key, Stock(item, *weapon));
     }
     KeyValueStore::SetInt(StoreKeys::kMoney, missions->money);
 }
 
 void Menugraphicspause::ShowStock() {
-    for (const ShopItem* item : kShop) {
-        const int value = KeyValueStore::GetInt(item->key);
-        SetLabel((this->*item->stockLabel).get(), item->firearm ? FirearmStock(value) : ItemStock(value));
+    for (const ShopItem& item : kShop) {
+        const int value = KeyValueStore::GetInt(item.key);
+        SetLabel((this->*item.stockLabel).get(), item.firearm ? FirearmStock(value) : ItemStock(value));
     }
 }
 
@@ -306,7 +307,7 @@ void Menugraphicspause::Buy(const ShopItem& item) {
     int stored;
     if (weapon) {
         weapon->ammo += item.amount;
-        stored = item.firearm ? weapon->ammo + weapon->bulletsLeft : weapon->ammo;
+        stored = Stock(item, *weapon);
     } else {
         stored = KeyValueStore::GetInt(item.key) + item.amount;
     }
@@ -341,25 +342,25 @@ void Menugraphicspause::BuyCar(const CarOffer& car) {
 }
 
 void Menugraphicspause::buy1shotgun() {
-    Buy(kShotgun);
+    Buy(kShop[kShotgun]);
 }
 void Menugraphicspause::buy2mp5() {
-    Buy(kMP5);
+    Buy(kShop[kMP5]);
 }
 void Menugraphicspause::buy3ak47() {
-    Buy(kAK47);
+    Buy(kShop[kAK47]);
 }
 void Menugraphicspause::buy4sniper() {
-    Buy(kSniper);
+    Buy(kShop[kSniper]);
 }
 void Menugraphicspause::buy5m4() {
-    Buy(kM4);
+    Buy(kShop[kM4]);
 }
 void Menugraphicspause::buy6grenade() {
-    Buy(kGrenade);
+    Buy(kShop[kGrenade]);
 }
 void Menugraphicspause::buy7firstaid() {
-    Buy(kFirstAid);
+    Buy(kShop[kFirstAid]);
 }
 void Menugraphicspause::buyhummer() {
     BuyCar(kCars[kHummer]);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the two in-game panels of the campaign: PauseMenu.json (the pause panel with its shop)
-and CarShop.json (the car-shop panel).
+"""Writes the in-game panels: PauseMenu.json (the campaign's pause panel with its shop),
+CarShop.json (the car-shop panel) and LevelPauseMenu.json (the pause panel of a level map, which
+has no shop: quality, links, continue, restart and the way back to the menus).
 
 Both are canvases over a 1280 x 720 screen. Buttons call the panel's operations by name; texts
 that the panel sets in the player's language start empty, and the few fixed captions are symbols
@@ -11,6 +12,7 @@ import json
 
 PAUSE_FIRST_ID = 20000
 CAR_SHOP_FIRST_ID = 20300
+LEVEL_PAUSE_FIRST_ID = 20600
 
 WHITE = [1, 1, 1, 1]
 SHADE = [0, 0, 0, 0.72]
@@ -74,21 +76,22 @@ SHOP = [
 ]
 
 
-def pause_menu():
-    ids = Ids(PAUSE_FIRST_ID)
+def pause_menu(first_id=PAUSE_FIRST_ID, with_shop=True):
+    ids = Ids(first_id)
     root_id = ids.take()
     panel_id = ids.take()
     fields = {}
     main_children = []
 
-    money, fields["moneytext"] = label(ids, "Money", (0, -50), (600, 80), font=30, anchor=(0.5, 1))
-    money_id = ids.take()
-    money["id"] = money_id
-    fields["moneytextobj"] = money_id
-    main_children.append(money)
+    if with_shop:
+        money, fields["moneytext"] = label(ids, "Money", (0, -50), (600, 80), font=30, anchor=(0.5, 1))
+        money_id = ids.take()
+        money["id"] = money_id
+        fields["moneytextobj"] = money_id
+        main_children.append(money)
 
     top = 200
-    for row, (name, method, stock_field, buy_field) in enumerate(SHOP):
+    for row, (name, method, stock_field, buy_field) in enumerate(SHOP if with_shop else []):
         y = top - row * 66
         item, _ = label(ids, name, (-470, y), (200, 56), name, 24, "MiddleLeft")
         stock, fields[stock_field] = label(ids, name + " Stock", (-280, y), (200, 56), font=22, align="MiddleLeft")
@@ -96,10 +99,11 @@ def pause_menu():
                                         color=ACCENT)
         main_children += [item, stock, buy]
 
-    video, fields["watchvideotext"] = button(ids, "Watch Video", (330, 180), (300, 70), panel_id, "watchvideo",
-                                             font=26, color=ACCENT)
-    reward, fields["moneyobj1000video"] = label(ids, "Video Reward", (330, 110), (300, 60), font=22)
-    main_children += [video, reward]
+    if with_shop:
+        video, fields["watchvideotext"] = button(ids, "Watch Video", (330, 180), (300, 70), panel_id,
+                                                 "watchvideo", font=26, color=ACCENT)
+        reward, fields["moneyobj1000video"] = label(ids, "Video Reward", (330, 110), (300, 60), font=22)
+        main_children += [video, reward]
     for k, method in enumerate(["Low", "Medium", "High"]):
         quality, _ = button(ids, "Quality " + method, (230 + 100 * k, 20), (90, 56), panel_id, method,
                             "★" * (k + 1), 20)
@@ -131,7 +135,7 @@ def pause_menu():
     refs = {key: {"ref": value} for key, value in fields.items()}
     refs["carshop"] = False
     shade = {"name": "Shade", "components": [stretch(), {"type": "Image", "fields": {"color": SHADE}}]}
-    return {"root": {"id": root_id, "name": "Pause Menu", "active": False,
+    return {"root": {"id": root_id, "name": "Pause Menu" if with_shop else "Level Pause Menu", "active": False,
                      "components": [{"type": "Canvas", "fields": {"sortingOrder": 60}},
                                     {"type": "Menugraphicspause", "id": panel_id, "fields": refs}],
                      "children": [shade, main, noback, cash, error]}}
@@ -199,4 +203,5 @@ def write(name, prefab):
 
 if __name__ == "__main__":
     write("PauseMenu", pause_menu())
+    write("LevelPauseMenu", pause_menu(LEVEL_PAUSE_FIRST_ID, with_shop=False))
     write("CarShop", car_shop())

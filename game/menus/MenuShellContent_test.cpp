@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    &M::buyobj5000sniper, &M::buyobj4000m4, &M::buyobj1000grenade, &M::buyobj2000first,
                    &M::watchvideotext, &M::moneyobj1000video, &M::exittext},
                   {&M::moneytextobj, &M::main, &M::noback}},
+        PanelCase{"LevelPauseMenu", false, {&M::exittext}, {&M::main, &M::noback}},
         PanelCase{"CarShop",
                   true,
                   {&M::hummerneed,      &M::buggyneed,         &M::sedanneed,        &M::classicneed,

@@ -251,7 +251,8 @@ TEST_P(ShopPurchase, PaysAndStoresAtOnceOrRefusesWithTheErrorSound) {
     KeyValueStore::SetInt(StoreKeys::kFirstAid, 1);
     OpenAndSettle();
     const std::string stockBefore = (panel->*c.stockLabel)->text;
-    (panel->*c.buy)();
+    Menugraphicspause& shop = *panel;
+    (shop.*c.buy)();
     EXPECT_EQ(missions->money, c.moneyAfter);
     EXPECT_EQ(KeyValueStore::GetInt(StoreKeys::kMoney), c.moneyAfter);
     EXPECT_EQ(KeyValueStore::GetInt(c.key), c.storedAfter);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level modes' scenes: the hub "Main", the normal and assault menus "Menu" and "Menu2", the six
-level lists "Levels" and "Level2" to "Level6", the two weapon menus "Menuselect" and "Weapons2", the
-loading scene "Loading", and the nine maps ("House" ... "space"), each a small walled level of boxes with
+level lists "Levels" and "Level2" to "Level6", the two weapon menus "Menuselect" and "Weapons2", and the
+nine maps ("House" ... "space"), each a small walled level of boxes with
 the player, the weapons, the loadout registry, spawners, a wave and a walkable floor. Also writes the
 maps' zombie template (prefabs/LevelZombie.json, taken from the proving ground's zombie) and the maps'
 materials. The player and its heads-up texts are taken from the city scene, so both stay alike.
@@ -381,11 +381,6 @@ def weapon_menus():
         "Choosing a weapon starts the last map chosen.")
 
 
-def loading_scene():
-    write_scene("Loading", [camera((0, 0, 0, 1)), obj("Loading", [comp("Loading")]),
-                            obj("Canvas", [comp("Canvas")], [label("Text", "LOADING...", (0, 0), (600, 80), 44)])])
-
-
 # ------------------------------------------------------------------------------------------------- maps
 # name, list of the palette (floor, wall, prop, accent), sky, sun, fog, layout, enemy flags, extras
 MAPS = [
@@ -760,7 +755,6 @@ def main():
     for k in range(6):
         level_list_scene(k)
     weapon_menus()
-    loading_scene()
     for m in MAPS:
         map_scene(m)
 

@@ -97,6 +97,20 @@ void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg
     if (!delivered) ReportNoReceiver(method, this, options);
 }
 
+bool GameObject::isGoingAway() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (t->gameObject()->isDestroyScheduled()) return true;
+    return false;
+}
+
+namespace {
+
+bool Findable(const GameObject* go) {
+    return go && go->activeInHierarchy() && !go->isGoingAway();
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view name) {
     const auto& all = World::current().objects();
     if (name.find('/') != std::string_view::npos) {
@@ -106,28 +120,28 @@ GameObject* GameObject::Find(std::string_view name) {
         std::string_view first = name.substr(0, slash);
         std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
         for (GameObject* go : all) {
-            if (!go || !go->activeInHierarchy() || go->name() != first) continue;
+            if (!Findable(go) || go->name() != first) continue;
             if (absolute && go->transform()->parent()) continue;
             Transform* t = rest.empty() ? go->transform() : go->transform()->Find(rest);
-            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+            if (t && Findable(t->gameObject())) return t->gameObject();
         }
         return nullptr;
     }
     for (GameObject* go : all)
-        if (go && go->activeInHierarchy() && go->name() == name) return go;
+        if (Findable(go) && go->name() == name) return go;
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (GameObject* go : World::current().objects())
-        if (go && go->activeInHierarchy() && go->tag_ == tag) return go;
+        if (Findable(go) && go->tag_ == tag) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (GameObject* go : World::current().objects())
-        if (go && go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+        if (Findable(go) && go->tag_ == tag) out.push_back(go);
     return out;
 }
 

@@ -37,6 +37,9 @@ class GameObject final : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isTemplate() const { return isTemplate_; }
+    // True once this object or one of its parents is due to go at the end of the frame: look-ups
+    // by name, tag and type pass over it, so a copy destroyed as it is created is never found.
+    bool isGoingAway() const;
     Scene scene() const;
     int sceneHandle() const { return sceneHandle_; }
 
@@ -199,7 +202,7 @@ T* Object::FindObjectOfType(bool includeInactive) {
     for (GameObject* go : AllGameObjects()) {
         if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
         for (Component* c : go->components()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
+            if (auto* t = dynamic_cast<T*>(c); t && !c->isDestroyScheduled() && !go->isGoingAway()) {
                 return t;
             }
         }
@@ -213,7 +216,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     for (GameObject* go : AllGameObjects()) {
         if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
         for (Component* c : go->components()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
+            if (auto* t = dynamic_cast<T*>(c); t && !c->isDestroyScheduled() && !go->isGoingAway()) {
                 out.push_back(t);
             }
         }

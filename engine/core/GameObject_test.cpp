@@ -179,4 +179,52 @@ TEST(Lookups, ComponentsInChildrenAndParents) {
     EXPECT_EQ(Object::FindObjectOfType<Receiver>(), r);
 }
 
+// An object destroyed in the frame it was made (a second copy of a kept-alive object) must not be
+// found by the look-ups that run later in that frame, nor may its children; the survivor is.
+TEST(Lookups, ObjectDueToGoIsNotFound) {
+    Engine engine;
+    GameObject* kept = GameObject::Create("music");
+    kept->SetTag("Respawn");
+    kept->AddComponent<Receiver>();
+    engine.Step(1);
+    GameObject* copy = GameObject::Create("music");
+    copy->SetTag("Respawn");
+    GameObject* child = GameObject::Create("Track");
+    child->transform()->SetParent(copy->transform());
+    auto* copyReceiver = child->AddComponent<Receiver>();
+    Object::Destroy(copy);
+    EXPECT_TRUE(copy->isGoingAway());
+    EXPECT_TRUE(child->isGoingAway());
+    EXPECT_FALSE(kept->isGoingAway());
+    EXPECT_EQ(GameObject::Find("music"), kept);
+    EXPECT_EQ(GameObject::Find("Track"), nullptr);
+    EXPECT_EQ(GameObject::Find("music/Track"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Respawn"), kept);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Respawn"), std::vector<GameObject*>{kept});
+    EXPECT_EQ(Object::FindObjectsOfType<Receiver>().size(), 1u);
+    EXPECT_NE(Object::FindObjectOfType<Receiver>(), copyReceiver);
+    // A child taken out before the end of the frame stays.
+    GameObject* other = GameObject::Create("other");
+    GameObject* rescued = GameObject::Create("rescued");
+    rescued->transform()->SetParent(other->transform());
+    Object::Destroy(other);
+    EXPECT_EQ(GameObject::Find("rescued"), nullptr);
+    rescued->transform()->SetParent(nullptr);
+    EXPECT_EQ(GameObject::Find("rescued"), rescued);
+    engine.Step(1);
+    EXPECT_EQ(GameObject::Find("rescued"), rescued);
+    EXPECT_EQ(GameObject::Find("Track"), nullptr);
+}
+
+// A destroy with a delay leaves the object findable until it is due.
+TEST(Lookups, DelayedDestroyStaysFindableUntilDue) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Later");
+    Object::Destroy(go, 1.0f);
+    engine.Step(30);
+    EXPECT_EQ(GameObject::Find("Later"), go);
+    engine.Step(40);
+    EXPECT_EQ(GameObject::Find("Later"), nullptr);
+}
+
 }  // namespace

@@ -29,6 +29,8 @@ class Object {
     ObjectSlot* slot() const { return slot_; }
     // True from the moment Destroy was called until the object is gone.
     bool isDestroying() const { return destroying_; }
+    // True from a Destroy without delay until the object is gone at the end of the frame.
+    bool isDestroyScheduled() const { return destroyScheduled_; }
 
     // Destroys at the end of the frame (or after `delay` seconds of game time).
     static void Destroy(Object* obj, float delay = 0.0f);
@@ -58,4 +60,5 @@ class Object {
     std::string name_;
     int instanceId_;
     bool destroying_ = false;
+    bool destroyScheduled_ = false;
 };

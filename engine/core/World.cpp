@@ -299,6 +299,7 @@ void World::Destroy(Object* obj, float delay) {
         return;
     }
     double when = delay > 0.0f ? Time::state().time + delay : -std::numeric_limits<double>::infinity();
+    if (delay <= 0.0f) obj->destroyScheduled_ = true;
     destroyQueue_.push_back({when, Ref<Object>(obj)});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/FieldJson.h"
@@ -256,6 +257,22 @@ class Builder {
             return nullptr;
         }
         Object* obj = it->second;
+        // "path" reaches a child by its names, such as a part inside a prefab instance, whose own
+        // ids stay inside the prefab.
+        if (const json* path = ContentReader::Member(ref, "path")) {
+            std::string childPath;
+            auto* go = dynamic_cast<GameObject*>(obj);
+            if (!ContentReader::ToText(*path, childPath) || !go) {
+                error = "\"path\" must be the names of a child of object " + std::to_string(id);
+                return nullptr;
+            }
+            Transform* child = go->transform()->Find(childPath);
+            if (!child) {
+                error = "object " + std::to_string(id) + " has no child '" + childPath + "'";
+                return nullptr;
+            }
+            obj = child->gameObject();
+        }
         if (const json* component = ContentReader::Member(ref, "component")) {
             std::string typeName;
             if (!ContentReader::ToText(*component, typeName)) {

@@ -174,6 +174,29 @@ TEST_F(SceneTest, PrefabInstancesWithOverrides) {
     EXPECT_EQ(roots[1]->GetComponent<Sample>()->other.get(), z);
 }
 
+// A scene object can point at a part inside a prefab instance by the part's path from the instance.
+TEST_F(SceneTest, AReferenceReachesIntoAPrefabInstanceByPath) {
+    GameObject* prefab = SceneLoader::LoadPrefabJson(json::parse(R"({"root": {"id": 1, "name": "Rack",
+        "children": [{"id": 2, "name": "Shelf", "children": [
+            {"id": 3, "name": "Gun", "components": [{"type": "Sample", "fields": {"count": 6}}]}]}]}})"),
+                                                     "rack");
+    Resources::Register("Rack", prefab);
+    LogCapture capture;
+    auto roots = SceneLoader::LoadSceneJson(json::parse(R"({"objects": [
+        {"prefab": "Rack", "id": 5},
+        {"name": "Registry", "components": [{"type": "Sample", "fields": {
+            "other": {"ref": 5, "path": "Shelf/Gun"}, "peer": {"ref": 5, "path": "Shelf/Gun", "component": "Sample"},
+            "targets": [{"ref": 5, "path": "Shelf/Nothing"}], "route": [{"marker": {"ref": 5, "path": ["Shelf"]}}]}}]}]})"),
+                                            "level");
+    ASSERT_EQ(roots.size(), 2u);
+    const Sample* registry = roots[1]->GetComponent<Sample>();
+    GameObject* gun = roots[0]->transform()->Find("Shelf/Gun")->gameObject();
+    EXPECT_EQ(registry->other.get(), gun);
+    EXPECT_EQ(registry->peer.get(), gun->GetComponent<Sample>());
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "object 5 has no child 'Shelf/Nothing'"));
+    EXPECT_TRUE(capture.Contains(LogSeverity::Error, "\"path\" must be the names of a child of object 5"));
+}
+
 TEST_F(SceneTest, LoadSceneFinishesTheOldSceneFirstAndKeepsPersistentObjects) {
     SceneManager::RegisterScene("first", [] {
         GameObject::Create("Old")->AddComponent<Sample>();

@@ -1,5 +1,6 @@
 #include "engine/ui/AdvertPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -68,6 +69,24 @@ void AdvertPanel::Finish(ShowResult result) {
     callback_ = nullptr;
 }
 
+// The stand-in's "video": a screen in the middle where a block sweeps to and fro over a changing
+// colour, and a bar under it that fills as the countdown runs.
+void AdvertPanel::PaintFilm(UIPainter& painter, float w, float h) const {
+    const float elapsed = duration - remaining_;
+    const Rect screen(w * 0.25f, h * 0.12f, w * 0.5f, h * 0.26f);
+    const float hue = 0.5f + 0.5f * std::sin(elapsed * 1.3f);
+    painter.RectTopLeft(screen, Color(0.15f + 0.3f * hue, 0.2f, 0.45f - 0.25f * hue, 1.0f));
+    const float block = screen.height * 0.4f;
+    const float sweep = 0.5f + 0.5f * std::sin(elapsed * 2.0f);
+    painter.RectTopLeft(Rect(screen.x + sweep * (screen.width - block),
+                             screen.y + (screen.height - block) * 0.5f, block, block),
+                        Color(0.95f, 0.85f, 0.3f, 1.0f));
+    const float done = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+    const Rect bar(screen.x, screen.yMax() + 8.0f, screen.width, 8.0f);
+    painter.RectTopLeft(bar, Color(0.25f, 0.25f, 0.3f, 1.0f));
+    painter.RectTopLeft(Rect(bar.x, bar.y, bar.width * done, bar.height), Color(0.9f, 0.2f, 0.15f, 1.0f));
+}
+
 Rect AdvertPanel::SkipButtonRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return Rect(w - 180.0f, h - 80.0f, 160.0f, 50.0f);
@@ -101,6 +120,7 @@ void AdvertPanel::Update(float dt, const std::vector<PointerSample>& pointers, U
     }
     float w = static_cast<float>(Screen::width());
     painter.RectTopLeft(Rect(0, 0, w, h), Color(0.02f, 0.02f, 0.05f, 0.96f));
+    PaintFilm(painter, w, h);
     TextRun look;
     look.size = 28.0f;
     look.color = Color::white;

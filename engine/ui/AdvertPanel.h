@@ -36,6 +36,7 @@ class AdvertPanel {
 
   private:
     void Finish(ShowResult result);
+    void PaintFilm(UIPainter& painter, float width, float height) const;
 
     bool showing_ = false;
     std::string placement_;

@@ -4,7 +4,10 @@
 
 #include "engine/core/Ref.h"
 
-// Rewarded-video handler of the framework.
+enum class ShowResult;
+
+// Rewarded-video handler of the framework: a plain object, made on first use and kept in
+// `Singleton` for the rest of the run. Its money counter is its own; nothing else reads it.
 struct AdversitingHandler {
     // Set by the first constructed handler.
     static inline ::AdversitingHandler* Singleton;
@@ -14,8 +17,20 @@ struct AdversitingHandler {
     int leftVideosToSee = 0;
     int actualPlayerMoney = 0;
 
-    // minimal until the menus' advert handler lands
-    // Shows the rewarded placement when the advert service has it ready; `zone` names the caller.
+    // The zone names the caller; it is not kept.
+    explicit AdversitingHandler(const std::string& zone = {});
+    AdversitingHandler(const AdversitingHandler&) = delete;
+    AdversitingHandler& operator=(const AdversitingHandler&) = delete;
+    ~AdversitingHandler();
+
+    static void LoadIfNotExists(const std::string& zone);
+    // Asks for a video for the caller `zone`; the handler is made first when there is none.
     void ShowVideo(bool rewarded, const std::string& zone);
-    // end minimal until the menus' advert handler lands
+    // Rewarded: the placement "rewardedVideoZone" with a result; otherwise the default placement.
+    // False when the service has no such video ready.
+    bool ShowServiceVideo(bool rewarded);
+    void HandleServiceVideoResult(ShowResult result);
+
+  private:
+    void CountAttempt();
 };

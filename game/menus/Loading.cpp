@@ -1,7 +1,8 @@
 #include "game/menus/Loading.h"
 
-#include <iterator>
+#include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -10,27 +11,53 @@
 
 REGISTER_COMPONENT(Loading, Behaviour) {
     FIELDS(musicobj);
+    METHODS(Begin);
 }
 
-// minimal until the menu shell lands
 namespace {
-constexpr float kLoadingPause = 2.0f;
-constexpr const char* kMapScenes[] = {"House", "Office", "Supermarket", "Cafeteria", "Gallery",
-                                      "urban", "bunker", "cementery",   "space"};
-constexpr int kFirstAssaultMap = 6;
+
+constexpr float kPause = 2.0f;
+constexpr const char* kMusicObject = "music";
+
+struct MapScenes {
+    const char* level;
+    const char* menu;  // where leaving that map returns to
+};
+constexpr std::array<MapScenes, 9> kMaps{{
+    {"House", "Menu"},
+    {"Office", "Menu"},
+    {"Supermarket", "Menu"},
+    {"Cafeteria", "Menu"},
+    {"Gallery", "Menu"},
+    {"urban", "Menu"},
+    {"bunker", "Menu2"},
+    {"cementery", "Menu2"},
+    {"space", "Menu2"},
+}};
+
 }  // namespace
 
 void Loading::Start() {
-    StartRoutine(Begin());
+    if (!musicobj) musicobj = GameObject::Find(kMusicObject);
+    if (musicobj)
+        if (AudioSource* source = musicobj->GetComponent<AudioSource>()) source->SetEnabled(false);
+    StartRoutine(BeginAfterPause());
 }
 
-Routine Loading::Begin() {
-    co_await WaitForSeconds(kLoadingPause);
-    const int map = KeyValueStore::GetInt(StoreKeys::kMap);
-    if (map < 0 || map >= static_cast<int>(std::size(kMapScenes))) co_return;
-    if (KeyValueStore::GetInt(StoreKeys::kExitMenu) == 1)
-        SceneManager::LoadScene(map < kFirstAssaultMap ? "Menu" : "Menu2");
-    else
-        SceneManager::LoadScene(kMapScenes[map]);
+Routine Loading::BeginAfterPause() {
+    co_await WaitForSeconds(kPause);
+    Begin();
 }
-// end minimal until the menu shell lands
+
+// A map outside the table leaves the player here, as the stored value gives nothing to load.
+void Loading::Begin() {
+    const std::string scene =
+        SceneFor(KeyValueStore::GetInt(StoreKeys::kMap), KeyValueStore::GetInt(StoreKeys::kExitMenu) == 1);
+    if (!scene.empty()) SceneManager::LoadScene(scene);
+}
+
+std::string Loading::SceneFor(int map, bool exitToMenu) {
+    if (map < 0 || map >= static_cast<int>(kMaps.size())) return {};
+    return exitToMenu ? kMaps[map].menu : kMaps[map].level;
+}
+

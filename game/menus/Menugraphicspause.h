@@ -1,15 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class AudioSource;
 class DinosaurCount;
 class FPSPlayer;
 class GameObject;
+class Missions;
 class Text;
+enum class ShowResult;
 
-// Pause panel and car shop.
+// The pause panel with its ammunition and first-aid shop (`carshop` off) and the car-shop panel
+// (`carshop` on). Both freeze the game 0.2 s after opening and spend the campaign money; every
+// purchase is written to the store at once. Outside the campaign (a level map, where there is no
+// campaign director) the panel neither sells nor writes the campaign's money and stock, so the
+// level modes' own use of the ammunition keys is left alone.
 class Menugraphicspause : public ::Behaviour {
   public:
     Ref<::GameObject> noback;
@@ -73,4 +82,54 @@ class Menugraphicspause : public ::Behaviour {
     Ref<::Text> sportbuybutton;
     Ref<::Text> watchvideotext;
     Ref<::Text> exittext;
+
+    void Start() override;
+    void OnEnable() override;
+
+    void Continue();
+    void ContinueCarshop();
+    void updatebuy();
+    void buy1shotgun();
+    void buy2mp5();
+    void buy3ak47();
+    void buy4sniper();
+    void buy5m4();
+    void buy6grenade();
+    void buy7firstaid();
+    void buyhummer();
+    void buybuggy();
+    void buysedan();
+    void buyclassic();
+    void buysport();
+    void buysuv();
+    void watchvideo();
+    void ShowRewardedAd();
+    void HandleShowResult(ShowResult result);
+    void Low();
+    void Medium();
+    void High();
+    void Sure();
+    void No();
+    void Yes();
+    void Reset();
+    void Menu1();
+    void Privacy();
+    void Rate();
+    void More();
+
+    struct ShopItem;
+    struct CarOffer;
+
+  private:
+    Routine Refresh();
+    ::Missions* campaign() const;
+    void TakeMoney();
+    void ShowYourMoney();
+    void SaveStock();
+    void ShowStock();
+    void ShowOffer();
+    void SetCarLabels();
+    void Buy(const ShopItem& item);
+    void BuyCar(const CarOffer& car);
+    void BackToPlay();
 };

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kCheckWindow = 1.1f;      // longer than the mission check's wait before its first test
+constexpr float kCarRepairWindow = 4.5f;  // longer than the wait before a reset car is repaired
 
 int Frames(float seconds) {
     return static_cast<int>(seconds / kFrame + 0.5f);
@@ -383,12 +385,14 @@ TEST_P(RewardedContinue, OnlyAFinishedVideoContinuesTheMission) {
     EXPECT_EQ(grenades->ammo, 6);
     EXPECT_EQ(KeyValueStore::GetInt(StoreKeys::kGrenadeAmmo), 6);
     EXPECT_FALSE(fps->initmission);
-    EXPECT_FALSE(missions->breakmission);  // the check was started again
     EXPECT_TRUE(pauseButton->activeSelf());
     EXPECT_TRUE(fps->cf2obj->activeSelf());
     EXPECT_FALSE(fps->canvasdriving->activeSelf());
     EXPECT_FALSE(panel->losebuttonwatch->activeSelf());
     EXPECT_FALSE(panel->buttonobj->interactable());
+    // The stopped check was started again: its first test, a second later, clears the stop mark.
+    engine.Step(Frames(kCheckWindow));
+    EXPECT_FALSE(missions->breakmission);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -453,13 +457,15 @@ TEST_P(MissionRestart, HealsResetsTheCarsAndShowsThePauseButtonAgain) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(fps->hitPoints, 100.0f);
     EXPECT_FLOAT_EQ(health->healthGui, 100.0f);
-    EXPECT_FLOAT_EQ(buggy->hitPoints, 300.0f);
     EXPECT_TRUE(fps->begin->activeSelf());
     EXPECT_TRUE(pauseButton->activeSelf());
     EXPECT_TRUE(fps->deadallcops);
     EXPECT_FALSE(panel->losebuttonwatch->activeSelf());
     EXPECT_FALSE(panel->buttonobj->interactable());
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+    // Each car repairs itself through its own revival, which waits a few seconds.
+    engine.Step(Frames(kCarRepairWindow));
+    EXPECT_FLOAT_EQ(buggy->hitPoints, 300.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MissionRestart,

@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFps = 50.0f;
+constexpr float kShieldLifted = 1.0f;  // with the scene's first 1.5 s, past the cycle's 2 s reset
 
 class ShippedScenes : public ::testing::Test {
   protected:
@@ -100,6 +101,8 @@ class CityPanels : public ShippedScenes {
     void SetUp() override {
         ShippedScenes::SetUp();
         if (IsSkipped()) return;
+        // The campaign's radio introduction has been heard, so the first mission starts at once.
+        KeyValueStore::SetInt(StoreKeys::kIntroSeen, 1);
         ASSERT_TRUE(SceneManager::LoadSceneNow("sandbox"));
         Seconds(1.5f);
         GameObject* player = GameObject::Find("FPS Player");
@@ -133,6 +136,9 @@ TEST_F(CityPanels, ThePauseKeyOpensThePausePanelAndContinueResumes) {
 }
 
 TEST_F(CityPanels, DeathOpensTheDeathPanelWhichFreezesTheCity) {
+    // The mission cycle shields the player while it resets the city at the start.
+    Seconds(kShieldLifted);
+    ASSERT_FALSE(fps->invulnerable);
     fps->ApplyDamage(10000.0f);
     Seconds(1.5f);
     GameObject* panel = GameObject::Find("death");

@@ -1506,7 +1506,8 @@ Routine FPSPlayer::TaxiChoice() {
     co_await WaitForSeconds(kTaxiChoiceDelay);
     const std::array<Transform*, 4> registered{taxi1.get(), taxi2.get(), taxi3.get(), taxi4.get()};
     for (Transform* taxi : registered) {
-        if (!taxi) continue;
+        // A taxi switched off and on again (boarding does that) holds more than one slot; it stays kept.
+        if (!taxi || (taxiActivated && taxi->gameObject() == taxiActivated.get())) continue;
         if (!taxifirst && taxi->localPosition().y > taxiChoiceHeight) {
             taxifirst = true;
             taxiActivated = taxi->gameObject();

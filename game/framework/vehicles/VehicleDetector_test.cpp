@@ -28,6 +28,9 @@ class TaxiRide : public PlayerRig {
   protected:
     void BuildRide(const std::string& rootTag = "taxi") {
         Build();
+        // The ridden taxi is the one the player keeps: five seconds after start-up the player sends every
+        // other taxi away, and some rides here last longer than that.
+        hub->taxiChoiceHeight = kTaxiPlace.y - 1.0f;
         visibleBody = GameObject::Create("Visible body");
         control->VisibleBodyComponent = visibleBody->AddComponent<VisibleBody>();
         hub->CameraControlComponent = control;

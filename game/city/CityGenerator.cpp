@@ -68,7 +68,8 @@ GameObject* CityGenerator::Ground(const std::string& name, GameObject* parent, c
                                   float top, Material* material, CityMeshBatch* shared) {
     GameObject* go = CityObjects::Make(name, parent, area.center(top - kSlabDepth * 0.5f));
     go->AddComponent<NavMeshWalkable>();
-    go->SetTag("Stone");
+    // Left untagged like the roads: ground tagged "Stone" is an offence while the police watch, and the
+    // player walks these slabs all the time.
     const Vector3 size(area.width(), kSlabDepth, area.depth());
     CityObjects::AddBox(go, Vector3::zero, size);
     if (shared) {

@@ -94,6 +94,18 @@ TEST_F(CityPopulationScene, AWantedPlayerBringsPoliceRoundHim) {
     EXPECT_EQ(hub->predestianmax, 3);
 }
 
+TEST_F(CityPopulationScene, StandingOnTheCityGroundIsNoOffence) {
+    Seconds(6.5f);  // past the mission's level gate, which opens 5 s after the start
+    ASSERT_TRUE(hub->police);
+    ASSERT_TRUE(hub->onthelevelbool);
+    for (const Vector3& step : {Vector3(0, 0, 0), Vector3(4, 0, 0), Vector3(0, 0, 4)}) {
+        player->transform()->SetPosition(player->transform()->position() + step);
+        Seconds(0.5f);
+    }
+    EXPECT_FLOAT_EQ(hub->policefloat, 0.0f);
+    EXPECT_FALSE(hub->radiopolice);
+}
+
 TEST_F(CityPopulationScene, ThePlayerIsTakenHomeStandingASecondAfterTheStart) {
     ASSERT_TRUE(hub->moveplayer);
     ASSERT_FALSE(hub->moveplayer->movePos.empty());

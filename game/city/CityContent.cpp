@@ -36,6 +36,9 @@
 
 namespace {
 
+// The one car the player may drive from the start; the others are bought first.
+constexpr int kFreeCar = 0;
+
 constexpr float kCarSpacing = 6.0f;
 constexpr float kCarsBeforeHome = 12.0f;
 constexpr float kCarMass = 1200.0f;
@@ -353,9 +356,18 @@ void CityContent::BuildPlayerCars(GameObject* parent, Targets& t) {
         auto* config = car->AddComponent<VCXCarCameraConfig>();
         config->buggy = i == 0;
         config->sedan = i == 1;
+        config->suv = i == 2;
         config->classic = i == 3;
         config->hummer = i == 4;
         config->sport = i == 5;
+        // Every car but the buggy is bought before it is driven: looking at it offers the car shop.
+        config->lockcar = i != kFreeCar;
+        config->buggylock = i == 0;
+        config->sedanlock = i == 1;
+        config->suvlock = i == 2;
+        config->classiclock = i == 3;
+        config->hummerlock = i == 4;
+        config->sportlock = i == 5;
         auto* blast = car->AddComponent<ExplosiveObject>();
         blast->detonatecar = true;
         blast->initialhitpoints = kCarHitPoints;

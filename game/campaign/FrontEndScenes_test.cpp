@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/StoreKeys.h"
 #include "game/campaign/Final.h"
+#include "game/menus/Menugraphicspause.h"
 #include "game/player/FPSPlayer.h"
 
 namespace {
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr float kFps = 50.0f;
 constexpr float kShieldLifted = 1.0f;  // with the scene's first 1.5 s, past the cycle's 2 s reset
+constexpr float kMenuFrozen = 0.3f;    // the pause menu stops time 0.2 s after it opens
 
 class ShippedScenes : public ::testing::Test {
   protected:
@@ -120,15 +122,17 @@ class CityPanels : public ShippedScenes {
     FPSPlayer* fps = nullptr;
 };
 
-TEST_F(CityPanels, ThePauseKeyOpensThePausePanelAndContinueResumes) {
+TEST_F(CityPanels, ThePauseKeyOpensThePauseMenuWhichFreezesAndContinueResumes) {
     Press(KeyCode::P);
-    GameObject* panel = GameObject::Find("pause");
+    GameObject* panel = fps->pausemenu.get();
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_TRUE(fps->paused);
+    Seconds(kMenuFrozen);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(GameObject::Find("pause/Title")->GetComponent<Text>()->text, "pause");
-    GameObject* paused = GameObject::Find("pause/Continue");
-    ASSERT_NE(paused, nullptr);
-    paused->GetComponent<Button>()->Press();
+    auto* menu = panel->GetComponentInChildren<Menugraphicspause>();
+    ASSERT_NE(menu, nullptr);
+    menu->Continue();
     engine.Step(1);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(fps->paused);

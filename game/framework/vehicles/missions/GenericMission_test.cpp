@@ -5,9 +5,11 @@
 #include "game/framework/vehicles/missions/GenericMission.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 
 #include <ostream>
 #include <string>
@@ -316,12 +318,13 @@ class AdvertAfterPayment : public Missions, public ::testing::WithParamInterface
         AdversitingHandler::Singleton = nullptr;
         Missions::TearDown();
     }
-    AdversitingHandler adverts;
+    // A handler takes the singleton when it is made, so the rows without one make none.
+    std::optional<AdversitingHandler> adverts;
 };
 
 TEST_P(AdvertAfterPayment, ARewardedVideoIsAskedForOnlyFromAnExistingHandler) {
     const AdvertCase& c = GetParam();
-    if (c.handlerExists) AdversitingHandler::Singleton = &adverts;
+    if (c.handlerExists) adverts.emplace();
     ObjectiveProbe* m = OneMission();
     m->showAdsOnEnd = c.showAdsOnEnd;
     Start(m);

@@ -51,6 +51,8 @@ class MenuFixture : public ::testing::Test {
     }
     // Starts the menu scene again, as a return to the menus does.
     void RestartMenu() {
+        // A scene a button asked for loads on the next frame; it goes first, or it would unload the new menu.
+        engine.Step(1);
         ASSERT_TRUE(SceneManager::LoadSceneNow("FrontEndStart"));
         MakeMenu();
     }
@@ -125,14 +127,15 @@ TEST_F(MenuFixture, TheRatePromptComesAtTheSixteenthStartThenEveryFifteenUntilRa
 
 TEST_F(MenuFixture, EachSelectionToggleTurnsOneIntoZeroAndAnythingElseIntoOne) {
     MakeMenu();
-    const std::pair<void (Menu::*)(), std::string_view> toggles[] = {{&Menu::EasyMode, Keys::kEasy},
-                                                                     {&Menu::aRobotMode, Keys::kRobot},
-                                                                     {&Menu::aGrannyMode, Keys::kGranny},
-                                                                     {&Menu::aAlienMode, Keys::kAlien}};
-    for (auto [press, key] : toggles) {
+    const std::pair<std::function<void(Menu&)>, std::string_view> toggles[] = {
+        {[](Menu& m) { m.EasyMode(); }, Keys::kEasy},
+        {[](Menu& m) { m.aRobotMode(); }, Keys::kRobot},
+        {[](Menu& m) { m.aGrannyMode(); }, Keys::kGranny},
+        {[](Menu& m) { m.aAlienMode(); }, Keys::kAlien}};
+    for (const auto& [press, key] : toggles) {
         for (auto [stored, expected] : {std::pair{1, 0}, {0, 1}, {5, 1}, {-1, 1}}) {
             KeyValueStore::SetInt(key, stored);
-            (menu->*press)();
+            press(*menu);
             EXPECT_EQ(Get(key), expected) << key << " from " << stored;
         }
     }

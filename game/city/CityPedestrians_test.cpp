@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/city/CitySceneTesting.h"
 #include "game/city/pedestrians/IndividualPathPoint.h"
 #include "game/city/pedestrians/PedestrianIndividual.h"
 #include "game/player/FPSPlayer.h"
@@ -24,21 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFps = 60.0f;
-
-class CityPedestriansScene : public ::testing::Test {
+class CityPedestriansScene : public CitySceneTest {
   protected:
+    CityPedestriansScene() : CitySceneTest(5) {}
+
     void SetUp() override {
-        if (!fs::exists(Resources::ContentPath("scenes/sandbox.json")))
-            GTEST_SKIP() << "no content folder with the city scene";
-        Application::SetPersistentDataPath((fs::temp_directory_path() / "deadcity-city-tests").string());
-        KeyValueStore::Open("");
-        ASSERT_TRUE(SceneManager::LoadSceneNow("sandbox"));
-        player = GameObject::Find("FPS Player");
-        ASSERT_NE(player, nullptr);
+        CitySceneTest::SetUp();
+        if (!Loaded()) return;
         fps = player->GetComponent<FPSPlayer>();
     }
-    void Seconds(float s) { engine.Step(static_cast<int>(s * kFps + 0.5f)); }
 
     std::vector<PedestrianIndividual*> Live() {
         std::vector<PedestrianIndividual*> out;
@@ -49,8 +44,6 @@ class CityPedestriansScene : public ::testing::Test {
         return out;
     }
 
-    Engine engine{EngineOptions{.simulatedFps = kFps, .seed = 5}};
-    GameObject* player = nullptr;
     FPSPlayer* fps = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/services/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/city/CitySceneTesting.h"
 #include "game/npc/AI.h"
 #include "game/npc/NPCSpawner.h"
 #include "game/player/FPSPlayer.h"
@@ -25,22 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFps = 60.0f;
-
-class CityPopulationScene : public ::testing::Test {
+class CityPopulationScene : public CitySceneTest {
   protected:
+    CityPopulationScene() : CitySceneTest(9) {}
+
     void SetUp() override {
-        if (!fs::exists(Resources::ContentPath("scenes/sandbox.json")))
-            GTEST_SKIP() << "no content folder with the city scene";
-        Application::SetPersistentDataPath((fs::temp_directory_path() / "deadcity-city-tests").string());
-        KeyValueStore::Open("");
-        ASSERT_TRUE(SceneManager::LoadSceneNow("sandbox"));
-        player = GameObject::Find("FPS Player");
-        ASSERT_NE(player, nullptr);
+        CitySceneTest::SetUp();
+        if (!Loaded()) return;
         hub = player->GetComponent<FPSPlayer>();
     }
     void TearDown() override { KeyValueStore::Close(); }
-    void Seconds(float s) { engine.Step(static_cast<int>(s * kFps + 0.5f)); }
 
     std::vector<NPCSpawner*> Spawners() const {
         std::vector<NPCSpawner*> out;
@@ -49,8 +44,6 @@ class CityPopulationScene : public ::testing::Test {
         return out;
     }
 
-    Engine engine{EngineOptions{.simulatedFps = static_cast<int>(kFps), .seed = 9}};
-    GameObject* player = nullptr;
     FPSPlayer* hub = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/LogCapture.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/city/CitySceneTesting.h"
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/ComplexTrafficLight.h"
 #include "game/city/traffic/ComplexTrafficLightsZone.h"
@@ -27,8 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFps = 60.0f;
-
 template <class T>
 std::vector<T*> All() {
     std::vector<T*> out;
@@ -37,18 +36,9 @@ std::vector<T*> All() {
     return out;
 }
 
-class CityTrafficScene : public ::testing::Test {
+class CityTrafficScene : public CitySceneTest {
   protected:
-    void SetUp() override {
-        if (!fs::exists(Resources::ContentPath("scenes/sandbox.json")))
-            GTEST_SKIP() << "no content folder with the city scene";
-        Application::SetPersistentDataPath((fs::temp_directory_path() / "deadcity-city-tests").string());
-        KeyValueStore::Open("");
-        ASSERT_TRUE(SceneManager::LoadSceneNow("sandbox"));
-        player = GameObject::Find("FPS Player");
-        ASSERT_NE(player, nullptr);
-    }
-    void Seconds(float s) { engine.Step(static_cast<int>(s * kFps + 0.5f)); }
+    CityTrafficScene() : CitySceneTest(5) {}
 
     std::vector<CarTrafficVehicle*> Driving() {
         std::vector<CarTrafficVehicle*> out;
@@ -56,9 +46,6 @@ class CityTrafficScene : public ::testing::Test {
             if (car->gameObject()->activeInHierarchy() && car->linkedTrafficVehiclePath) out.push_back(car);
         return out;
     }
-
-    Engine engine{EngineOptions{.simulatedFps = kFps, .seed = 5}};
-    GameObject* player = nullptr;
 };
 
 TEST_F(CityTrafficScene, CarsAndTaxisDriveTheLanesAroundThePlayer) {

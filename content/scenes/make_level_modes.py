@@ -16,6 +16,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 BULLET_MASK = -1050629
 ZOMBIE_POOL = 17  # after the pools the weapons use (0 sound players, 1 shells, 2 rockets, 3 arrows, 16 grenades)
+# The spawners keep pools 19 to 30 for the city's outbreak (capped by the outbreak's counters): the aliens
+# come after them.
+ALIEN_POOL = 31
+PLAYER_LAYER = 11
+HINT_REACH = 0.6
 FLOOR_HALF = 30.0  # every map is a 60 x 60 walled yard
 WALL_HEIGHT = 4.0
 
@@ -500,12 +505,19 @@ def player_from_city(ids, lose_id, registry_id, pause_id):
     hud = copy.deepcopy(next(o for o in city["objects"] if o.get("name") == "HUD"))
     lifebar = copy.deepcopy(next(o for o in city["objects"] if o.get("name") == "LifeBar"))
     player["children"] = [c for c in player["children"] if c.get("name") != "Car Zone"]
+    # The city's wide "Player1" sphere finds pedestrians; on a map it only has to reach the kid's hint.
+    for c in player["children"]:
+        if c.get("tag") == "Player1":
+            c["layer"] = PLAYER_LAYER
+            c["components"] = [comp("SphereCollider", {"isTrigger": True, "radius": HINT_REACH})]
     player["transform"] = {"position": [0, 1.2, -24], "rotation": [0, 0, 0]}
     for c in player["components"]:
         if c["type"] == "FPSPlayer":
             c["fields"]["lose"] = ref(lose_id)
             c["fields"]["NPCRegistryComponent"] = ref(registry_id)
             c["fields"]["pausemenu"] = ref(pause_id)
+            # No police on the maps: no wanted stars, no police pressure on the spawners.
+            c["fields"]["police"] = False
     # The loadout decides which of the weapons it can give are owned.
     look = next(c for c in player["children"] if c.get("name") == "Look Pivot")
     weapons = look["children"][0]["children"][0]
@@ -525,17 +537,21 @@ def pool(ids):
         {"template": "ProvingWeaponsArrow", "poolSize": 8, "ignorePlayerCollision": True},
         {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
         {"template": "ProvingGrenade", "poolSize": 16, "ignorePlayerCollision": True},
-        {"template": "LevelZombie", "poolSize": 10}, {"template": "LevelRobot", "poolSize": 6},
-        {"template": "LevelAlien", "poolSize": 6}]})],
+        # Room for every spawner's cap alive at once, and the bodies still lying about.
+        {"template": "LevelZombie", "poolSize": 16}, {"template": "LevelRobot", "poolSize": 10},
+        *[{}] * (ALIEN_POOL - ZOMBIE_POOL - 2), {"template": "LevelAlien", "poolSize": 10}]})],
         [obj("Sound player", [comp("AudioSource"), comp("TempAudioTimer")], id_=sound, active=False)],
         pos=[0, -50, 0])
 
 
 def spawner(ids, name, pos, wave_id, player_id, fps_id, enemy="LevelZombie"):
+    """A spawn point at `pos`; both of its spawn sets are its own place, so a spawn window leaves it there."""
     sid = ids()
     return sid, obj(name, [comp("NPCSpawner", {"poolnumber": ENEMY_POOLS[enemy], "maxActiveNpcs": 4, "huntPlayer": True,
                                                "WaveManager": ref(wave_id), "playerObj": ref(player_id),
-                                               "fps": ref(fps_id), "spawnDelay": 2})], pos=pos, id_=sid)
+                                               "fps": ref(fps_id), "spawnDelay": 2,
+                                               "cityX": pos[0], "cityX2": pos[0], "cityY": pos[1]})],
+                    pos=pos, id_=sid)
 
 
 def result_panel(name, title, color, buttons, id_, menu_id, extra_components=()):
@@ -707,7 +723,41 @@ def map_scene(m):
     cam = player["children"][1]["children"][0]
     cam["components"][0]["fields"]["backgroundColor"] = fog
     cam["components"][0]["fields"]["farClipPlane"] = 300
+    drop_refs_to_the_city(player, defined_ids(objects))
     write_scene(m["name"], objects, settings)
+
+
+def defined_ids(node, ids=None):
+    """Every object and component id the map defines."""
+    ids = set() if ids is None else ids
+    if isinstance(node, dict):
+        if isinstance(node.get("id"), int):
+            ids.add(node["id"])
+        for v in node.values():
+            defined_ids(v, ids)
+    elif isinstance(node, list):
+        for v in node:
+            defined_ids(v, ids)
+    return ids
+
+
+def drop_refs_to_the_city(player, ids):
+    """The city's player links to city objects (its car shop, police stars...) that no map has."""
+    def dangling(v):
+        return isinstance(v, dict) and isinstance(v.get("ref"), int) and "path" not in v and v["ref"] not in ids
+
+    def scrub(node):
+        if isinstance(node, dict):
+            for c in node.get("components", []):
+                fields = c.get("fields", {})
+                for k in [k for k, v in fields.items() if dangling(v)]:
+                    del fields[k]
+                for k, v in fields.items():
+                    if isinstance(v, list):
+                        fields[k] = [e for e in v if not dangling(e)]
+            for child in node.get("children", []):
+                scrub(child)
+    scrub(player)
 
 
 # The maps' enemies: the proving ground's zombie, and the same body as a robot and as an alien, each with
@@ -717,7 +767,7 @@ ENEMIES = [("LevelZombie", "Zombie", {}, None),
             ("LevelRobotSkin", (0.55, 0.6, 0.65, 1))),
            ("LevelAlien", "Alien", {"alien": True, "zombie": False, "zombienormal": False},
             ("LevelAlienSkin", (0.3, 0.75, 0.35, 1)))]
-ENEMY_POOLS = {"LevelZombie": ZOMBIE_POOL, "LevelRobot": ZOMBIE_POOL + 1, "LevelAlien": ZOMBIE_POOL + 2}
+ENEMY_POOLS = {"LevelZombie": ZOMBIE_POOL, "LevelRobot": ZOMBIE_POOL + 1, "LevelAlien": ALIEN_POOL}
 
 
 def reskin(node, material):

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +20,8 @@
 #include "game/StoreKeys.h"
 #include "game/menus/DinosaurCount.h"
 #include "game/menus/WaveManager.h"
+#include "game/npc/AI.h"
+#include "game/npc/CharacterDamage.h"
 #include "game/npc/NPCSpawner.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/WeaponBehavior.h"
@@ -89,6 +93,55 @@ TEST_P(LevelMap, LoadsWithAPlayerItsLoadoutSpawnersAndAWalkableFloor) {
     for (const LogMessage& m : capture.messages()) EXPECT_NE(m.severity, LogSeverity::Error) << m.text;
 }
 
+// The enemies a wave's spawners have out, their lives begun or not.
+std::vector<AI*> EnemiesOut(const WaveManager& manager) {
+    std::vector<AI*> out;
+    for (const Ref<NPCSpawner>& spawner : manager.NpcSpawners)
+        for (const Ref<AI>& ai : spawner->Npcs)
+            if (ai) out.push_back(ai.get());
+    return out;
+}
+
+TEST_P(LevelMap, HoldsItsEnemiesThroughTheWarmUpThenBringsThemOutOneAtATimeInsideTheMap) {
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    engine.Step(2);
+    auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
+    auto* player = GameObject::Find("FPS Player")->GetComponent<FPSPlayer>();
+    const int fps = static_cast<int>(engine.options().simulatedFps);
+    // A shot during the warm-up asks for a spawn window; the warm-up still holds.
+    player->activespawnerinit();
+    engine.Step(fps * 3);
+    EXPECT_TRUE(EnemiesOut(*manager).empty()) << "an enemy came out during the warm-up";
+    while (manager->countDown > 0.0f) engine.Step(1);
+    EXPECT_TRUE(EnemiesOut(*manager).empty());
+
+    // One window a second after the release: at most one enemy per spawner.
+    engine.Step(fps * 3 / 2);
+    const size_t first = EnemiesOut(*manager).size();
+    EXPECT_GE(first, 1u);
+    for (const Ref<NPCSpawner>& spawner : manager->NpcSpawners)
+        EXPECT_LE(spawner->Npcs.size(), 1u)
+            << spawner->gameObject()->name() << " brought out a crowd at once";
+
+    engine.Step(fps * 10);
+    const std::vector<AI*> later = EnemiesOut(*manager);
+    // The alien levels let each spawner have one alien out at a time.
+    const size_t mostEach = manager->alien ? 1u : 4u;
+    if (!manager->alien) {
+        EXPECT_GT(later.size(), first) << "the wave stopped after its first enemies";
+    }
+    for (const Ref<NPCSpawner>& spawner : manager->NpcSpawners) {
+        EXPECT_GE(spawner->Npcs.size(), 1u) << spawner->gameObject()->name() << " brought no enemy out";
+        EXPECT_LE(spawner->Npcs.size(), mostEach) << spawner->gameObject()->name();
+    }
+    for (AI* ai : later) {
+        const Vector3 at = ai->transform()->position();
+        EXPECT_LT(std::abs(at.x), 40.0f) << ai->gameObject()->name() << " is outside the map";
+        EXPECT_LT(std::abs(at.z), 40.0f) << ai->gameObject()->name() << " is outside the map";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LevelModes, LevelMap,
                          ::testing::Values("House", "Office", "Supermarket", "Cafeteria", "Gallery", "urban",
                                            "bunker", "cementery", "space"),
@@ -136,6 +189,70 @@ TEST_F(Director, SizesTheWaveByTheLevelDropsSwitchedOffSpawnersAndWinsWhenAllAre
     engine.Step(100);
     EXPECT_TRUE(manager->win->activeSelf());
     EXPECT_EQ(KeyValueStore::GetInt(Keys::kLevelUnlock), 4);
+}
+
+// A whole level played through: every enemy the wave brings out is shot down as it comes.
+TEST(LevelWave, KillingEveryEnemyOfTheWaveWinsTheLevelAndUnlocksTheNext) {
+    Engine engine;
+    LogCapture capture;
+    KeyValueStore::Open("");
+    for (auto key : {Keys::kEasy, Keys::kRobot, Keys::kAlien}) KeyValueStore::SetInt(key, 1);
+    KeyValueStore::SetInt(Keys::kLevel, 1);
+    KeyValueStore::SetInt(Keys::kLevelUnlock, 1);
+    const std::string scene = Resources::ContentPath("scenes/Supermarket.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    engine.Step(2);
+    auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
+    ASSERT_EQ(manager->NpcsToSpawn, 5) << "five enemies on level 1";
+    const int fps = static_cast<int>(engine.options().simulatedFps);
+    int kills = 0;
+    for (int frame = 0; frame < fps * 60 && !manager->win->activeSelf(); ++frame) {
+        engine.Step(1);
+        for (AI* ai : EnemiesOut(*manager)) {
+            auto* damage = ai->GetComponent<CharacterDamage>();
+            // Shot once its life has begun, as a player at the far end of the map would.
+            if (!ai->spawned || damage->hitPoints <= 0.0f) continue;
+            damage->ApplyDamage(1e7f, Vector3(0, 0, 1), Vector3(), nullptr, true, false);
+            ++kills;
+        }
+    }
+    EXPECT_TRUE(manager->win->activeSelf()) << "the win panel never opened";
+    EXPECT_EQ(kills, 5) << "the wave brought out more or fewer enemies than it holds";
+    EXPECT_EQ(manager->killedNpcs, 5);
+    EXPECT_EQ(KeyValueStore::GetInt(Keys::kLevelUnlock), 2);
+    KeyValueStore::Close();
+}
+
+// The enemies a wave brings out come for the player across the map.
+TEST(LevelWave, TheEnemiesComeForThePlayer) {
+    Engine engine;
+    KeyValueStore::Open("");
+    KeyValueStore::SetInt(Keys::kEasy, 1);
+    KeyValueStore::SetInt(Keys::kLevel, 2);
+    const std::string scene = Resources::ContentPath("scenes/Cafeteria.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    engine.Step(2);
+    auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
+    Transform* player = GameObject::Find("FPS Player")->transform();
+    while (manager->countDown > 0.0f) engine.Step(1);
+    const int fps = static_cast<int>(engine.options().simulatedFps);
+    engine.Step(fps * 3);
+    std::map<AI*, float> startDistance;
+    for (AI* ai : EnemiesOut(*manager))
+        startDistance[ai] = Vector3::Distance(ai->transform()->position(), player->position());
+    ASSERT_FALSE(startDistance.empty());
+    engine.Step(fps * 8);
+    for (const auto& [ai, from] : startDistance) {
+        const float now = Vector3::Distance(ai->transform()->position(), player->position());
+        EXPECT_LT(now, from - 5.0f) << ai->gameObject()->name() << " did not come closer";
+    }
+    KeyValueStore::Close();
 }
 
 }  // namespace

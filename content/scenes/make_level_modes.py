@@ -20,6 +20,7 @@ ZOMBIE_POOL = 17  # after the pools the weapons use (0 sound players, 1 shells, 
 # come after them.
 ALIEN_POOL = 31
 PLAYER_LAYER = 11
+CHARACTER_LAYER = 13
 HINT_REACH = 0.6
 FLOOR_HALF = 30.0  # every map is a 60 x 60 walled yard
 WALL_HEIGHT = 4.0
@@ -567,21 +568,17 @@ def kid_content(ids, mats, bar_id, lose_id):
     places = []
     for i, (x, z) in enumerate([(-22, 22), (22, 22), (-22, -10), (22, -8)]):
         kid = ids()
-        places.append((kid, obj("Kid %d" % (i + 1), [comp("CapsuleCollider", {"center": [0, 0.6, 0], "height": 1.2,
-                                                                              "radius": 0.3}),
-                                                     comp("CharacterDamage", {"hitPoints": 100}),
-                                                     comp("Animation")],
-                                [box("Body", [0, 0.6, 0], [0.5, 1.2, 0.4], mats["accent"], tag="kid"),
-                                 obj("Hat"), obj("Scarf"), obj("Escape Marker"), obj("Hint Marker")],
-                                pos=[x, 0, z], tag="kid1", id_=kid, active=False)))
+        places.append((kid, {"prefab": "LevelKid", "id": kid, "name": "Kid %d" % (i + 1), "active": False,
+                             "transform": {"position": [x, 0, z], "scale": [KID_SCALE] * 3}}))
     info, signal = ids(), ids()
     holder = obj("Kid Places", [comp("kidposition", {"kid": ref(places[0][0]), "kid2": ref(places[1][0]),
                                                      "kid3": ref(places[2][0]), "kid4": ref(places[3][0])})],
                  [p[1] for p in places])
     hint = obj("Kid Hint", [comp("BoxCollider", {"isTrigger": True, "size": [50, 3, 50]}),
                             comp("kidinfo", {"info": ref(info), "signal": ref(signal)})], pos=[0, 1, 8])
-    escape = obj("Kid Escape", [comp("BoxCollider", {"isTrigger": True, "size": [4, 3, 2]}), comp("kidscape")],
-                 pos=[0, 1, -28])
+    # The way out by the player's start, deep enough that a kid following a player who stands in it is in.
+    escape = obj("Kid Escape", [comp("BoxCollider", {"isTrigger": True, "size": [6, 3, 6]}), comp("kidscape")],
+                 pos=[0, 1, -27])
     texts = obj("Kid Texts", [comp("Canvas", {"sortingOrder": 20})], [
         label("Info", "A KID IS HIDING HERE. DON'T SHOOT THE KID!", (0, 200), (900, 50), 28, (1, 0.9, 0.4, 1),
               id_=info),
@@ -797,8 +794,51 @@ def enemy_prefabs():
         write_json(os.path.join(CONTENT, "prefabs", prefab + ".json"), {"root": enemy})
 
 
+# The kid: the proving ground's ally, a child's size, who fights nobody and follows the player once told
+# to (the use key). Its bones hang from the kid itself, so the kid's own animation has the "die" clip; the
+# hit box outside its capsule carries the tag that the weapons fill the kid bar by. Children 3 and 4 (the
+# life bar and the marker over its head) are hidden once it is out.
+KID_SCALE = 0.7
+KID_HIT_POINTS = 5000  # the bar, not its life, decides when a kid that keeps being shot dies
+
+
+def kid_prefab():
+    with open(os.path.join(CONTENT, "prefabs", "ProvingNpc.json"), encoding="utf-8") as f:
+        npc = json.load(f)
+    ally = copy.deepcopy(next(c for c in npc["root"]["children"] if c.get("name") == "Ally"))
+    children = {c["name"]: c for c in ally["children"]}
+    body = children["Body"]
+    kid_id, hitbox_id = ally["id"], ally["id"] + 901
+    ally["name"] = "Kid"
+    ally["tag"] = "kid1"
+    ally["transform"] = {"position": [0, 0, 0], "scale": [KID_SCALE] * 3}
+    ally.pop("active", None)
+    animation = next(c for c in body["components"] if c["type"] == "Animation")
+    components = []
+    for c in ally["components"]:
+        if c["type"] == "NPCAttack":
+            continue
+        if c["type"] == "CharacterDamage":
+            c["fields"].update({"hitPoints": KID_HIT_POINTS, "initialHitPoints": KID_HIT_POINTS})
+        if c["type"] == "AI":
+            c["fields"].update({"factionNum": 1, "followOnUse": True, "shootRange": 0, "attackRange": 0,
+                                "walkSpeed": 1.6, "eyeHeight": 1.1, "objectWithAnims": ref(kid_id)})
+        components.append(c)
+    components.append(animation)
+    ally["components"] = components
+    hitbox = obj("Hit Box", [comp("BoxCollider", {"center": [0, 0.95, 0], "size": [0.9, 1.95, 0.9]}),
+                             comp("LocationDamage", {"AIComponent": ref(kid_id, "AI")})],
+                 tag="kid", layer=CHARACTER_LAYER, id_=hitbox_id)
+    marker = obj("Kid Marker", [comp("MeshFilter", {"sharedMesh": "Cube"}),
+                                comp("MeshRenderer", {"sharedMaterials": ["LevelHouseAccent"]})],
+                 pos=[0, 2.6, 0], scale=[0.2, 0.2, 0.2])
+    ally["children"] = body["children"] + [children["Marker"], hitbox, children["Life Bar"], marker]
+    write_json(os.path.join(CONTENT, "prefabs", "LevelKid.json"), {"root": ally})
+
+
 def main():
     enemy_prefabs()
+    kid_prefab()
     hub_scene()
     normal_menu_scene()
     assault_menu_scene()

@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/StoreKeys.h"
 #include "game/menus/BrianPosition.h"
 #include "game/menus/kidinfo.h"
 #include "game/menus/kidposition.h"
+#include "game/npc/AI.h"
+#include "game/npc/LocationDamage.h"
 
 namespace {
 
@@ -133,6 +143,54 @@ TEST_F(KidScene, BrianTakesTheSecondPlaceOnTheFirstLevelAndARandomOneLater) {
     auto* empty = GameObject::Create("Brian")->AddComponent<BrianPosition>();
     engine.Step(1);
     EXPECT_TRUE(empty->Brian.empty());
+}
+
+// The house map as it ships: the kid waits at one of its hiding places until the player tells it to
+// follow, then walks with the player to the way out.
+TEST(HouseKid, FollowsThePlayerOnceToldAndEscapesThroughTheWayOut) {
+    Engine engine{EngineOptions{.simulatedFps = kFps, .seed = 11}};
+    KeyValueStore::Open("");
+    KeyValueStore::SetInt(StoreKeys::kLevel, 1);
+    const std::string scene = Resources::ContentPath("scenes/House.json");
+    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
+    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
+    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
+    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    engine.Step(5);
+    GameObject* kid = GameObject::FindWithTag("kid1");
+    ASSERT_NE(kid, nullptr);
+    auto* ai = kid->GetComponent<AI>();
+    ASSERT_NE(ai, nullptr);
+    const Vector3 hidingPlace = kid->transform()->position();
+    engine.Step(static_cast<int>(kFps) * 3);
+    EXPECT_LT(Vector3::Distance(kid->transform()->position(), hidingPlace), 0.5f)
+        << "the kid left before being told";
+
+    // The player stands by the kid, tells it to follow, and goes to the way out.
+    Transform* player = GameObject::Find("FPS Player")->transform();
+    player->SetPosition(hidingPlace + Vector3(1.5f, 1.2f, 0));
+    engine.Step(2);
+    // A shot or a look at the kid finds its hit box: the weapons fill the kid bar by its tag, and the use
+    // key reaches the kid through it.
+    const Vector3 eye = player->position() + Vector3(0, 0.5f, 0);
+    const Vector3 chest = kid->transform()->position() + Vector3(0, 0.6f, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(eye, (chest - eye).normalized(), hit, 5.0f));
+    EXPECT_TRUE(hit.collider->CompareTag("kid")) << "the ray hit " << hit.collider->gameObject()->name();
+    auto* part = hit.collider->GetComponent<LocationDamage>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->AIComponent.get(), ai);
+    ai->CommandNPC();
+    ASSERT_TRUE(ai->followPlayer);
+    const Vector3 wayOut = GameObject::Find("Kid Escape")->transform()->position();
+    player->SetPosition(Vector3(wayOut.x, 1.2f, wayOut.z));
+    for (int frame = 0; frame < static_cast<int>(kFps) * 60 && KeyValueStore::GetInt(StoreKeys::kKid) == 0;
+         ++frame)
+        engine.Step(1);
+    const Vector3 stopped = kid->transform()->position();
+    EXPECT_EQ(KeyValueStore::GetInt(StoreKeys::kKid), 1)
+        << "the kid stopped at " << stopped.x << ", " << stopped.y << ", " << stopped.z;
+    KeyValueStore::Close();
 }
 
 }  // namespace

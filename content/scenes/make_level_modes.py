@@ -396,7 +396,7 @@ MAPS = [
     {"name": "Office", "floor": (0.35, 0.38, 0.42), "wall": (0.75, 0.78, 0.8), "prop": (0.6, 0.55, 0.45),
      "accent": (0.2, 0.3, 0.5), "sky": (0.6, 0.7, 0.8), "sun": (0.95, 0.97, 1), "layout": "desks",
      "extra": "brian"},
-    {"name": "Supermarket", "floor": (0.8, 0.8, 0.78), "wall": (0.9, 0.9, 0.85), "prop": (0.3, 0.5, 0.7),
+    {"name": "Supermarket", "floor": (0.32, 0.34, 0.33), "wall": (0.9, 0.9, 0.85), "prop": (0.3, 0.5, 0.7),
      "accent": (0.9, 0.6, 0.1), "sky": (0.7, 0.75, 0.8), "sun": (1, 1, 1), "layout": "shelves"},
     {"name": "Cafeteria", "floor": (0.6, 0.25, 0.2), "wall": (0.95, 0.85, 0.6), "prop": (0.85, 0.85, 0.8),
      "accent": (0.2, 0.5, 0.3), "sky": (0.8, 0.6, 0.5), "sun": (1, 0.9, 0.75), "layout": "tables"},

@@ -128,16 +128,21 @@ def write_json(path, doc):
         f.write("\n")
 
 
-def component_ids(node, found):
+def collect_ids(node, found, wanted):
+    """The ids of every dictionary under `node` that has one and that `wanted` keeps."""
     if isinstance(node, dict):
-        if "type" in node and "id" in node and "name" not in node:
+        if "id" in node and wanted(node):
             found.add(node["id"])
         for v in node.values():
-            component_ids(v, found)
+            collect_ids(v, found, wanted)
     elif isinstance(node, list):
         for v in node:
-            component_ids(v, found)
+            collect_ids(v, found, wanted)
     return found
+
+
+def component_ids(node, found):
+    return collect_ids(node, found, lambda n: "type" in n and "name" not in n)
 
 
 def settle_refs(node, components):
@@ -724,18 +729,9 @@ def map_scene(m):
     write_scene(m["name"], objects, settings)
 
 
-def defined_ids(node, ids=None):
+def defined_ids(node):
     """Every object and component id the map defines."""
-    ids = set() if ids is None else ids
-    if isinstance(node, dict):
-        if isinstance(node.get("id"), int):
-            ids.add(node["id"])
-        for v in node.values():
-            defined_ids(v, ids)
-    elif isinstance(node, list):
-        for v in node:
-            defined_ids(v, ids)
-    return ids
+    return collect_ids(node, set(), lambda n: isinstance(n["id"], int))
 
 
 def drop_refs_to_the_city(player, ids):

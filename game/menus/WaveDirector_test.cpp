@@ -19,6 +19,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/StoreKeys.h"
 #include "game/menus/DinosaurCount.h"
+#include "game/menus/LevelMapTesting.h"
 #include "game/menus/WaveManager.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
@@ -41,9 +42,8 @@ class LevelMap : public ::testing::TestWithParam<const char*> {
         KeyValueStore::SetInt(Keys::kLevel, 3);
         KeyValueStore::SetInt(Keys::kWeapon, 3);
         KeyValueStore::SetInt(Keys::kWeapon2, 10);
-        scene = Resources::ContentPath(std::string("scenes/") + GetParam() + ".json");
-        if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
-        engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
+        scene = LevelMapTesting::ScenePath(GetParam());
+        if (scene.empty()) GTEST_SKIP() << "no content folder with the map " << GetParam();
     }
     void TearDown() override { KeyValueStore::Close(); }
 
@@ -62,8 +62,7 @@ class LevelMap : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(LevelMap, LoadsWithAPlayerItsLoadoutSpawnersAndAWalkableFloor) {
-    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    ASSERT_TRUE(LevelMapTesting::Load(engine, scene));
     engine.Step(5);
     GameObject* player = GameObject::Find("FPS Player");
     ASSERT_NE(player, nullptr);
@@ -103,8 +102,7 @@ std::vector<AI*> EnemiesOut(const WaveManager& manager) {
 }
 
 TEST_P(LevelMap, HoldsItsEnemiesThroughTheWarmUpThenBringsThemOutOneAtATimeInsideTheMap) {
-    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    ASSERT_TRUE(LevelMapTesting::Load(engine, scene));
     engine.Step(2);
     auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
     auto* player = GameObject::Find("FPS Player")->GetComponent<FPSPlayer>();
@@ -199,11 +197,9 @@ TEST(LevelWave, KillingEveryEnemyOfTheWaveWinsTheLevelAndUnlocksTheNext) {
     for (auto key : {Keys::kEasy, Keys::kRobot, Keys::kAlien}) KeyValueStore::SetInt(key, 1);
     KeyValueStore::SetInt(Keys::kLevel, 1);
     KeyValueStore::SetInt(Keys::kLevelUnlock, 1);
-    const std::string scene = Resources::ContentPath("scenes/Supermarket.json");
-    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
-    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
-    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    const std::string scene = LevelMapTesting::ScenePath("Supermarket");
+    if (scene.empty()) GTEST_SKIP() << "no content folder with the map";
+    ASSERT_TRUE(LevelMapTesting::Load(engine, scene));
     engine.Step(2);
     auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
     ASSERT_EQ(manager->NpcsToSpawn, 5) << "five enemies on level 1";
@@ -232,11 +228,9 @@ TEST(LevelWave, TheEnemiesComeForThePlayer) {
     KeyValueStore::Open("");
     KeyValueStore::SetInt(Keys::kEasy, 1);
     KeyValueStore::SetInt(Keys::kLevel, 2);
-    const std::string scene = Resources::ContentPath("scenes/Cafeteria.json");
-    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
-    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
-    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    const std::string scene = LevelMapTesting::ScenePath("Cafeteria");
+    if (scene.empty()) GTEST_SKIP() << "no content folder with the map";
+    ASSERT_TRUE(LevelMapTesting::Load(engine, scene));
     engine.Step(2);
     auto* manager = GameObject::Find("WaveManager")->GetComponent<WaveManager>();
     Transform* player = GameObject::Find("FPS Player")->transform();

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/StoreKeys.h"
 #include "game/menus/BrianPosition.h"
+#include "game/menus/LevelMapTesting.h"
 #include "game/menus/kidinfo.h"
 #include "game/menus/kidposition.h"
 #include "game/npc/AI.h"
@@ -151,11 +148,9 @@ TEST(HouseKid, FollowsThePlayerOnceToldAndEscapesThroughTheWayOut) {
     Engine engine{EngineOptions{.simulatedFps = kFps, .seed = 11}};
     KeyValueStore::Open("");
     KeyValueStore::SetInt(StoreKeys::kLevel, 1);
-    const std::string scene = Resources::ContentPath("scenes/House.json");
-    if (!std::filesystem::exists(scene)) GTEST_SKIP() << "no content folder at " << scene;
-    engine.GetModule<NavigationWorld>()->SetCacheEnabled(false);
-    ASSERT_TRUE(SceneLoader::LoadSceneFile(scene));
-    if (!NavigationWorld::current()->hasMesh()) NavigationWorld::current()->BakeFromScene();
+    const std::string scene = LevelMapTesting::ScenePath("House");
+    if (scene.empty()) GTEST_SKIP() << "no content folder with the map";
+    ASSERT_TRUE(LevelMapTesting::Load(engine, scene));
     engine.Step(5);
     GameObject* kid = GameObject::FindWithTag("kid1");
     ASSERT_NE(kid, nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +19,7 @@
 
 class MenuTestScenes : public ::testing::Test {
   protected:
-    MenuTestScenes()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("deadcity-menus-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+    MenuTestScenes() : dir_(std::filesystem::temp_directory_path() / FolderName()) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "scenes");
     }
@@ -54,4 +51,16 @@ class MenuTestScenes : public ::testing::Test {
 
     std::filesystem::path dir_;
     std::unique_ptr<Engine> engine_;
+
+  private:
+    // One folder per test and process: the cases of a table run side by side in processes of their own,
+    // and the same object address in two of them must not make them share (and delete) one folder.
+    static std::string FolderName() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("deadcity-menus-") + test->test_suite_name() + "-" + test->name() +
+                           "-" + std::to_string(static_cast<long>(getpid()));
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
 };

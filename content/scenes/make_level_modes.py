@@ -547,7 +547,9 @@ def pool(ids):
         {"template": "LevelZombie", "poolSize": 16}, {"template": "LevelRobot", "poolSize": 10},
         *[{}] * (ALIEN_POOL - ZOMBIE_POOL - 2), {"template": "LevelAlien", "poolSize": 10}]})],
         [obj("Sound player", [comp("AudioSource"), comp("TempAudioTimer")], id_=sound, active=False)],
-        pos=[0, -50, 0])
+        # On the floor: the copies are made there, switched on for a moment, and their agents look for the
+        # navigation mesh under them.
+        pos=[0, 0, 0])
 
 
 def spawner(ids, name, pos, wave_id, player_id, fps_id, enemy="LevelZombie"):

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -138,6 +139,21 @@ class PairFilter : public btOverlapFilterCallback {
     const PhysicsWorld& world_;
 };
 
+// Static and kinematic objects move only when PhysicsWorld places them, and it refreshes their bounds
+// as it does; Bullet moves only the dynamic bodies, so only theirs need refreshing in the step. The
+// city's thousands of trigger points and kinematic parts would otherwise be refreshed every step.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isStaticOrKinematicObject() && body->isActive()) updateSingleAabb(body);
+        }
+    }
+};
+
 btTransform PoseOf(const Transform* t) {
     return ToBt(t->position(), t->rotation());
 }
@@ -155,8 +171,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<PairFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setForceUpdateAllAabbs(false);
@@ -463,8 +479,25 @@ void PhysicsWorld::PlaceOwnObject(Collider& c) {
     world_->updateSingleAabb(c.object_.get());
 }
 
+// Almost every collider stands still, so the scan is bound by memory: each collider and then its
+// transform would be waited for in turn. Both are asked for some entries ahead instead, the collider
+// first, so that its transform pointer is at hand when the transform is asked for.
 void PhysicsWorld::SyncAllColliders() {
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    constexpr size_t kColliderAhead = 16;
+    constexpr size_t kTransformAhead = 8;
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kColliderLines = 5;  // the object with its shape fields
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(colliders_[i + kColliderAhead]);
+            for (size_t line = 0; line < kColliderLines; ++line)
+                __builtin_prefetch(ahead + line * kCacheLine);
+        }
+        if (i + kTransformAhead < n)
+            __builtin_prefetch(&colliders_[i + kTransformAhead]->transform_->version());
+        SyncCollider(*colliders_[i]);
+    }
 }
 
 // ---- bodies ----
@@ -918,11 +951,22 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
     Collider* self = (fromA ? e.pair.a : e.pair.b).get();
     Collider* other = (fromA ? e.pair.b : e.pair.a).get();
     if (!self || !other) return;
+    // Most pairs stay touching step after step with no one listening: only the classes that override
+    // the callback are called.
+    static_assert(
+        static_cast<int>(EventKind::TriggerStay) == static_cast<int>(PhysicsHook::OnTriggerStay) &&
+            static_cast<int>(EventKind::CollisionExit) == static_cast<int>(PhysicsHook::OnCollisionExit),
+        "an event kind names its callback");
+    const auto hook = static_cast<PhysicsHook>(e.kind);
     std::vector<Ref<Component>> receivers;
-    for (Component* c : self->gameObject()->components()) receivers.emplace_back(c);
+    auto listeners = [&](GameObject* go) {
+        for (Component* c : go->components())
+            if (c->type().HasPhysicsHook(hook)) receivers.emplace_back(c);
+    };
+    listeners(self->gameObject());
     Rigidbody* body = self->attachedRigidbody();
-    if (body && body->gameObject() != self->gameObject())
-        for (Component* c : body->gameObject()->components()) receivers.emplace_back(c);
+    if (body && body->gameObject() != self->gameObject()) listeners(body->gameObject());
+    if (receivers.empty()) return;
 
     Collision collision;
     bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||

@@ -47,6 +47,20 @@ class ContactLog : public Behaviour {
 
 REGISTER_COMPONENT(ContactLog, Behaviour) {}
 
+// Hears every callback through the overrides of its base class.
+class InheritedContactLog : public ContactLog {};
+
+REGISTER_COMPONENT(InheritedContactLog, ContactLog) {}
+
+// Overrides one callback only.
+class EnterCounter : public Behaviour {
+  public:
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+
+REGISTER_COMPONENT(EnterCounter, Behaviour) {}
+
 namespace {
 
 EngineOptions OneStepPerFrame() {
@@ -93,6 +107,23 @@ TEST_F(TriggerPass, EnterStayEveryStepThenExit) {
     EXPECT_EQ(moverLog->count["TriggerEnter"], 1);
     EXPECT_EQ(moverLog->count["TriggerExit"], 1);
     EXPECT_EQ(zoneLog->count["CollisionEnter"], 0);
+}
+
+// The world calls only the classes that override a callback: one that inherits its overrides still hears
+// every event, and one beside it that overrides a single callback hears that one.
+TEST_F(TriggerPass, ListenersByInheritedOverridesHearEveryEvent) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    auto* inherited = zone->AddComponent<InheritedContactLog>();
+    auto* enters = zone->AddComponent<EnterCounter>();
+    GameObject* mover = MakeBox("Mover", {-5, 0, 0}, {1, 1, 1}, false);
+    Rigidbody* body = Floating(mover);
+    engine.Step(1);
+    body->SetVelocity({25, 0, 0});
+    engine.Step(40);
+    EXPECT_EQ(inherited->count["TriggerEnter"], 1);
+    EXPECT_NEAR(inherited->count["TriggerStay"], 7, 1);
+    EXPECT_EQ(inherited->count["TriggerExit"], 1);
+    EXPECT_EQ(enters->enters, 1);
 }
 
 struct TriggerLayout {

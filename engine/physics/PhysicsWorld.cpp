@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyEpoch.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -89,10 +90,10 @@ void CollidersBehind(const btCollisionObject* o, const Collider*& single,
         list = &static_cast<const Rigidbody*>(o->getUserPointer())->members();
 }
 
-const Rigidbody* OwnerBody(const btCollisionObject* o) {
+const Rigidbody* OwnerBody(const PhysicsWorld& world, const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o->getUserPointer());
     if (o->getUserIndex() == kColliderObject)
-        return static_cast<const Collider*>(o->getUserPointer())->attachedRigidbody();
+        return world.AttachedBody(*static_cast<const Collider*>(o->getUserPointer()));
     return nullptr;
 }
 
@@ -115,8 +116,8 @@ class PairFilter : public btOverlapFilterCallback {
         bool trig0 = IsTriggerObject(o0), trig1 = IsTriggerObject(o1);
         if (!trig0 && !trig1 && o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
             return false;
-        const Rigidbody* b0 = OwnerBody(o0);
-        if (b0 && b0 == OwnerBody(o1)) return false;
+        const Rigidbody* b0 = OwnerBody(world_, o0);
+        if (b0 && b0 == OwnerBody(world_, o1)) return false;
         const Collider *s0, *s1;
         const std::vector<Collider*>*l0, *l1;
         CollidersBehind(o0, s0, l0);
@@ -253,6 +254,13 @@ bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
     return ignoredPairs_.empty() || !ignoredPairs_.count(IdPairKey(a.GetInstanceID(), b.GetInstanceID()));
 }
 
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) const {
+    const uint64_t epoch = HierarchyEpoch();
+    auto [it, fresh] = attachedBodies_.try_emplace(&c, KnownBody{epoch, nullptr});
+    if (fresh || it->second.epoch != epoch) it->second = {epoch, c.attachedRigidbody()};
+    return it->second.body;
+}
+
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
@@ -306,6 +314,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c.shape_.reset();
     c.registered_ = false;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    attachedBodies_.erase(&c);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
@@ -964,7 +973,7 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
             if (c->type().HasPhysicsHook(hook)) receivers.emplace_back(c);
     };
     listeners(self->gameObject());
-    Rigidbody* body = self->attachedRigidbody();
+    Rigidbody* body = AttachedBody(*self);
     if (body && body->gameObject() != self->gameObject()) listeners(body->gameObject());
     if (receivers.empty()) return;
 
@@ -972,7 +981,7 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
     bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||
                        e.kind == EventKind::CollisionExit;
     if (isCollision) {
-        Rigidbody* otherBody = other->attachedRigidbody();
+        Rigidbody* otherBody = AttachedBody(*other);
         collision.collider = other;
         collision.rigidbody = otherBody;
         collision.gameObject = otherBody ? otherBody->gameObject() : other->gameObject();

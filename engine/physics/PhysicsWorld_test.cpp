@@ -171,6 +171,58 @@ TEST(TriggerLayouts, EveryLayoutReportsEnterAndExit) {
     }
 }
 
+// A trigger that keeps touching a block while the hierarchy above it changes: its events reach the body
+// it belongs to now, not the one it belonged to when the touching began.
+struct Regrouping {
+    const char* label;
+    bool startUnderBody;  // the first parent carries a kinematic body
+    void (*change)(GameObject* sensor, GameObject* first, GameObject* second);
+    bool secondHearsAfter;
+};
+
+TEST(TriggerRegrouping, EventsFollowTheBodyTheTriggerBelongsToNow) {
+    const Regrouping rows[] = {
+        {"moved under another body", true,
+         [](GameObject* sensor, GameObject*, GameObject* second) {
+             Floating(second, true);
+             sensor->transform()->SetParent(second->transform(), true);
+         },
+         true},
+        {"a body added to its parent", false,
+         [](GameObject*, GameObject*, GameObject* second) { Floating(second, true); }, true},
+        {"its body destroyed", true,
+         [](GameObject*, GameObject* first, GameObject*) {
+             Object::Destroy(first->GetComponent<Rigidbody>());
+         },
+         false},
+    };
+    for (const Regrouping& row : rows) {
+        Engine engine(OneStepPerFrame());
+        MakeBox("Block", {0, 0, 0}, {2, 2, 2}, false);
+        GameObject* first = GameObject::Create("First");
+        GameObject* second = GameObject::Create("Second");
+        GameObject* sensor = MakeBox("Sensor", {0, 1.5f, 0}, {1, 1, 1}, true);
+        sensor->transform()->SetParent((row.startUnderBody ? first : second)->transform(), true);
+        if (row.startUnderBody) Floating(first, true);
+        auto* firstLog = first->AddComponent<ContactLog>();
+        auto* secondLog = second->AddComponent<ContactLog>();
+        auto* sensorLog = sensor->AddComponent<ContactLog>();
+        engine.Step(3);
+        ASSERT_GT(sensorLog->count["TriggerStay"], 0) << row.label;
+        EXPECT_EQ(firstLog->count["TriggerStay"] > 0, row.startUnderBody) << row.label;
+        engine.Step(1);  // a destroy lands at the end of the frame that asked for it
+        row.change(sensor, first, second);
+        engine.Step(1);
+        const int firstBefore = firstLog->count["TriggerStay"];
+        const int secondBefore = secondLog->count["TriggerStay"];
+        const int sensorBefore = sensorLog->count["TriggerStay"];
+        engine.Step(5);
+        EXPECT_GT(sensorLog->count["TriggerStay"], sensorBefore) << row.label;
+        EXPECT_EQ(firstLog->count["TriggerStay"], firstBefore) << row.label;
+        EXPECT_EQ(secondLog->count["TriggerStay"] > secondBefore, row.secondHearsAfter) << row.label;
+    }
+}
+
 TEST_F(TriggerPass, ColliderEnabledInsideATriggerEntersAgain) {
     GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
     auto* zoneLog = zone->AddComponent<ContactLog>();

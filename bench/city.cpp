@@ -3,11 +3,13 @@
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
-// timed on the thread's own processor clock. Then the pedestrians' share, at the player's cap
-// and with a crowd. Last, a running campaign mission: the director's routines (heads-up line,
-// objective box, checks, zombie bursts, the order's pressure) with the populations its spawn
-// windows bring out, counted at the end.
-// Run from the repository root (or set DEADCITY_CONTENT).
+// timed on the thread's own processor clock. The cars a standing player sees thin out within
+// half a minute (lane slots that run out of the cars' working distance let their cars go), so
+// the share that the doubling is judged by is taken over the first frames after the warm-up,
+// while the lanes still carry their cars; the mean live cars of each run show what was doubled. Then the
+// pedestrians' share, at the player's cap and with a crowd. Last, a running campaign mission: the director's
+// routines (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the populations
+// its spawn windows bring out, counted at the end. Run from the repository root (or set DEADCITY_CONTENT).
 // Targets: a cached load within 1 s; the whole city with traffic, pedestrians and zombies
 // within 4 ms a frame at p99; twice the traffic within 2.1 times the traffic's time.
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@
 #include "game/city/pedestrians/GenericIndividual.h"
 #include "game/city/pedestrians/IndividualHandler.h"
 #include "game/city/pedestrians/IndividualPathPoint.h"
+#include "game/city/traffic/GenericTrafficVehicle.h"
 #include "game/city/traffic/TrafficVehicleHandler.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
 #include "game/npc/AI.h"
@@ -145,6 +148,13 @@ double Sum(const std::map<std::string, double>& profile, const char* key) {
     return it == profile.end() ? 0.0 : it->second;
 }
 
+// This thread's own processor time: a shared machine's other work does not count against the city.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One iteration is the whole run of 10 000 frames; the counters are per frame.
 void BM_CityFrames(benchmark::State& state) {
     for (auto _ : state) {
@@ -153,13 +163,16 @@ void BM_CityFrames(benchmark::State& state) {
         if (!LoadCity(state)) return;
         engine.SetProfiling(true);
         std::map<std::string, std::vector<double>> phases;
-        std::vector<double> frames;
+        std::vector<double> frames, cpuFrames;
         frames.reserve(kFrames);
+        cpuFrames.reserve(kFrames);
         state.ResumeTiming();
         for (int f = 0; f < kFrames; ++f) {
             engine.ResetProfile();
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadSeconds();
             engine.Step(1);
+            cpuFrames.push_back(ThreadSeconds() - cpuStart);
             frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             const auto& p = engine.profile();
             double scripts = 0.0;
@@ -172,6 +185,10 @@ void BM_CityFrames(benchmark::State& state) {
         state.PauseTiming();
         state.counters["frame_p50_ms"] = Percentile(frames, 0.50) * kMs;
         state.counters["frame_p99_ms"] = Percentile(frames, 0.99) * kMs;
+        // The same frames on the thread's own processor clock: on a shared machine the wall clock's
+        // p99 counts the other programs' time slices too.
+        state.counters["frame_cpu_p50_ms"] = Percentile(cpuFrames, 0.50) * kMs;
+        state.counters["frame_cpu_p99_ms"] = Percentile(cpuFrames, 0.99) * kMs;
         for (const auto& [name, times] : phases) {
             state.counters[name + "_p50_ms"] = Percentile(times, 0.50) * kMs;
             state.counters[name + "_p99_ms"] = Percentile(times, 0.99) * kMs;
@@ -187,21 +204,25 @@ BENCHMARK(BM_CityFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 // ---- traffic ----
 
 constexpr int kTrafficFrames = 3000;
-constexpr int kTrafficWarmUp = 300;  // the pools fill the lanes round the player first
+constexpr int kTrafficWarmUp = 300;      // the pools fill the lanes round the player first
+constexpr int kLiveTrafficFrames = 600;  // after the warm-up, while the lanes carry their cars
+constexpr int kCarCountEvery = 30;       // frames between counts of the live cars
 
 enum class Traffic { Off, Real, Doubled };
 
-// This thread's own processor time: a shared machine's other work does not count against the city.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Mean and p99 frame time, and the mean of the script and physics phases, of the city after its warm-up.
+// Mean and p99 frame time, and the mean of the script and physics phases, of the city after its warm-up;
+// the mean frame time and live traffic cars of the first frames, while the lanes carry their cars.
 struct FrameCost {
     double mean = 0, p99 = 0, scripts = 0, physics = 0;
+    double liveMean = 0, liveCars = 0;
 };
+
+int LiveTrafficCars(Engine& engine) {
+    int live = 0;
+    for (GameObject* go : engine.world().objects())
+        if (go->activeInHierarchy() && go->GetComponent<GenericTrafficVehicle>()) ++live;
+    return live;
+}
 
 // `prepare` changes the loaded city before its first frame.
 FrameCost RunCity(benchmark::State& state, Traffic traffic,
@@ -221,6 +242,7 @@ FrameCost RunCity(benchmark::State& state, Traffic traffic,
     engine.SetProfiling(true);
     FrameCost cost;
     std::vector<double> frames;
+    int carCounts = 0;
     for (int f = 0; f < kTrafficFrames; ++f) {
         engine.ResetProfile();
         const double start = ThreadSeconds();
@@ -229,9 +251,16 @@ FrameCost RunCity(benchmark::State& state, Traffic traffic,
         const auto& p = engine.profile();
         for (const char* phase : kScriptPhases) cost.scripts += Sum(p, phase);
         cost.physics += Sum(p, kPhysicsPhase);
+        if (f < kLiveTrafficFrames && f % kCarCountEvery == 0) {
+            cost.liveCars += LiveTrafficCars(engine);
+            ++carCounts;
+        }
     }
     for (double t : frames) cost.mean += t;
     cost.mean /= kTrafficFrames;
+    for (int f = 0; f < kLiveTrafficFrames; ++f) cost.liveMean += frames[static_cast<size_t>(f)];
+    cost.liveMean /= kLiveTrafficFrames;
+    cost.liveCars /= std::max(carCounts, 1);
     cost.scripts /= kTrafficFrames;
     cost.physics /= kTrafficFrames;
     cost.p99 = Percentile(frames, 0.99);
@@ -251,7 +280,15 @@ void BM_CityTraffic(benchmark::State& state) {
         state.counters["traffic_scripts_ms"] = (real.scripts - off.scripts) * kMs;
         state.counters["traffic_physics_ms"] = (real.physics - off.physics) * kMs;
         state.counters["doubled_traffic_ms"] = (doubled.mean - off.mean) * kMs;
-        state.counters["doubled_ratio"] = share > 0.0 ? (doubled.mean - off.mean) / share : 0.0;
+        // The doubling is judged while the lanes carry their cars: over the whole run the share is
+        // a few hundredths of a millisecond between two noisy means.
+        const double liveShare = real.liveMean - off.liveMean;
+        const double doubledLiveShare = doubled.liveMean - off.liveMean;
+        state.counters["live_cars"] = real.liveCars;
+        state.counters["doubled_live_cars"] = doubled.liveCars;
+        state.counters["traffic_live_ms"] = liveShare * kMs;
+        state.counters["doubled_traffic_live_ms"] = doubledLiveShare * kMs;
+        state.counters["doubled_ratio"] = liveShare > 0.0 ? doubledLiveShare / liveShare : 0.0;
     }
 }
 BENCHMARK(BM_CityTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);

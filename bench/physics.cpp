@@ -3,7 +3,9 @@
 // overhead <= 1.15x), the short ray, sphere and capsule casts every character
 // makes each step in a city block on a terrain (target: a few microseconds
 // each), a step with 200 loose bodies, a step with 30 cars, and the wheel work
-// of one car's step (cruising, locked by the brake, spinning).
+// of one car's step (cruising, locked by the brake, spinning), and a step of a
+// city whose thousands of trigger points and buildings stand still round a few
+// moving bodies (what the step pays for the colliders that do not move).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -230,6 +232,46 @@ void BM_Step200Bodies(benchmark::State& state) {
     for (auto _ : state) engine.Step(1);
 }
 BENCHMARK(BM_Step200Bodies)->Unit(benchmark::kMicrosecond);
+
+// 2 000 trigger spheres (the sidewalks' path points), 1 000 static blocks and 20 kinematic boxes moved
+// by script every step, over a ground, none touching another: nothing but the kinematic boxes moves.
+void BM_StepStillTriggers(benchmark::State& state) {
+    SceneHolder().reset();
+    EngineOptions o;
+    o.simulatedFps = 50.0f;
+    Engine engine(o);
+    AddGround();
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* go = GameObject::Create("Point");
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 50) * 6.0f - 150.0f, 3.5f, static_cast<float>(i / 50) * 6.0f - 120.0f});
+        auto* sphere = go->AddComponent<SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = 0.5f;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* go = GameObject::Create("Block");
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 32) * 10.0f - 157.0f, 1.0f, static_cast<float>(i / 32) * 10.0f - 157.0f});
+        go->AddComponent<BoxCollider>()->size = {3, 2, 3};
+    }
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* go = GameObject::Create("Mover");
+        go->transform()->SetPosition({static_cast<float>(i) * 4.0f, 0.6f, 8.0f});
+        go->AddComponent<BoxCollider>()->size = {2, 1, 4};
+        go->AddComponent<Rigidbody>()->isKinematic = true;
+        movers.push_back(go->transform());
+    }
+    engine.Step(5);
+    float x = 0.0f;
+    for (auto _ : state) {
+        x += 0.1f;
+        for (Transform* t : movers) t->SetPosition(t->position() + Vector3(0, 0, std::sin(x) * 0.2f));
+        engine.Step(1);
+    }
+}
+BENCHMARK(BM_StepStillTriggers)->Unit(benchmark::kMicrosecond);
 
 // A one-tonne box car on four wheels at `position`; its wheels are appended to `wheels`.
 Rigidbody* AddCar(const Vector3& position, std::vector<WheelCollider*>& wheels) {

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/HierarchyEpoch.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -108,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    AdvanceHierarchyEpoch();
     if (worldPositionStays) {
         Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };

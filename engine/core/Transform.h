@@ -74,8 +74,9 @@ class Transform : public Component {
     Vector3 InverseTransformDirection(const Vector3& d) const;
     Vector3 InverseTransformVector(const Vector3& v) const;
 
-    // Bumped on every change of this transform's world pose (also through a parent).
-    uint64_t version() const { return version_; }
+    // Bumped on every change of this transform's world pose (also through a parent). A reference, so
+    // that a scan over many transforms can ask for it ahead of time.
+    const uint64_t& version() const { return version_; }
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 

@@ -83,6 +83,17 @@ struct MethodInfo {
 // Hooks that the engine keeps per-frame lists for.
 enum class Hook : uint8_t { Update, FixedUpdate, LateUpdate, OnGUI, Count };
 
+// Physics callbacks a class may override; the physics world skips a component whose class has none of
+// the one it delivers.
+enum class PhysicsHook : uint8_t {
+    OnTriggerEnter,
+    OnTriggerStay,
+    OnTriggerExit,
+    OnCollisionEnter,
+    OnCollisionStay,
+    OnCollisionExit
+};
+
 // Everything the engine knows about one class.
 struct TypeInfo {
     std::string name;
@@ -91,6 +102,8 @@ struct TypeInfo {
     bool isComponent = false;
     bool registered = false;  // registered by name, not just seen
     uint32_t hooks = 0;       // bit per Hook the class overrides
+    // Bit per PhysicsHook the class overrides; every bit until the class's registration has looked.
+    uint32_t physicsHooks = ~0u;
     Component* (*create)() = nullptr;
     Object* (*castFrom)(Object*) = nullptr;  // dynamic cast to this type, as Object*
     void* (*fromObject)(Object*) = nullptr;  // static cast of an object known to be of this type
@@ -105,6 +118,7 @@ struct TypeInfo {
         return false;
     }
     bool HasHook(Hook h) const { return hooks & (1u << static_cast<unsigned>(h)); }
+    bool HasPhysicsHook(PhysicsHook h) const { return physicsHooks & (1u << static_cast<unsigned>(h)); }
     // Looks through the base classes too.
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;

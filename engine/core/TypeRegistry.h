@@ -156,6 +156,29 @@ uint32_t HooksOf() {
     return h;
 }
 
+template <class T>
+uint32_t PhysicsHooksOf() {
+    uint32_t h = 0;
+    auto bit = [](PhysicsHook hook) { return 1u << static_cast<unsigned>(hook); };
+    using OnTrigger = void (Component::*)(Collider&);
+    using OnCollision = void (Component::*)(const Collision&);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>)
+            h |= bit(PhysicsHook::OnTriggerEnter);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>)
+            h |= bit(PhysicsHook::OnTriggerStay);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>)
+            h |= bit(PhysicsHook::OnTriggerExit);
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>)
+            h |= bit(PhysicsHook::OnCollisionEnter);
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>)
+            h |= bit(PhysicsHook::OnCollisionStay);
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>)
+            h |= bit(PhysicsHook::OnCollisionExit);
+    }
+    return h;
+}
+
 // Turns a message argument into the parameter type of a method.
 bool ConvertArg(const MessageArg& arg, bool& out);
 bool ConvertArg(const MessageArg& arg, int& out);
@@ -304,6 +327,7 @@ TypeInfo& TypeRegistry::Of() {
         if constexpr (std::is_base_of_v<Component, T>) {
             i.isComponent = true;
             i.hooks = reflection::HooksOf<T>();
+            i.physicsHooks = reflection::PhysicsHooksOf<T>();
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 i.create = []() -> Component* { return new T(); };
         } else if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {

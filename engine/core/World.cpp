@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/HierarchyEpoch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -7,6 +9,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/services/Debug.h"
+
+namespace {
+
+uint64_t g_hierarchyEpoch = 0;
+
+}  // namespace
+
+uint64_t HierarchyEpoch() {
+    return g_hierarchyEpoch;
+}
+
+void AdvanceHierarchyEpoch() {
+    ++g_hierarchyEpoch;
+}
 
 namespace {
 World* g_world = nullptr;
@@ -98,6 +114,7 @@ GameObject* World::CreateGameObject(std::string name, bool asTemplate) {
     go->transform_ = t;
     go->components_.push_back(t);
     ++go->componentsVersion_;
+    AdvanceHierarchyEpoch();
     go->activeInHierarchy_ = !asTemplate && !suspended();
     return go;
 }
@@ -118,6 +135,7 @@ Component* World::AddComponent(GameObject* go, const TypeInfo& type) {
     c->creationOrder_ = nextCreation_++;
     go->components_.push_back(c);
     ++go->componentsVersion_;
+    AdvanceHierarchyEpoch();
     if (go->isTemplate_) return c;
     AddToHooks(c);
     if (go->activeInHierarchy_ && !suspended()) {
@@ -171,6 +189,7 @@ void World::SetHierarchyActive(GameObject* go, bool parentActive) {
     bool now = parentActive && go->activeSelf_ && !go->isTemplate_;
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    AdvanceHierarchyEpoch();
     Ref<GameObject> alive(go);
     auto components = go->components_;
     if (now) {
@@ -215,6 +234,7 @@ void World::Activate(GameObject* root) {
     if (!root || root->isTemplate_) return;
     Transform* p = root->transform_->parent_;
     root->activeInHierarchy_ = false;
+    AdvanceHierarchyEpoch();
     SetHierarchyActive(root, !p || p->gameObject()->activeInHierarchy_);
 }
 
@@ -353,6 +373,7 @@ void World::DestroyImmediate(Object* obj) {
         auto& list = go->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
         ++go->componentsVersion_;
+        AdvanceHierarchyEpoch();
         FreeComponent(c);
         return;
     }
@@ -397,6 +418,7 @@ void World::FinishObject(GameObject* go, bool callHooks) {
     }
     for (GameObject* g : all) {
         g->activeInHierarchy_ = false;
+        AdvanceHierarchyEpoch();
         for (Component* c : g->components_) {
             c->destroying_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.StopAll(b, true);
@@ -425,6 +447,7 @@ void World::FreeObject(GameObject* go) {
     for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) FreeComponent(*it);
     go->components_.clear();
     ++go->componentsVersion_;
+    AdvanceHierarchyEpoch();
     delete go;
 }
 
@@ -469,6 +492,7 @@ void World::UnloadScene(int handle, bool keepPersistent) {
     }
     for (GameObject* go : doomed) {
         go->activeInHierarchy_ = false;
+        AdvanceHierarchyEpoch();
         for (Component* c : go->components_) {
             c->destroying_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.StopAll(b, true);

@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyEpoch.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -88,10 +90,10 @@ void CollidersBehind(const btCollisionObject* o, const Collider*& single,
         list = &static_cast<const Rigidbody*>(o->getUserPointer())->members();
 }
 
-const Rigidbody* OwnerBody(const btCollisionObject* o) {
+const Rigidbody* OwnerBody(const PhysicsWorld& world, const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o->getUserPointer());
     if (o->getUserIndex() == kColliderObject)
-        return static_cast<const Collider*>(o->getUserPointer())->attachedRigidbody();
+        return world.AttachedBody(*static_cast<const Collider*>(o->getUserPointer()));
     return nullptr;
 }
 
@@ -114,8 +116,8 @@ class PairFilter : public btOverlapFilterCallback {
         bool trig0 = IsTriggerObject(o0), trig1 = IsTriggerObject(o1);
         if (!trig0 && !trig1 && o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
             return false;
-        const Rigidbody* b0 = OwnerBody(o0);
-        if (b0 && b0 == OwnerBody(o1)) return false;
+        const Rigidbody* b0 = OwnerBody(world_, o0);
+        if (b0 && b0 == OwnerBody(world_, o1)) return false;
         const Collider *s0, *s1;
         const std::vector<Collider*>*l0, *l1;
         CollidersBehind(o0, s0, l0);
@@ -138,6 +140,21 @@ class PairFilter : public btOverlapFilterCallback {
     const PhysicsWorld& world_;
 };
 
+// Static and kinematic objects move only when PhysicsWorld places them, and it refreshes their bounds
+// as it does; Bullet moves only the dynamic bodies, so only theirs need refreshing in the step. The
+// city's thousands of trigger points and kinematic parts would otherwise be refreshed every step.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isStaticOrKinematicObject() && body->isActive()) updateSingleAabb(body);
+        }
+    }
+};
+
 btTransform PoseOf(const Transform* t) {
     return ToBt(t->position(), t->rotation());
 }
@@ -155,8 +172,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<PairFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setForceUpdateAllAabbs(false);
@@ -237,6 +254,13 @@ bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
     return ignoredPairs_.empty() || !ignoredPairs_.count(IdPairKey(a.GetInstanceID(), b.GetInstanceID()));
 }
 
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) const {
+    const uint64_t epoch = HierarchyEpoch();
+    auto [it, fresh] = attachedBodies_.try_emplace(&c, KnownBody{epoch, nullptr});
+    if (fresh || it->second.epoch != epoch) it->second = {epoch, c.attachedRigidbody()};
+    return it->second.body;
+}
+
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
@@ -290,6 +314,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c.shape_.reset();
     c.registered_ = false;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    attachedBodies_.erase(&c);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
@@ -463,8 +488,25 @@ void PhysicsWorld::PlaceOwnObject(Collider& c) {
     world_->updateSingleAabb(c.object_.get());
 }
 
+// Almost every collider stands still, so the scan is bound by memory: each collider and then its
+// transform would be waited for in turn. Both are asked for some entries ahead instead, the collider
+// first, so that its transform pointer is at hand when the transform is asked for.
 void PhysicsWorld::SyncAllColliders() {
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    constexpr size_t kColliderAhead = 16;
+    constexpr size_t kTransformAhead = 8;
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kColliderLines = 5;  // the object with its shape fields
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(colliders_[i + kColliderAhead]);
+            for (size_t line = 0; line < kColliderLines; ++line)
+                __builtin_prefetch(ahead + line * kCacheLine);
+        }
+        if (i + kTransformAhead < n)
+            __builtin_prefetch(&colliders_[i + kTransformAhead]->transform_->version());
+        SyncCollider(*colliders_[i]);
+    }
 }
 
 // ---- bodies ----
@@ -918,17 +960,28 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
     Collider* self = (fromA ? e.pair.a : e.pair.b).get();
     Collider* other = (fromA ? e.pair.b : e.pair.a).get();
     if (!self || !other) return;
+    // Most pairs stay touching step after step with no one listening: only the classes that override
+    // the callback are called.
+    static_assert(
+        static_cast<int>(EventKind::TriggerStay) == static_cast<int>(PhysicsHook::OnTriggerStay) &&
+            static_cast<int>(EventKind::CollisionExit) == static_cast<int>(PhysicsHook::OnCollisionExit),
+        "an event kind names its callback");
+    const auto hook = static_cast<PhysicsHook>(e.kind);
     std::vector<Ref<Component>> receivers;
-    for (Component* c : self->gameObject()->components()) receivers.emplace_back(c);
-    Rigidbody* body = self->attachedRigidbody();
-    if (body && body->gameObject() != self->gameObject())
-        for (Component* c : body->gameObject()->components()) receivers.emplace_back(c);
+    auto listeners = [&](GameObject* go) {
+        for (Component* c : go->components())
+            if (c->type().HasPhysicsHook(hook)) receivers.emplace_back(c);
+    };
+    listeners(self->gameObject());
+    Rigidbody* body = AttachedBody(*self);
+    if (body && body->gameObject() != self->gameObject()) listeners(body->gameObject());
+    if (receivers.empty()) return;
 
     Collision collision;
     bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||
                        e.kind == EventKind::CollisionExit;
     if (isCollision) {
-        Rigidbody* otherBody = other->attachedRigidbody();
+        Rigidbody* otherBody = AttachedBody(*other);
         collision.collider = other;
         collision.rigidbody = otherBody;
         collision.gameObject = otherBody ? otherBody->gameObject() : other->gameObject();

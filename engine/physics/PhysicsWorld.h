@@ -51,6 +51,9 @@ class PhysicsWorld : public EngineModule {
     bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
     // Layer matrix and per-pair ignores together.
     bool ShouldCollide(const Collider& a, const Collider& b) const;
+    // The collider's attachedRigidbody, remembered while the hierarchy stays as it was: the broadphase
+    // and the contact callbacks ask for it for every pair.
+    Rigidbody* AttachedBody(const Collider& c) const;
     bool LayersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1u; }
 
     // The user index of a Bullet object: a collider's own object or a body's (0: neither).
@@ -151,6 +154,11 @@ class PhysicsWorld : public EngineModule {
     std::vector<std::unique_ptr<WheelSet>> wheelSets_;  // in wheel creation order
     bool wheelsDirty_ = false;
     std::unordered_map<uint64_t, PairState> pairs_;
+    struct KnownBody {
+        uint64_t epoch;
+        Rigidbody* body;
+    };
+    mutable std::unordered_map<const Collider*, KnownBody> attachedBodies_;
     std::unordered_set<uint64_t> ignoredPairs_;  // by instance ids
     uint32_t layerMasks_[32];
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

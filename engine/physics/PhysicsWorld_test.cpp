@@ -47,6 +47,20 @@ class ContactLog : public Behaviour {
 
 REGISTER_COMPONENT(ContactLog, Behaviour) {}
 
+// Hears every callback through the overrides of its base class.
+class InheritedContactLog : public ContactLog {};
+
+REGISTER_COMPONENT(InheritedContactLog, ContactLog) {}
+
+// Overrides one callback only.
+class EnterCounter : public Behaviour {
+  public:
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+
+REGISTER_COMPONENT(EnterCounter, Behaviour) {}
+
 namespace {
 
 EngineOptions OneStepPerFrame() {
@@ -95,6 +109,23 @@ TEST_F(TriggerPass, EnterStayEveryStepThenExit) {
     EXPECT_EQ(zoneLog->count["CollisionEnter"], 0);
 }
 
+// The world calls only the classes that override a callback: one that inherits its overrides still hears
+// every event, and one beside it that overrides a single callback hears that one.
+TEST_F(TriggerPass, ListenersByInheritedOverridesHearEveryEvent) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    auto* inherited = zone->AddComponent<InheritedContactLog>();
+    auto* enters = zone->AddComponent<EnterCounter>();
+    GameObject* mover = MakeBox("Mover", {-5, 0, 0}, {1, 1, 1}, false);
+    Rigidbody* body = Floating(mover);
+    engine.Step(1);
+    body->SetVelocity({25, 0, 0});
+    engine.Step(40);
+    EXPECT_EQ(inherited->count["TriggerEnter"], 1);
+    EXPECT_NEAR(inherited->count["TriggerStay"], 7, 1);
+    EXPECT_EQ(inherited->count["TriggerExit"], 1);
+    EXPECT_EQ(enters->enters, 1);
+}
+
 struct TriggerLayout {
     const char* label;
     bool triggerOnChildOfBody;  // else the trigger stands alone and the other side has the body
@@ -137,6 +168,58 @@ TEST(TriggerLayouts, EveryLayoutReportsEnterAndExit) {
         EXPECT_GT(sensorLog->count["TriggerStay"], 1) << l.label;
         // The body's object hears its child trigger too.
         EXPECT_EQ(carrierLog->count["TriggerEnter"], l.triggerOnChildOfBody ? 1 : 0) << l.label;
+    }
+}
+
+// A trigger that keeps touching a block while the hierarchy above it changes: its events reach the body
+// it belongs to now, not the one it belonged to when the touching began.
+struct Regrouping {
+    const char* label;
+    bool startUnderBody;  // the first parent carries a kinematic body
+    void (*change)(GameObject* sensor, GameObject* first, GameObject* second);
+    bool secondHearsAfter;
+};
+
+TEST(TriggerRegrouping, EventsFollowTheBodyTheTriggerBelongsToNow) {
+    const Regrouping rows[] = {
+        {"moved under another body", true,
+         [](GameObject* sensor, GameObject*, GameObject* second) {
+             Floating(second, true);
+             sensor->transform()->SetParent(second->transform(), true);
+         },
+         true},
+        {"a body added to its parent", false,
+         [](GameObject*, GameObject*, GameObject* second) { Floating(second, true); }, true},
+        {"its body destroyed", true,
+         [](GameObject*, GameObject* first, GameObject*) {
+             Object::Destroy(first->GetComponent<Rigidbody>());
+         },
+         false},
+    };
+    for (const Regrouping& row : rows) {
+        Engine engine(OneStepPerFrame());
+        MakeBox("Block", {0, 0, 0}, {2, 2, 2}, false);
+        GameObject* first = GameObject::Create("First");
+        GameObject* second = GameObject::Create("Second");
+        GameObject* sensor = MakeBox("Sensor", {0, 1.5f, 0}, {1, 1, 1}, true);
+        sensor->transform()->SetParent((row.startUnderBody ? first : second)->transform(), true);
+        if (row.startUnderBody) Floating(first, true);
+        auto* firstLog = first->AddComponent<ContactLog>();
+        auto* secondLog = second->AddComponent<ContactLog>();
+        auto* sensorLog = sensor->AddComponent<ContactLog>();
+        engine.Step(3);
+        ASSERT_GT(sensorLog->count["TriggerStay"], 0) << row.label;
+        EXPECT_EQ(firstLog->count["TriggerStay"] > 0, row.startUnderBody) << row.label;
+        engine.Step(1);  // a destroy lands at the end of the frame that asked for it
+        row.change(sensor, first, second);
+        engine.Step(1);
+        const int firstBefore = firstLog->count["TriggerStay"];
+        const int secondBefore = secondLog->count["TriggerStay"];
+        const int sensorBefore = sensorLog->count["TriggerStay"];
+        engine.Step(5);
+        EXPECT_GT(sensorLog->count["TriggerStay"], sensorBefore) << row.label;
+        EXPECT_EQ(firstLog->count["TriggerStay"], firstBefore) << row.label;
+        EXPECT_EQ(secondLog->count["TriggerStay"] > secondBefore, row.secondHearsAfter) << row.label;
     }
 }
 

@@ -230,6 +230,24 @@ bool AudioSource::RunVoice(Voice& v, bool looping, float* out, int frames, int64
     const double step = Finite(pitch, 0.0f) * c->frequency() / outputRate;
     const int channels = c->channels();
     const bool audible = out && (left != 0.0f || right != 0.0f) && step != 0.0;
+    // A voice nobody hears needs no samples, only where it ends up: the city has dozens of looping car
+    // engines out of earshot, and walking them sample by sample cost more than their cars.
+    if (!audible && step >= 0.0 && v.position >= 0.0) {
+        double pos = v.position + step * static_cast<double>(end - begin);
+        if (pos >= length) {
+            if (!looping) {
+                v.position = 0.0;
+                return false;
+            }
+            pos = std::fmod(pos, length);
+        }
+        v.position = pos;
+        if (end < frames) {
+            v.position = 0.0;
+            return false;
+        }
+        return true;
+    }
     double pos = v.position;
     for (int64_t i = begin; i < end; ++i) {
         if (pos >= length || pos < 0.0) {

@@ -173,6 +173,33 @@ TEST_F(SourceTest, MuteSilencesButKeepsTime) {
     EXPECT_EQ(source->timeSamples(), 10);
 }
 
+// A voice nobody hears skips its samples; it must still keep the time of one that is heard, looped or not.
+TEST_F(SourceTest, AVoiceNobodyHearsKeepsTheTimeOfOneThatIsHeard) {
+    GameObject::Create("Ears")->AddComponent<AudioListener>();
+    AudioClip* shortClip = AudioClip::Create("short", 1000, 1, AudioMixer::kDefaultSampleRate);
+    shortClip->SetData(std::vector<float>(1000, 0.5f));
+    for (bool loop : {true, false}) {
+        AudioSource* heard = GameObject::Create("Heard")->AddComponent<AudioSource>();
+        AudioSource* muted = GameObject::Create("Muted")->AddComponent<AudioSource>();
+        for (AudioSource* s : {heard, muted}) {
+            s->clip = shortClip;
+            s->playOnAwake = false;
+            s->loop = loop;
+            s->pitch = 0.73f;
+            s->Play();
+        }
+        muted->mute = true;
+        std::vector<float> out(2 * 256);
+        for (int block = 0; block < 9; ++block) {
+            std::fill(out.begin(), out.end(), 0.0f);
+            mixer->Mix(256, out.data());
+            ASSERT_EQ(muted->isPlaying(), heard->isPlaying()) << "block " << block << (loop ? " looped" : "");
+            EXPECT_NEAR(muted->timeSamples(), heard->timeSamples(), 1) << "block " << block;
+        }
+        EXPECT_EQ(heard->isPlaying(), loop) << "a clip of 1000 samples at 0.73 lasts about 1370";
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -318,7 +318,11 @@ void TrafficPathSpline::UpdateSpline(bool force) {
     const Vector3 eye = camera->transform()->position();
     for (int s = 0; s < SlotCount(); ++s) {
         const float distance = force ? 0.0f : Vector3::Distance(eye, positionList[static_cast<size_t>(s)]);
-        if (!FillOrFree(s, distance, force)) continue;
+        if (!FillOrFree(s, distance, force)) {
+            if (!force && distance >= static_cast<float>(TrafficVehicleHandler::Singleton->WorkingDistance()))
+                CoastOutOfRange(s, dt);
+            continue;
+        }
         GenericTrafficVehicle* v = linkedGenericTrafficVehicleList[static_cast<size_t>(s)].get();
         if (!v || !(v->GetSplineMovementAllowed() || force)) continue;
         Throttle(s, v, dt);
@@ -399,18 +403,31 @@ void TrafficPathSpline::Advance(int slot, GenericTrafficVehicle* v, float distan
     }
     v->actualImpostorSpeed = speed;
     v->actualImpostorAcceleration = speedListMultiplier[k];
+    const Vector3 from = positionListTransform[k]->position();
+    MoveAlong(slot, dt);
+    const Vector3 dir = (positionList[k] - from).normalized();
+    if (dir != Vector3::zero) v->moveDirection = dir;
+}
+
+// A slot beyond the working distance has let its car go; it keeps the speed it had and goes on round
+// its lane, so that it comes back into range for a car. Left standing, every slot would in the end wait
+// out of range, and a player who stands still would see the roads round him empty. A slot that never
+// held a car has no speed and stays where it is.
+void TrafficPathSpline::CoastOutOfRange(int slot, float dt) {
+    if (speedList[static_cast<size_t>(slot)] > 0.0f) MoveAlong(slot, dt);
+}
+
+void TrafficPathSpline::MoveAlong(int slot, float dt) {
+    const size_t k = static_cast<size_t>(slot);
     const float total = static_cast<float>(movementSpline.TotalLength());
     float& length = lengthList[k];
-    length += speed * dt;
+    length += speedList[k] * dt;
     if (length >= total) length = total > 0.0f ? Wrap(length, total) : 0.0f;
     positionList[k] = movementSpline.GetPoint(length);
     Transform* marker = positionListTransform[k].get();
     const Vector3 dir = (positionList[k] - marker->position()).normalized();
     marker->SetPosition(positionList[k]);
-    if (dir != Vector3::zero) {
-        marker->SetRotation(Quaternion::LookRotation(dir));
-        v->moveDirection = dir;
-    }
+    if (dir != Vector3::zero) marker->SetRotation(Quaternion::LookRotation(dir));
 }
 
 void TrafficPathSpline::PlaceOnGround(int slot, GenericTrafficVehicle* v, float distance, bool force,

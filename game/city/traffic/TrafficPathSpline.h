@@ -85,6 +85,8 @@ class TrafficPathSpline : public ::Behaviour {
     bool FillOrFree(int slot, float distance, bool force);
     void Throttle(int slot, ::GenericTrafficVehicle* v, float dt);
     void Advance(int slot, ::GenericTrafficVehicle* v, float distance, float dt);
+    void CoastOutOfRange(int slot, float dt);
+    void MoveAlong(int slot, float dt);
     void PlaceOnGround(int slot, ::GenericTrafficVehicle* v, float distance, bool force, float dt);
     float GroundHeight(int slot, ::GenericTrafficVehicle* v, bool force);
 

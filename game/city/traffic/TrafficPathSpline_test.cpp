@@ -107,6 +107,28 @@ TEST_F(TrafficRig, SlotsFillFromThePoolAndLetTheirCarsGoOutOfRange) {
     for (CarTrafficVehicle* c : Carried(spline)) EXPECT_EQ(c, nullptr);
 }
 
+// A slot whose car drove out of range lets it go and keeps going round its lane, so that it comes back
+// into range and takes a car again: standing still, the player keeps seeing traffic.
+TEST_F(TrafficRig, ASlotThatLetItsCarGoOutOfRangeComesRoundAndTakesACarAgain) {
+    TrafficVehiclePath* lane = Lane("Long Lane", Rectangle(800.0f), "", {Template("path1")});
+    lane->pathVehicledensity = 1;
+    handler->workingDistance = 300;
+    Frames(1);
+    TrafficPathSpline* spline = lane->TrafficPathSpline.get();
+    ASSERT_NE(Carried(spline)[0], nullptr) << "the slot starts by the camera";
+    bool freed = false;
+    bool refilled = false;
+    for (int i = 0; i < 120 * kFps && !refilled; ++i) {
+        Frames(1);
+        if (!Carried(spline)[0])
+            freed = true;
+        else if (freed)
+            refilled = true;
+    }
+    EXPECT_TRUE(freed) << "the car never left the range";
+    EXPECT_TRUE(refilled) << "the emptied slot stayed out of range";
+}
+
 TEST_F(TrafficRig, AnOrdinaryLaneFillsEveryOtherEmptySlotInOnePass) {
     TrafficVehiclePath* lane = Lane("Lane", Rectangle(40.0f), "", {Template("path1")});
     Frames(1);

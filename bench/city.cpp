@@ -64,6 +64,10 @@ const char* const kScriptPhases[] = {"pending starts",
                                      "routines waiting for the fixed step",
                                      "end-of-frame routines"};
 const char* const kPhysicsPhase = "physics step, trigger and collision callbacks";
+// The phases that put a frame on the screen and out of the speakers; the rest of the frame is the
+// simulation, which the city's budget is about.
+const char* const kPresentationPhases[] = {"render, with OnRenderImage effects", "OnGUI and canvases",
+                                           "frame end: audio mixed, window shown"};
 const char* const kNavigationEntry = "animation sampled/NavigationWorld";
 const char* const kAnimationEntry = "animation sampled/AnimationSystem";
 
@@ -181,6 +185,10 @@ void BM_CityFrames(benchmark::State& state) {
             phases["physics"].push_back(Sum(p, kPhysicsPhase));
             phases["navigation"].push_back(Sum(p, kNavigationEntry));
             phases["animation"].push_back(Sum(p, kAnimationEntry));
+            double presentation = 0.0;
+            for (const char* phase : kPresentationPhases) presentation += Sum(p, phase);
+            phases["presentation"].push_back(presentation);
+            phases["simulation"].push_back(std::max(0.0, cpuFrames.back() - presentation));
         }
         state.PauseTiming();
         state.counters["frame_p50_ms"] = Percentile(frames, 0.50) * kMs;

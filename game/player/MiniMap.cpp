@@ -72,7 +72,26 @@ RectTransform* MiniMap::PlayerIconRect() const {
     return PlayerIcon ? PlayerIcon->GetComponent<RectTransform>() : nullptr;
 }
 
+namespace {
+std::vector<Ref<MiniMap>>& AwakeMaps() {
+    static std::vector<Ref<MiniMap>> maps;
+    return maps;
+}
+}  // namespace
+
+std::vector<MiniMap*> MiniMap::ActiveMaps() {
+    std::vector<Ref<MiniMap>>& all = AwakeMaps();
+    std::erase_if(all, [](const Ref<MiniMap>& m) { return !m; });
+    std::vector<MiniMap*> out;
+    for (const Ref<MiniMap>& m : all)
+        if (m->gameObject()->activeInHierarchy() && !m->isDestroyScheduled() &&
+            !m->gameObject()->isGoingAway())
+            out.push_back(m.get());
+    return out;
+}
+
 void MiniMap::Awake() {
+    AwakeMaps().emplace_back(this);
     if (MMUIRoot) {
         MiniMapSize = MMUIRoot->sizeDelta();
         MiniMapPosition = MMUIRoot->anchoredPosition3D();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -106,6 +107,10 @@ class MiniMap : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // The maps of objects active now, in the order they woke up: finding them through every object of
+    // the city took milliseconds, and the map icons look for their map often.
+    static std::vector<MiniMap*> ActiveMaps();
 
     void hidemap();
     void ToggleSize();

@@ -7,7 +7,7 @@
 #include "game/player/MiniMap.h"
 
 MiniMap* MiniMapUtils::GetMiniMap(int id) {
-    std::vector<MiniMap*> maps = Object::FindObjectsOfType<MiniMap>();
+    std::vector<MiniMap*> maps = MiniMap::ActiveMaps();
     return id >= 0 && id < static_cast<int>(maps.size()) ? maps[id] : nullptr;
 }
 

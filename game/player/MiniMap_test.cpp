@@ -11,6 +11,7 @@
 #include "game/player/MMItemInfo.h"
 #include "game/player/MaskHelper.h"
 #include "game/player/MiniMapItem.h"
+#include "game/player/MiniMapUtils.h"
 
 namespace {
 
@@ -235,6 +236,31 @@ TEST_F(RigFixture, AWorldMapShowsItsTargetAsAnItemAndStaysStill) {
     target->transform()->SetPosition(Vector3(50, 0, 50));
     Seconds(1.0f);
     EXPECT_EQ(rig->transform()->position(), Vector3::zero);
+}
+
+// The map icons find their map by number among the maps of active objects.
+TEST(MiniMapLookUp, FindsTheMapsOfActiveObjectsOnlyAndForgetsDestroyedOnes) {
+    Engine engine;
+    GameObject* first = GameObject::Create("First Map");
+    auto* a = first->AddComponent<MiniMap>();
+    GameObject* second = GameObject::Create("Second Map");
+    auto* b = second->AddComponent<MiniMap>();
+    GameObject* asleep = GameObject::Create("Map Never Shown");
+    asleep->SetActive(false);
+    asleep->AddComponent<MiniMap>();
+    engine.Step(1);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(0), a);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(1), b);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(2), nullptr) << "a map on an object never switched on";
+    first->SetActive(false);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(0), b);
+    first->SetActive(true);
+    Object::Destroy(second);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(1), nullptr) << "a map due to go";
+    engine.Step(1);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(0), a);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(1), nullptr);
+    EXPECT_EQ(MiniMapUtils::GetMiniMap(-1), nullptr);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void WaveDirector::RequestSpawnWindow(const NPCSpawner& spawner) const {
 // Every enemy spawned and down also ends the wave: a character handed out again while alive leaves
 // the count of kills short by one.
 bool WaveDirector::waveCleared() const {
-    if (manager->waveNumber != 1 || manager->countDown > 0.0f || manager->NpcsToSpawn <= 0) return false;
+    if (!released() || manager->NpcsToSpawn <= 0) return false;
     return manager->killedNpcs >= manager->NpcsToSpawn || everyEnemySpawnedAndDown();
 }
 

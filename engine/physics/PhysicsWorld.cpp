@@ -406,7 +406,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (moved || reshape || retrigger) {
         want = nullptr;
         if (c.hasShape() && !c.isTrigger && !c.standsAlone()) {
-            Rigidbody* b = c.attachedRigidbody();
+            Rigidbody* b = AttachedBody(c);
             if (b && b->registered_) want = b;
         }
     }
@@ -880,15 +880,18 @@ void PhysicsWorld::FixedStep(float dt) {
     std::vector<Joint*> broken;
     for (Joint* j : joints_)
         if (j->CheckBroken()) broken.push_back(j);
-    std::unordered_map<uint64_t, PairState> now;
-    CollectPairs(now);
-    std::vector<Event> events;
-    BuildEvents(now, events);
-    Dispatch(events);
+    CollectPairs();
+    BuildEvents();
+    Dispatch();
     for (Joint* j : broken) Object::Destroy(j);
 }
 
-void PhysicsWorld::CollectPairs(std::unordered_map<uint64_t, PairState>& now) const {
+void PhysicsWorld::CollectPairs() {
+    previousPairs_.swap(pairs_);
+    previousContacts_.swap(contacts_);
+    pairs_.clear();
+    contacts_.clear();
+    rawContacts_.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -901,64 +904,78 @@ void PhysicsWorld::CollectPairs(std::unordered_map<uint64_t, PairState>& now) co
             Collider* a = ColliderOf(o0, cp.m_index0);
             Collider* b = ColliderOf(o1, cp.m_index1);
             if (!a || !b || a == b || !a->registered_ || !b->registered_ || !ShouldCollide(*a, *b)) continue;
-            uint64_t key = PairKey(a->registration_, b->registration_);
-            auto [it, fresh] = now.try_emplace(key);
-            PairState& s = it->second;
-            if (fresh) {
-                bool aFirst = a->registration_ < b->registration_;
-                s.a = aFirst ? a : b;
-                s.b = aFirst ? b : a;
-                s.regA = s.a->registration_;
-                s.regB = s.b->registration_;
-                s.trigger = trigger;
-            }
-            bool flipped = s.a.get() != a;
+            // Each pair is seen from its collider registered first, whichever body Bullet put first.
+            bool flipped = a->registration_ > b->registration_;
+            if (flipped) std::swap(a, b);
             // Bullet's normal points from body 1 to body 0.
             Vector3 normal = FromBt(cp.m_normalWorldOnB) * (flipped ? -1.0f : 1.0f);
             Vector3 point = FromBt(flipped ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB());
-            s.contacts.push_back({point, normal, s.a.get(), s.b.get(), cp.getDistance()});
-            s.impulse += normal * cp.getAppliedImpulse();
+            rawContacts_.push_back({PairKey(a->registration_, b->registration_),
+                                    static_cast<uint32_t>(rawContacts_.size()), a, b, trigger,
+                                    ContactPoint{point, normal, a, b, cp.getDistance()},
+                                    normal * cp.getAppliedImpulse()});
         }
     }
+    std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    for (const RawContact& raw : rawContacts_) {
+        if (pairs_.empty() || pairs_.back().key != raw.key) {
+            PairState& s = pairs_.emplace_back();
+            s.a = raw.a;
+            s.b = raw.b;
+            s.key = raw.key;
+            s.regA = raw.a->registration_;
+            s.regB = raw.b->registration_;
+            s.trigger = raw.trigger;
+            s.firstContact = static_cast<uint32_t>(contacts_.size());
+        }
+        PairState& s = pairs_.back();
+        contacts_.push_back(raw.point);
+        ++s.contactCount;
+        s.impulse += raw.impulse;
+    }
 }
 
-void PhysicsWorld::BuildEvents(std::unordered_map<uint64_t, PairState>& now, std::vector<Event>& events) {
-    for (auto& [key, s] : now) {
-        bool known = pairs_.count(key) > 0;
+// Both lists are in key order, so one walk through them finds the pairs that began, went on and ended,
+// and gives the events in the same order from run to run.
+void PhysicsWorld::BuildEvents() {
+    events_.clear();
+    size_t j = 0;
+    auto ended = [&](const PairState& gone) {
+        if (StillReported(gone))
+            events_.push_back({gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, &gone});
+    };
+    for (const PairState& s : pairs_) {
+        while (j < previousPairs_.size() && previousPairs_[j].key < s.key) ended(previousPairs_[j++]);
+        bool known = j < previousPairs_.size() && previousPairs_[j].key == s.key;
+        if (known) ++j;
         EventKind kind = s.trigger ? (known ? EventKind::TriggerStay : EventKind::TriggerEnter)
                                    : (known ? EventKind::CollisionStay : EventKind::CollisionEnter);
-        events.push_back({kind, s});
+        events_.push_back({kind, &s});
     }
-    for (auto& [key, s] : pairs_) {
-        if (now.count(key)) continue;
-        Collider* a = s.a.get();
-        Collider* b = s.b.get();
-        // A collider that left the world (disabled, deactivated, destroyed) ends its pairs silently.
-        if (!a || !b || !a->registered_ || !b->registered_ || a->registration_ != s.regA ||
-            b->registration_ != s.regB || !ShouldCollide(*a, *b))
-            continue;
-        PairState gone = s;
-        gone.contacts.clear();
-        gone.impulse = Vector3::zero;
-        events.push_back({s.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone});
-    }
-    // Stable delivery order from run to run: by registration of the pair.
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        return PairKey(x.pair.regA, x.pair.regB) < PairKey(y.pair.regA, y.pair.regB);
-    });
-    pairs_ = std::move(now);
+    while (j < previousPairs_.size()) ended(previousPairs_[j++]);
 }
 
-void PhysicsWorld::Dispatch(const std::vector<Event>& events) {
-    for (const Event& e : events) {
+// A collider that left the world (disabled, deactivated, destroyed) ends its pairs silently.
+bool PhysicsWorld::StillReported(const PairState& gone) const {
+    Collider* a = gone.a.get();
+    Collider* b = gone.b.get();
+    return a && b && a->registered_ && b->registered_ && a->registration_ == gone.regA &&
+           b->registration_ == gone.regB && ShouldCollide(*a, *b);
+}
+
+void PhysicsWorld::Dispatch() {
+    for (const Event& e : events_) {
         Deliver(e, true);
         Deliver(e, false);
     }
 }
 
 void PhysicsWorld::Deliver(const Event& e, bool fromA) {
-    Collider* self = (fromA ? e.pair.a : e.pair.b).get();
-    Collider* other = (fromA ? e.pair.b : e.pair.a).get();
+    const PairState& pair = *e.pair;
+    Collider* self = (fromA ? pair.a : pair.b).get();
+    Collider* other = (fromA ? pair.b : pair.a).get();
     if (!self || !other) return;
     // Most pairs stay touching step after step with no one listening: only the classes that override
     // the callback are called.
@@ -989,8 +1006,13 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
         Vector3 vSelf = body ? body->preStepVelocity_ : Vector3::zero;
         Vector3 vOther = otherBody ? otherBody->preStepVelocity_ : Vector3::zero;
         collision.relativeVelocity = vSelf - vOther;
-        collision.impulse = fromA ? e.pair.impulse : e.pair.impulse * -1.0f;
-        collision.contacts = e.pair.contacts;
+        const bool ended = e.kind == EventKind::CollisionExit;
+        // An ended pair has no contacts and no push left.
+        if (!ended) {
+            collision.impulse = fromA ? pair.impulse : pair.impulse * -1.0f;
+            const auto first = contacts_.begin() + pair.firstContact;
+            collision.contacts.assign(first, first + pair.contactCount);
+        }
         for (ContactPoint& cp : collision.contacts) {
             cp.thisCollider = self;
             cp.otherCollider = other;
@@ -999,7 +1021,7 @@ void PhysicsWorld::Deliver(const Event& e, bool fromA) {
     }
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.get();
-        Collider* otherNow = (fromA ? e.pair.b : e.pair.a).get();
+        Collider* otherNow = (fromA ? pair.b : pair.a).get();
         if (!c || !otherNow || !c->gameObject()->activeInHierarchy()) continue;
         switch (e.kind) {
             case EventKind::TriggerEnter:

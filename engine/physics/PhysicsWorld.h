@@ -90,11 +90,24 @@ class PhysicsWorld : public EngineModule {
     void RefreshBody(Rigidbody& b);
 
   private:
+    // One touching pair of a step. Its contacts, seen from a, are `contactCount` entries from
+    // `firstContact` in the step's contact list.
     struct PairState {
         Ref<Collider> a, b;
+        uint64_t key = 0;
         uint32_t regA = 0, regB = 0;
         bool trigger = false;
-        std::vector<ContactPoint> contacts;  // seen from a
+        uint32_t firstContact = 0, contactCount = 0;
+        Vector3 impulse;
+    };
+    // A contact of the step before it is grouped into its pair.
+    struct RawContact {
+        uint64_t key;
+        uint32_t order;  // keeps a pair's contacts in the order the manifolds gave them
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        ContactPoint point;
         Vector3 impulse;
     };
     enum class EventKind {
@@ -105,9 +118,10 @@ class PhysicsWorld : public EngineModule {
         CollisionStay,
         CollisionExit
     };
+    // Enter and stay events read their pair in this step's list, exits the one of the step before.
     struct Event {
         EventKind kind;
-        PairState pair;
+        const PairState* pair;
     };
 
     void SyncAllColliders();
@@ -133,9 +147,10 @@ class PhysicsWorld : public EngineModule {
     void UpdateMaterials();
     void RefilterPairs();
     void WriteBackBodies();
-    void CollectPairs(std::unordered_map<uint64_t, PairState>& now) const;
-    void BuildEvents(std::unordered_map<uint64_t, PairState>& now, std::vector<Event>& events);
-    void Dispatch(const std::vector<Event>& events);
+    void CollectPairs();
+    void BuildEvents();
+    bool StillReported(const PairState& gone) const;
+    void Dispatch();
     void Deliver(const Event& e, bool fromA);
     void ReadSettings(const nlohmann::json& settings, ContentReader& reader);
 
@@ -153,7 +168,12 @@ class PhysicsWorld : public EngineModule {
     std::vector<WheelCollider*> wheels_;
     std::vector<std::unique_ptr<WheelSet>> wheelSets_;  // in wheel creation order
     bool wheelsDirty_ = false;
-    std::unordered_map<uint64_t, PairState> pairs_;
+    // The touching pairs of the last step and of the one before, in key order, with their contacts;
+    // kept from step to step so that a steady stream of pairs costs no allocations.
+    std::vector<PairState> pairs_, previousPairs_;
+    std::vector<ContactPoint> contacts_, previousContacts_;
+    std::vector<RawContact> rawContacts_;
+    std::vector<Event> events_;
     struct KnownBody {
         uint64_t epoch;
         Rigidbody* body;

@@ -3,11 +3,24 @@
 #include "engine/core/HierarchyEpoch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/Debug.h"
+
+namespace {
+
+bool IsFinitePosition(const Vector3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+bool IsFiniteRotation(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+}  // namespace
 
 void Transform::MarkDirty() {
     dirty_ = true;
@@ -56,7 +69,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+    if (!IsFinitePosition(p)) {
         Debug::LogWarning("Ignored a position that is not a number on " + name());
         return;
     }
@@ -65,7 +78,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w)) {
+    if (!IsFiniteRotation(q)) {
         Debug::LogWarning("Ignored a rotation that is not a number on " + name());
         return;
     }
@@ -82,9 +95,24 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkDirty();
 }
 
+// Both parts land before the hierarchy below is marked, so it is marked once for the two.
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetRotation(q);
-    SetPosition(p);
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Quaternion turn = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    bool changed = false;
+    if (IsFinitePosition(local)) {
+        localPosition_ = local;
+        changed = true;
+    } else {
+        Debug::LogWarning("Ignored a position that is not a number on " + name());
+    }
+    if (IsFiniteRotation(turn)) {
+        localRotation_ = turn.normalized();
+        changed = true;
+    } else {
+        Debug::LogWarning("Ignored a rotation that is not a number on " + name());
+    }
+    if (changed) MarkDirty();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {

@@ -85,4 +85,45 @@ TEST(TransformTest, NotANumberIsRefused) {
     ExpectNear(t->position(), {1, 2, 3});
 }
 
+// Placing and turning at once under a moved, turned and scaled parent lands where the two calls one after
+// the other land, and marks the hierarchy below once.
+TEST(TransformTest, PositionAndRotationAtOnceMatchTheTwoCallsAndMarkOnce) {
+    Engine engine;
+    auto parentOf = [](const char* name) {
+        Transform* parent = GameObject::Create(name)->transform();
+        parent->SetPosition({3, -1, 7});
+        parent->SetRotation(Quaternion::Euler(10, 70, -20));
+        parent->SetLocalScale({2, 1, 0.5f});
+        Transform* child = GameObject::Create("C")->transform();
+        child->SetParent(parent, false);
+        GameObject::Create("G")->transform()->SetParent(child, false);
+        return child;
+    };
+    Transform* once = parentOf("P1");
+    Transform* twice = parentOf("P2");
+    const Vector3 place(4, 2, -6);
+    const Quaternion turn = Quaternion::Euler(-30, 200, 15);
+    const uint64_t before = once->GetChild(0)->version();
+    once->SetPositionAndRotation(place, turn);
+    EXPECT_EQ(once->GetChild(0)->version(), before + 1);
+    twice->SetRotation(turn);
+    twice->SetPosition(place);
+    ExpectNear(once->position(), twice->position());
+    ExpectNear(once->forward(), twice->forward());
+    ExpectNear(once->up(), twice->up());
+    ExpectNear(once->position(), place);
+}
+
+TEST(TransformTest, PositionAndRotationAtOnceRefuseOnlyThePartThatIsNotANumber) {
+    Engine engine;
+    Transform* t = GameObject::Create("T")->transform();
+    t->SetPositionAndRotation({1, 2, 3}, Quaternion::identity);
+    t->SetPositionAndRotation({std::nanf(""), 0, 0}, Quaternion::Euler(0, 90, 0));
+    ExpectNear(t->position(), {1, 2, 3});
+    ExpectNear(t->forward(), {1, 0, 0});
+    t->SetPositionAndRotation({5, 5, 5}, Quaternion(std::nanf(""), 0, 0, 1));
+    ExpectNear(t->position(), {5, 5, 5});
+    ExpectNear(t->forward(), {1, 0, 0});
+}
+
 }  // namespace

@@ -426,8 +426,8 @@ void TrafficPathSpline::MoveAlong(int slot, float dt) {
     positionList[k] = movementSpline.GetPoint(length);
     Transform* marker = positionListTransform[k].get();
     const Vector3 dir = (positionList[k] - marker->position()).normalized();
-    marker->SetPosition(positionList[k]);
-    if (dir != Vector3::zero) marker->SetRotation(Quaternion::LookRotation(dir));
+    marker->SetPositionAndRotation(positionList[k],
+                                   dir != Vector3::zero ? Quaternion::LookRotation(dir) : marker->rotation());
 }
 
 void TrafficPathSpline::PlaceOnGround(int slot, GenericTrafficVehicle* v, float distance, bool force,
@@ -443,11 +443,16 @@ void TrafficPathSpline::PlaceOnGround(int slot, GenericTrafficVehicle* v, float 
                              ? GroundHeight(slot, v, force)
                              : marker->position().y - kDropWithoutTerrain;
     const Vector3 m = marker->position();
-    v->transform()->SetPosition(Vector3(m.x, height, m.z));
-    if (!handler->setToTerrainNormals) {
-        v->transform()->SetRotation(marker->rotation());
-        return;
-    }
+    v->transform()->SetPositionAndRotation(Vector3(m.x, height, m.z), GroundRotation(slot, v, force, dt));
+}
+
+// The car's turn on the ground: the marker's, or with the lanes that follow the ground's slope, eased
+// toward the ground's normal.
+Quaternion TrafficPathSpline::GroundRotation(int slot, const GenericTrafficVehicle* v, bool force, float dt) {
+    const size_t k = static_cast<size_t>(slot);
+    const TrafficVehicleHandler* handler = TrafficVehicleHandler::Singleton.get();
+    Transform* marker = positionListTransform[k].get();
+    if (!handler->setToTerrainNormals) return marker->rotation();
     Transform* lane = transform();
     const Vector3 normal = positionListLastTerrainNormal[k];
     Quaternion base = v->transform()->rotation();
@@ -455,11 +460,8 @@ void TrafficPathSpline::PlaceOnGround(int slot, GenericTrafficVehicle* v, float 
     if (c != Vector3::zero)
         base = Quaternion::Slerp(lane->rotation(), Quaternion::LookRotation(c, normal), Time::time());
     const Quaternion target = base * Quaternion::AngleAxis(marker->eulerAngles().y, Vector3::up);
-    if (force || firstTImeHereCounterList[k] > 0.0f)
-        v->transform()->SetRotation(target);
-    else
-        v->transform()->SetRotation(
-            Quaternion::Slerp(v->transform()->rotation(), target, handler->normalFacingSpeed * dt));
+    if (force || firstTImeHereCounterList[k] > 0.0f) return target;
+    return Quaternion::Slerp(v->transform()->rotation(), target, handler->normalFacingSpeed * dt);
 }
 
 // The highest ground under the slot that is no traffic car (and, for lanes that ask, is marked as road).

@@ -89,6 +89,7 @@ class TrafficPathSpline : public ::Behaviour {
     void MoveAlong(int slot, float dt);
     void PlaceOnGround(int slot, ::GenericTrafficVehicle* v, float distance, bool force, float dt);
     float GroundHeight(int slot, ::GenericTrafficVehicle* v, bool force);
+    Quaternion GroundRotation(int slot, const ::GenericTrafficVehicle* v, bool force, float dt);
 
     bool splineBuilt_ = false;
     bool taxiLane_ = false;

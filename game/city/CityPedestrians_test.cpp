@@ -81,11 +81,22 @@ TEST_F(CityPedestriansScene, PedestriansAppearNearThePlayerAndWalkOnceItComesNea
     fps->shooted = false;
     EXPECT_TRUE(ran) << "a shot makes the pedestrian run";
 
-    // Shot dead, it goes, and the sidewalks fill again.
+    // Shot dead, it goes, and the sidewalks fill again. A player standing in an empty point keeps it empty,
+    // so the player first walks over to the pedestrian nearest the dead one's point.
+    IndividualPathPoint* home = walker->basePathPoint.get();
+    ASSERT_NE(home, nullptr);
     walker->GoToDead();
     walker->deadtime();
     Seconds(2.0f);
     EXPECT_FALSE(walker->gameObject()->activeInHierarchy());
+    PedestrianIndividual* neighbour = nullptr;
+    for (PedestrianIndividual* p : Live())
+        if (!neighbour ||
+            Vector3::Distance(p->transform()->position(), home->transform()->position()) <
+                Vector3::Distance(neighbour->transform()->position(), home->transform()->position()))
+            neighbour = p;
+    ASSERT_NE(neighbour, nullptr);
+    player->transform()->SetPosition(neighbour->transform()->position() + Vector3(3, 0, 0));
     const int after = fps->predestian;
     Seconds(8.0f);
     EXPECT_GT(fps->predestian, after) << "pedestrians come back";

@@ -403,9 +403,7 @@ void TrafficPathSpline::Advance(int slot, GenericTrafficVehicle* v, float distan
     }
     v->actualImpostorSpeed = speed;
     v->actualImpostorAcceleration = speedListMultiplier[k];
-    const Vector3 from = positionListTransform[k]->position();
-    MoveAlong(slot, dt);
-    const Vector3 dir = (positionList[k] - from).normalized();
+    const Vector3 dir = MoveAlong(slot, dt);
     if (dir != Vector3::zero) v->moveDirection = dir;
 }
 
@@ -417,7 +415,8 @@ void TrafficPathSpline::CoastOutOfRange(int slot, float dt) {
     if (speedList[static_cast<size_t>(slot)] > 0.0f) MoveAlong(slot, dt);
 }
 
-void TrafficPathSpline::MoveAlong(int slot, float dt) {
+// Moves the slot and its marker on by its speed; gives the direction it moved in (zero when it stood).
+Vector3 TrafficPathSpline::MoveAlong(int slot, float dt) {
     const size_t k = static_cast<size_t>(slot);
     const float total = static_cast<float>(movementSpline.TotalLength());
     float& length = lengthList[k];
@@ -428,6 +427,7 @@ void TrafficPathSpline::MoveAlong(int slot, float dt) {
     const Vector3 dir = (positionList[k] - marker->position()).normalized();
     marker->SetPositionAndRotation(positionList[k],
                                    dir != Vector3::zero ? Quaternion::LookRotation(dir) : marker->rotation());
+    return dir;
 }
 
 void TrafficPathSpline::PlaceOnGround(int slot, GenericTrafficVehicle* v, float distance, bool force,

@@ -86,7 +86,7 @@ class TrafficPathSpline : public ::Behaviour {
     void Throttle(int slot, ::GenericTrafficVehicle* v, float dt);
     void Advance(int slot, ::GenericTrafficVehicle* v, float distance, float dt);
     void CoastOutOfRange(int slot, float dt);
-    void MoveAlong(int slot, float dt);
+    Vector3 MoveAlong(int slot, float dt);
     void PlaceOnGround(int slot, ::GenericTrafficVehicle* v, float distance, bool force, float dt);
     float GroundHeight(int slot, ::GenericTrafficVehicle* v, bool force);
     Quaternion GroundRotation(int slot, const ::GenericTrafficVehicle* v, bool force, float dt);

@@ -90,6 +90,71 @@ void CollidersBehind(const btCollisionObject* o, const Collider*& single,
         list = &static_cast<const Rigidbody*>(o->getUserPointer())->members();
 }
 
+// A body whose colliders are all triggers (or who has none) stands in Bullet with an empty placeholder
+// shape: it touches nothing, so it is paired with nothing and its bounds are not kept up to date.
+bool IsEmptyBody(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyObject &&
+           static_cast<const Rigidbody*>(o->getUserPointer())->members().empty();
+}
+
+constexpr uint32_t kTriggerHooks = (1u << static_cast<unsigned>(PhysicsHook::OnTriggerEnter)) |
+                                   (1u << static_cast<unsigned>(PhysicsHook::OnTriggerStay)) |
+                                   (1u << static_cast<unsigned>(PhysicsHook::OnTriggerExit));
+
+bool ListensForTriggers(const GameObject* go) {
+    for (const Component* c : go->components())
+        if (c->type().physicsHooks & kTriggerHooks) return true;
+    return false;
+}
+
+// The trigger events of a collider go to its own object and to its body's object (see Deliver).
+bool TriggerHeardAt(const PhysicsWorld& world, const Collider& c) {
+    if (ListensForTriggers(c.gameObject())) return true;
+    const Rigidbody* b = world.AttachedBody(c);
+    return b && b->gameObject() != c.gameObject() && ListensForTriggers(b->gameObject());
+}
+
+bool TriggerHeardAt(const PhysicsWorld& world, const btCollisionObject* o) {
+    if (o->getUserIndex() == kColliderObject)
+        return TriggerHeardAt(world, *static_cast<const Collider*>(o->getUserPointer()));
+    if (o->getUserIndex() != kBodyObject) return true;
+    for (const Collider* m : static_cast<const Rigidbody*>(o->getUserPointer())->members())
+        if (TriggerHeardAt(world, *m)) return true;
+    return false;
+}
+
+// Bullet works out a full contact manifold for every overlapping pair on every step. A trigger pair
+// only ever gives events, and a car's own trigger boxes lie against its body and the road all the time
+// with no one on either side listening: such a pair is left out of the step (and its manifold freed),
+// so that it costs nothing until a listener joins one of its objects.
+class PairDispatcher : public btCollisionDispatcher {
+  public:
+    PairDispatcher(btCollisionConfiguration* config, const PhysicsWorld& world)
+        : btCollisionDispatcher(config), world_(world) {
+        setNearCallback(&NearCallback);
+    }
+
+  private:
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const PhysicsWorld& world = static_cast<const PairDispatcher&>(dispatcher).world_;
+        if ((IsTriggerObject(o0) || IsTriggerObject(o1)) && !TriggerHeardAt(world, o0) &&
+            !TriggerHeardAt(world, o1)) {
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+
+    const PhysicsWorld& world_;
+};
+
 const Rigidbody* OwnerBody(const PhysicsWorld& world, const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o->getUserPointer());
     if (o->getUserIndex() == kColliderObject)
@@ -113,6 +178,7 @@ class PairFilter : public btOverlapFilterCallback {
     }
 
     bool Interact(const btCollisionObject* o0, const btCollisionObject* o1) const {
+        if (IsEmptyBody(o0) || IsEmptyBody(o1)) return false;
         bool trig0 = IsTriggerObject(o0), trig1 = IsTriggerObject(o1);
         if (!trig0 && !trig1 && o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
             return false;
@@ -169,7 +235,7 @@ int Depth(const Transform* t) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<PairDispatcher>(config_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ =
@@ -735,7 +801,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& b, float dt) {
         body.setInterpolationWorldTransform(target);
         body.activate(true);
     }
-    world_->updateSingleAabb(&body);
+    if (!b.members_.empty()) world_->updateSingleAabb(&body);
     b.syncedVersion_ = t->version();
 }
 
@@ -840,6 +906,8 @@ void PhysicsWorld::UpdateMaterials() {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        // A trigger's contacts push nothing, so their friction and bounce are never used.
+        if (IsTriggerObject(m->getBody0()) || IsTriggerObject(m->getBody1())) continue;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             btManifoldPoint& cp = m->getContactPoint(p);
             CombineMaterials(cp, ColliderOf(m->getBody0(), cp.m_index0),

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -236,6 +237,54 @@ TEST_F(TriggerPass, ColliderEnabledInsideATriggerEntersAgain) {
     inside->SetActive(true);
     engine.Step(3);
     EXPECT_EQ(zoneLog->count["TriggerEnter"], 2);
+}
+
+int Manifolds() {
+    return PhysicsWorld::current()->bulletWorld().getDispatcher()->getNumManifolds();
+}
+
+int BroadphasePairs() {
+    return PhysicsWorld::current()->bulletWorld().getPairCache()->getNumOverlappingPairs();
+}
+
+// A trigger pair with no listener on either side is not worked out on each step; a listener that joins
+// hears it enter on the next one, and one that leaves stops the work again.
+TEST_F(TriggerPass, APairNoOneHearsCostsNothingUntilAListenerJoins) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    GameObject* inside = MakeBox("Inside", {0, 0, 0}, {1, 1, 1}, false);
+    Floating(inside, true);
+    engine.Step(3);
+    EXPECT_EQ(BroadphasePairs(), 1);
+    EXPECT_EQ(Manifolds(), 0);
+    auto* log = inside->AddComponent<ContactLog>();
+    engine.Step(2);
+    EXPECT_EQ(log->count["TriggerEnter"], 1);
+    EXPECT_EQ(log->count["TriggerStay"], 1);
+    EXPECT_EQ(Manifolds(), 1);
+    Object::Destroy(log);
+    engine.Step(2);
+    EXPECT_EQ(Manifolds(), 0);
+    auto* zoneLog = zone->AddComponent<EnterCounter>();
+    engine.Step(2);
+    EXPECT_EQ(zoneLog->enters, 1);
+}
+
+// A body with no solid collider touches nothing. Moved while empty, it is found where it stands once a
+// collider joins it.
+TEST_F(TriggerPass, ABodyWithNoColliderPairsWithNothingUntilOneJoins) {
+    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({-10, 0, 0});
+    Floating(carrier, true);
+    engine.Step(1);
+    carrier->transform()->SetPosition({0, 0, 0});
+    engine.Step(2);
+    EXPECT_EQ(BroadphasePairs(), 0);
+    carrier->AddComponent<BoxCollider>()->size = Vector3(1, 1, 1);
+    engine.Step(2);
+    EXPECT_EQ(zoneLog->count["TriggerEnter"], 1);
+    EXPECT_EQ(BroadphasePairs(), 1);
 }
 
 TEST_F(TriggerPass, TriggerFlagSwitchedAtRunTime) {

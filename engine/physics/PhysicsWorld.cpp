@@ -492,9 +492,10 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         c.syncedTrigger_ = c.isTrigger;
         AttachCollider(c, want);
     } else if (moved) {
-        if (c.body_)
-            c.body_->childPosesDirty_ = true;
-        else if (c.object_)
+        // A collider on its body's own object keeps its place in the compound however that object moves.
+        if (c.body_) {
+            if (t != c.body_->transform()) c.body_->childPosesDirty_ = true;
+        } else if (c.object_)
             PlaceOwnObject(c);
     }
     c.syncedVersion_ = version;
@@ -660,7 +661,8 @@ void PhysicsWorld::UpdateCompoundPoses(Rigidbody& b) {
         Vector3 rel = inv * (m->shapeWorldPosition() - bt->position()) - b.centerOfMass_;
         shape->updateChildTransform(i, ToBt(rel, inv * m->shapeWorldRotation()), i == n - 1);
     }
-    if (b.inWorld_) world_->updateSingleAabb(b.body_.get());
+    // A body that moved too has its bounds refreshed when it is placed, right after this.
+    if (b.inWorld_ && b.transform()->version() == b.syncedVersion_) world_->updateSingleAabb(b.body_.get());
     b.childPosesDirty_ = false;
     if (b.collisionDetectionMode != CollisionDetectionMode::Discrete) ApplyContinuousDetection(b);
 }

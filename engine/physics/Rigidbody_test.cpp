@@ -282,6 +282,29 @@ TEST(Rigidbody, KinematicBodyFollowsItsTransform) {
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
 }
 
+// A collider moved inside its kinematic body is found where it went, whether or not the body moved too.
+TEST(Rigidbody, AChildColliderMovedInsideAKinematicBodyIsHitWhereItWent) {
+    for (bool bodyMoves : {false, true}) {
+        Engine engine(OneStepPerFrame());
+        GameObject* root = GameObject::Create("Carrier");
+        root->AddComponent<BoxCollider>()->size = Vector3(1, 1, 1);
+        root->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* part = GameObject::Create("Part");
+        part->transform()->SetParent(root->transform(), false);
+        part->AddComponent<BoxCollider>()->size = Vector3(1, 1, 1);
+        part->transform()->SetLocalPosition({0, 0, 3});
+        engine.Step(2);
+        part->transform()->SetLocalPosition({6, 0, 0});
+        if (bodyMoves) root->transform()->SetPosition({0, 0, 10});
+        engine.Step(1);
+        const Vector3 at = bodyMoves ? Vector3(6, 0, 10) : Vector3(6, 0, 0);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(at + Vector3(0, 10, 0), Vector3::down, hit)) << bodyMoves;
+        EXPECT_EQ(hit.collider->gameObject(), part) << bodyMoves;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << bodyMoves;
+    }
+}
+
 struct TunnelCase {
     CollisionDetectionMode mode;
     bool stopped;

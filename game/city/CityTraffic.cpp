@@ -38,6 +38,7 @@ constexpr float kRingFromRoadEdge = 1.25f;  // the ring's line, in from the road
 constexpr float kStepPointSpacing = 10.0f;  // metres between the spline's key points
 constexpr float kSplinePrecision = 0.2f;    // 20 samples per key-point segment: half a metre each
 constexpr float kSlotSpacing = 80.0f;       // metres between a lane's vehicle slots
+constexpr int kLaneRange = 250;             // metres from the camera within which lane slots hold cars
 constexpr int kCopiesPerTemplate = 12;
 constexpr float kGroundRayInterval = 0.2f;
 constexpr float kTemplateSpacing = 6.0f;
@@ -56,9 +57,13 @@ void CityTraffic::Build(std::vector<GameObject*>& roots) {
     roots.push_back(traffic);
     auto* handler = traffic->AddComponent<TrafficVehicleHandler>();
     handler->maxPool = kCopiesPerTemplate;
-    // Lane slots farther than the cars' own working distance let their cars go, so the pooled cars
-    // gather on the lanes round the player instead of spreading over the whole city.
-    handler->workingDistance = handler->carsWorkingDistance;
+    // Lane slots out of range let their cars go, so the pooled cars gather on the lanes round the player
+    // instead of spreading over the whole city. Beyond 200 m an ordinary car hurries round its lane by
+    // hundreds of metres a step, so a wide range only lets slots out there take a car, throw it a step
+    // and let it go: with the cars' own working distance (400 m) most cars switched on were of that kind,
+    // seen for one step and gone. The range stays a little beyond those 200 m, so the taxis, which never
+    // hurry, keep the taxi lanes nearest the player.
+    handler->workingDistance = kLaneRange;
     // The roads are flat between the crossings: a car looks for the ground under it a few times a second,
     // not on every physics step.
     handler->timeRangeBetweenRayCasting = kGroundRayInterval;

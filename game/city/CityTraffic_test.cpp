@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
@@ -21,6 +22,7 @@
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/ComplexTrafficLight.h"
 #include "game/city/traffic/ComplexTrafficLightsZone.h"
+#include "game/city/traffic/TrafficPathSpline.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
 #include "game/player/FPSPlayer.h"
 
@@ -70,6 +72,36 @@ TEST_F(CityTrafficScene, CarsAndTaxisDriveTheLanesAroundThePlayer) {
             ++moved;
     EXPECT_GE(moved, 10);
     for (const LogMessage& m : log.messages()) EXPECT_NE(m.severity, LogSeverity::Error) << m.text;
+}
+
+// Beyond 200 m a car hurries round its lane by hundreds of metres a step. A slot out there must not take
+// a car only to throw it and let it go: the cars the slots take are, for the most part, taken to drive
+// near the player.
+TEST_F(CityTrafficScene, TheLanesTakeTheirCarsWhereTheyDriveAtTheirOwnSpeed) {
+    constexpr float kHurryDistance = 200.0f;
+    Seconds(2.0f);
+    std::vector<TrafficPathSpline*> splines;
+    for (TrafficVehiclePath* lane : All<TrafficVehiclePath>())
+        if (lane->TrafficPathSpline) splines.push_back(lane->TrafficPathSpline.get());
+    std::map<std::pair<TrafficPathSpline*, size_t>, GenericTrafficVehicle*> held;
+    int taken = 0, takenOutThere = 0;
+    for (int f = 0; f < static_cast<int>(20 * kFps); ++f) {
+        engine.Step(1);
+        const Vector3 eye = Camera::main()->transform()->position();
+        for (TrafficPathSpline* spline : splines)
+            for (size_t k = 0; k < spline->linkedGenericTrafficVehicleList.size(); ++k) {
+                GenericTrafficVehicle* now = spline->linkedGenericTrafficVehicleList[k].get();
+                GenericTrafficVehicle*& before = held[{spline, k}];
+                if (now && now != before) {
+                    ++taken;
+                    if (Vector3::Distance(spline->positionList[k], eye) >= kHurryDistance) ++takenOutThere;
+                }
+                before = now;
+            }
+    }
+    ASSERT_GT(taken, 0) << "no slot took a car in 20 s";
+    EXPECT_LT(takenOutThere * 5, taken)
+        << takenOutThere << " of the " << taken << " cars taken stood where cars hurry on";
 }
 
 TEST_F(CityTrafficScene, CarsStandOnTheRoad) {

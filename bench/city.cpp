@@ -4,7 +4,7 @@
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
 // timed on the thread's own processor clock. The cars a standing player sees thin out within
-// half a minute (lane slots that run out of the cars' working distance let their cars go), so
+// half a minute (lane slots that run out of the lanes' range let their cars go), so
 // the share that the doubling is judged by is taken over the first frames after the warm-up,
 // while the lanes still carry their cars; the mean live cars of each run show what was doubled. Then the
 // pedestrians' share, at the player's cap and with a crowd. Last, a running campaign mission: the director's

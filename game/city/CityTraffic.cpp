@@ -36,7 +36,6 @@ constexpr float kPointHeight = 0.5f;        // above the road
 constexpr int kTaxiRoadEvery = 3;           // every third road is a taxi lane
 constexpr float kRingFromRoadEdge = 1.25f;  // the ring's line, in from the road's edge
 constexpr float kStepPointSpacing = 10.0f;  // metres between the spline's key points
-constexpr float kSplinePrecision = 0.2f;    // 20 samples per key-point segment: half a metre each
 constexpr float kSlotSpacing = 80.0f;       // metres between a lane's vehicle slots
 constexpr int kLaneRange = 250;             // metres from the camera within which lane slots hold cars
 constexpr int kCopiesPerTemplate = 12;
@@ -58,11 +57,10 @@ void CityTraffic::Build(std::vector<GameObject*>& roots) {
     auto* handler = traffic->AddComponent<TrafficVehicleHandler>();
     handler->maxPool = kCopiesPerTemplate;
     // Lane slots out of range let their cars go, so the pooled cars gather on the lanes round the player
-    // instead of spreading over the whole city. Beyond 200 m an ordinary car hurries round its lane by
-    // hundreds of metres a step, so a wide range only lets slots out there take a car, throw it a step
-    // and let it go: with the cars' own working distance (400 m) most cars switched on were of that kind,
-    // seen for one step and gone. The range stays a little beyond those 200 m, so the taxis, which never
-    // hurry, keep the taxi lanes nearest the player.
+    // instead of spreading over the whole city. Beyond 200 m an ordinary car hurries round its lane by a
+    // hundred metres a step, so a car held out there is of no use to the player and costs a car's work
+    // on every step: the range stays a little beyond those 200 m, enough for the taxis, which never
+    // hurry, to keep the taxi lanes nearest the player.
     handler->workingDistance = kLaneRange;
     // The roads are flat between the crossings: a car looks for the ground under it a few times a second,
     // not on every physics step.
@@ -120,13 +118,13 @@ void CityTraffic::BuildLane(GameObject* parent, int road, bool alongZ,
     auto* path = laneObj->AddComponent<TrafficVehiclePath>();
     path->closedPath = true;
     path->TrafficVehicleTemplateList = templates;
-    // Evenly spaced key points, so a car's top speed is its speed in metres per second.
+    // Evenly spaced key points, sampled a hundred times each (the lane's own precision of 1), so that a
+    // car's top speed is its speed in metres per second.
     float length = 0.0f;
     for (size_t i = 0; i < ring.size(); ++i)
         length += Vector3::Distance(ring[i], ring[(i + 1) % ring.size()]);
     path->useStepSplinePoints = true;
     path->subStepPointsNumber = std::max(static_cast<int>(length / kStepPointSpacing), 4);
-    path->splinePrecission = kSplinePrecision;
     path->pathVehicledensity = std::max(static_cast<int>(length / kSlotSpacing), 1);
     const bool taxi = road % kTaxiRoadEvery == 1;
     if (taxi) {

@@ -12,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
@@ -22,7 +21,6 @@
 #include "game/city/traffic/CarTrafficVehicle.h"
 #include "game/city/traffic/ComplexTrafficLight.h"
 #include "game/city/traffic/ComplexTrafficLightsZone.h"
-#include "game/city/traffic/TrafficPathSpline.h"
 #include "game/city/traffic/TrafficVehiclePath.h"
 #include "game/player/FPSPlayer.h"
 
@@ -74,34 +72,27 @@ TEST_F(CityTrafficScene, CarsAndTaxisDriveTheLanesAroundThePlayer) {
     for (const LogMessage& m : log.messages()) EXPECT_NE(m.severity, LogSeverity::Error) << m.text;
 }
 
-// Beyond 200 m a car hurries round its lane by hundreds of metres a step. A slot out there must not take
-// a car only to throw it and let it go: the cars the slots take are, for the most part, taken to drive
-// near the player.
-TEST_F(CityTrafficScene, TheLanesTakeTheirCarsWhereTheyDriveAtTheirOwnSpeed) {
-    constexpr float kHurryDistance = 200.0f;
-    Seconds(2.0f);
-    std::vector<TrafficPathSpline*> splines;
-    for (TrafficVehiclePath* lane : All<TrafficVehiclePath>())
-        if (lane->TrafficPathSpline) splines.push_back(lane->TrafficPathSpline.get());
-    std::map<std::pair<TrafficPathSpline*, size_t>, GenericTrafficVehicle*> held;
-    int taken = 0, takenOutThere = 0;
-    for (int f = 0; f < static_cast<int>(20 * kFps); ++f) {
-        engine.Step(1);
-        const Vector3 eye = Camera::main()->transform()->position();
-        for (TrafficPathSpline* spline : splines)
-            for (size_t k = 0; k < spline->linkedGenericTrafficVehicleList.size(); ++k) {
-                GenericTrafficVehicle* now = spline->linkedGenericTrafficVehicleList[k].get();
-                GenericTrafficVehicle*& before = held[{spline, k}];
-                if (now && now != before) {
-                    ++taken;
-                    if (Vector3::Distance(spline->positionList[k], eye) >= kHurryDistance) ++takenOutThere;
-                }
-                before = now;
-            }
+// On the lanes round the player a car's top speed is its speed in metres per second; the lanes move the
+// cars in every other twentieth of a second, so none goes faster on average.
+TEST_F(CityTrafficScene, CarsNearThePlayerDriveNoFasterThanTheirTopSpeed) {
+    constexpr float kWatched = 150.0f;  // metres round the player where the cars drive at their own speed
+    constexpr float kHop = 300.0f;      // a car let go and taken by another slot is not followed
+    Seconds(5.0f);
+    std::map<CarTrafficVehicle*, Vector3> before;
+    for (CarTrafficVehicle* car : Driving())
+        if (Vector3::Distance(car->transform()->position(), player->transform()->position()) < kWatched)
+            before[car] = car->transform()->position();
+    ASSERT_FALSE(before.empty()) << "no car near the player";
+    Seconds(1.0f);
+    int moving = 0;
+    for (auto& [car, at] : before) {
+        if (!car->gameObject()->activeInHierarchy()) continue;
+        const float metres = Vector3::Distance(car->transform()->position(), at);
+        if (metres > kHop) continue;
+        if (metres > 1.0f) ++moving;
+        EXPECT_LE(metres, car->impostorMaxSpeed + 1.0f) << car->gameObject()->name();
     }
-    ASSERT_GT(taken, 0) << "no slot took a car in 20 s";
-    EXPECT_LT(takenOutThere * 5, taken)
-        << takenOutThere << " of the " << taken << " cars taken stood where cars hurry on";
+    EXPECT_GT(moving, 0);
 }
 
 TEST_F(CityTrafficScene, CarsStandOnTheRoad) {

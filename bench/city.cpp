@@ -3,10 +3,7 @@
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
-// timed on the thread's own processor clock. The cars a standing player sees thin out within
-// half a minute (lane slots that run out of the lanes' range let their cars go), so
-// the share that the doubling is judged by is taken over the first frames after the warm-up,
-// while the lanes still carry their cars; the mean live cars of each run show what was doubled. Then the
+// timed on the thread's own processor clock; the mean live cars of each run show what was doubled. Then the
 // pedestrians' share, at the player's cap and with a crowd. Last, a running campaign mission: the director's
 // routines (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the populations
 // its spawn windows bring out, counted at the end. Run from the repository root (or set DEADCITY_CONTENT).
@@ -212,17 +209,15 @@ BENCHMARK(BM_CityFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 // ---- traffic ----
 
 constexpr int kTrafficFrames = 3000;
-constexpr int kTrafficWarmUp = 300;      // the pools fill the lanes round the player first
-constexpr int kLiveTrafficFrames = 600;  // after the warm-up, while the lanes carry their cars
-constexpr int kCarCountEvery = 30;       // frames between counts of the live cars
+constexpr int kTrafficWarmUp = 300;  // the pools fill the lanes round the player first
+constexpr int kCarCountEvery = 30;   // frames between counts of the live cars
 
 enum class Traffic { Off, Real, Doubled };
 
-// Mean and p99 frame time, and the mean of the script and physics phases, of the city after its warm-up;
-// the mean frame time and live traffic cars of the first frames, while the lanes carry their cars.
+// Mean and p99 frame time, the mean of the script and physics phases and the mean live traffic cars of
+// the city after its warm-up.
 struct FrameCost {
-    double mean = 0, p99 = 0, scripts = 0, physics = 0;
-    double liveMean = 0, liveCars = 0;
+    double mean = 0, p99 = 0, scripts = 0, physics = 0, liveCars = 0;
 };
 
 int LiveTrafficCars(Engine& engine) {
@@ -259,15 +254,13 @@ FrameCost RunCity(benchmark::State& state, Traffic traffic,
         const auto& p = engine.profile();
         for (const char* phase : kScriptPhases) cost.scripts += Sum(p, phase);
         cost.physics += Sum(p, kPhysicsPhase);
-        if (f < kLiveTrafficFrames && f % kCarCountEvery == 0) {
+        if (f % kCarCountEvery == 0) {
             cost.liveCars += LiveTrafficCars(engine);
             ++carCounts;
         }
     }
     for (double t : frames) cost.mean += t;
     cost.mean /= kTrafficFrames;
-    for (int f = 0; f < kLiveTrafficFrames; ++f) cost.liveMean += frames[static_cast<size_t>(f)];
-    cost.liveMean /= kLiveTrafficFrames;
     cost.liveCars /= std::max(carCounts, 1);
     cost.scripts /= kTrafficFrames;
     cost.physics /= kTrafficFrames;
@@ -287,16 +280,11 @@ void BM_CityTraffic(benchmark::State& state) {
         state.counters["traffic_ms"] = share * kMs;
         state.counters["traffic_scripts_ms"] = (real.scripts - off.scripts) * kMs;
         state.counters["traffic_physics_ms"] = (real.physics - off.physics) * kMs;
-        state.counters["doubled_traffic_ms"] = (doubled.mean - off.mean) * kMs;
-        // The doubling is judged while the lanes carry their cars: over the whole run the share is
-        // a few hundredths of a millisecond between two noisy means.
-        const double liveShare = real.liveMean - off.liveMean;
-        const double doubledLiveShare = doubled.liveMean - off.liveMean;
+        const double doubledShare = doubled.mean - off.mean;
+        state.counters["doubled_traffic_ms"] = doubledShare * kMs;
         state.counters["live_cars"] = real.liveCars;
         state.counters["doubled_live_cars"] = doubled.liveCars;
-        state.counters["traffic_live_ms"] = liveShare * kMs;
-        state.counters["doubled_traffic_live_ms"] = doubledLiveShare * kMs;
-        state.counters["doubled_ratio"] = liveShare > 0.0 ? doubledLiveShare / liveShare : 0.0;
+        state.counters["doubled_ratio"] = share > 0.0 ? doubledShare / share : 0.0;
     }
 }
 BENCHMARK(BM_CityTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);

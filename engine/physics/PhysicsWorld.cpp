@@ -90,13 +90,6 @@ void CollidersBehind(const btCollisionObject* o, const Collider*& single,
         list = &static_cast<const Rigidbody*>(o->getUserPointer())->members();
 }
 
-// A body whose colliders are all triggers (or who has none) stands in Bullet with an empty placeholder
-// shape: it touches nothing, so it is paired with nothing and its bounds are not kept up to date.
-bool IsEmptyBody(const btCollisionObject* o) {
-    return o->getUserIndex() == kBodyObject &&
-           static_cast<const Rigidbody*>(o->getUserPointer())->members().empty();
-}
-
 constexpr uint32_t kTriggerHooks = (1u << static_cast<unsigned>(PhysicsHook::OnTriggerEnter)) |
                                    (1u << static_cast<unsigned>(PhysicsHook::OnTriggerStay)) |
                                    (1u << static_cast<unsigned>(PhysicsHook::OnTriggerExit));
@@ -178,7 +171,6 @@ class PairFilter : public btOverlapFilterCallback {
     }
 
     bool Interact(const btCollisionObject* o0, const btCollisionObject* o1) const {
-        if (IsEmptyBody(o0) || IsEmptyBody(o1)) return false;
         bool trig0 = IsTriggerObject(o0), trig1 = IsTriggerObject(o1);
         if (!trig0 && !trig1 && o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
             return false;
@@ -803,6 +795,8 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& b, float dt) {
         body.setInterpolationWorldTransform(target);
         body.activate(true);
     }
+    // A body whose colliders are all triggers (or who has none) holds only a placeholder shape that
+    // touches nothing; its bounds need not follow it.
     if (!b.members_.empty()) world_->updateSingleAabb(&body);
     b.syncedVersion_ = t->version();
 }

@@ -29,15 +29,12 @@ class Registry {
         auto it = index_.find(item);
         if (it == index_.end()) return;
         Ref<T>& entry = items_[it->second];
-        if (entry.get() == item) {
-            entry = nullptr;
-            ++holes_;
-        }
+        if (entry.get() == item) entry = nullptr;
         index_.erase(it);
     }
     std::vector<T*> Items() {
         std::vector<T*> out;
-        out.reserve(items_.size() - holes_);
+        out.reserve(items_.size());
         for (const Ref<T>& r : items_)
             if (T* t = r.get()) out.push_back(t);
         if (items_.size() - out.size() > CloseUpAt()) CloseUp();
@@ -58,10 +55,8 @@ class Registry {
                 items_[live++] = std::move(r);
             }
         items_.resize(live);
-        holes_ = 0;
     }
 
     std::vector<Ref<T>> items_;
     std::unordered_map<T*, size_t> index_;  // where each entry stands in `items_`
-    size_t holes_ = 0;                      // entries emptied by Remove since the last close-up
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,9 +22,11 @@
 
 namespace {
 
-// The mean colour of the frame's top row.
+// The mean colour of the frame's top row. The table's rows run as processes side by side, so each
+// names its screenshots after its process.
 Color TopRow(Engine& engine, const std::string& name) {
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::string file = "deadcity-sky-" + std::to_string(::getpid()) + "-" + name + ".png";
+    std::string path = (std::filesystem::temp_directory_path() / file).string();
     std::filesystem::remove(path);
     ScreenCapture::CaptureScreenshot(path);
     engine.Step();
@@ -33,6 +37,7 @@ Color TopRow(Engine& engine, const std::string& name) {
     for (int x = 0; x < w; ++x)
         for (int k = 0; k < 3; ++k) sum[k] += px[x * 3 + k] / 255.0f;
     stbi_image_free(px);
+    std::filesystem::remove(path);
     return Color(sum[0] / w, sum[1] / w, sum[2] / w, 1);
 }
 
@@ -55,9 +60,9 @@ TEST_P(SkyScreenshot, TheTopOfTheFrameFollowsTheSkyTint) {
     sky->SetColor("_SkyTint", Color(0.8f, 1, 1, 1));
     RenderSettings::SetSkybox(sky);
     engine.Step(2);
-    Color noon = TopRow(engine, "deadcity-sky-noon.png");
+    Color noon = TopRow(engine, "noon");
     sky->SetColor("_SkyTint", Color(0.03f, 0.03f, 0.06f, 1));
-    Color night = TopRow(engine, "deadcity-sky-night.png");
+    Color night = TopRow(engine, "night");
     ASSERT_GE(noon.r, 0.0f) << "no screenshot";
     EXPECT_EQ(log.Count(LogSeverity::Error), 0);
     EXPECT_GT(noon.b, 0.5f);
@@ -66,7 +71,7 @@ TEST_P(SkyScreenshot, TheTopOfTheFrameFollowsTheSkyTint) {
 
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::red;
-    Color solid = TopRow(engine, "deadcity-sky-solid.png");
+    Color solid = TopRow(engine, "solid");
     EXPECT_GT(solid.r, 0.9f) << "a camera clearing to a colour shows no sky";
     EXPECT_LT(solid.b, 0.1f);
 }

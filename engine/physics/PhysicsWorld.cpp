@@ -116,36 +116,127 @@ bool TriggerHeardAt(const PhysicsWorld& world, const btCollisionObject* o) {
     return false;
 }
 
+// One box of a trigger pair's object: a trigger's own box, or a box of a body's compound.
+struct PairBox {
+    int child;
+    btTransform pose;
+    btVector3 half;
+};
+
+// The boxes an object is made of, or none when any of its shapes is something else.
+bool BoxesOf(const btCollisionObject* o, std::vector<PairBox>& out) {
+    out.clear();
+    const btCollisionShape* shape = o->getCollisionShape();
+    const btTransform& pose = o->getWorldTransform();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        out.push_back({0, pose, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()});
+        return true;
+    }
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        if (child->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        out.push_back({i, pose * compound->getChildTransform(i),
+                       static_cast<const btBoxShape*>(child)->getHalfExtentsWithMargin()});
+    }
+    return !out.empty();
+}
+
+// Whether two boxes overlap or touch: separating-axis test over the boxes' own axes and their nine
+// cross products.
+bool BoxesOverlap(const PairBox& a, const PairBox& b) {
+    // Keeps the cross products of nearly parallel axes from passing for separating axes.
+    constexpr btScalar kParallel = 1e-6f;
+    const btMatrix3x3 r = a.pose.getBasis().transposeTimes(b.pose.getBasis());
+    const btVector3 t = (b.pose.getOrigin() - a.pose.getOrigin()) * a.pose.getBasis();
+    btScalar absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]) + kParallel;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rb = b.half[0] * absR[i][0] + b.half[1] * absR[i][1] + b.half[2] * absR[i][2];
+        if (btFabs(t[i]) > a.half[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar ra = a.half[0] * absR[0][j] + a.half[1] * absR[1][j] + a.half[2] * absR[2][j];
+        if (btFabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + b.half[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = a.half[i1] * absR[i2][j] + a.half[i2] * absR[i1][j];
+            const btScalar rb = b.half[j1] * absR[i][j2] + b.half[j2] * absR[i][j1];
+            if (btFabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
 // Bullet works out a full contact manifold for every overlapping pair on every step. A trigger pair
 // only ever gives events, and a car's own trigger boxes lie against its body and the road all the time
 // with no one on either side listening: such a pair is left out of the step (and its manifold freed),
-// so that it costs nothing until a listener joins one of its objects.
+// so that it costs nothing until a listener joins one of its objects. A trigger pair that is heard and
+// made of boxes only needs to know which of its boxes overlap, which is far cheaper than the manifold
+// Bullet would build: the dispatcher tests them itself and lists the overlapping boxes for the step.
 class PairDispatcher : public btCollisionDispatcher {
   public:
+    // Two boxes of a heard trigger pair that overlap in this step.
+    struct BoxTouch {
+        const btCollisionObject* o0;
+        int child0;
+        const btCollisionObject* o1;
+        int child1;
+    };
+
     PairDispatcher(btCollisionConfiguration* config, const PhysicsWorld& world)
         : btCollisionDispatcher(config), world_(world) {
         setNearCallback(&NearCallback);
     }
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override {
+        touches_.clear();
+        btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    }
+
+    const std::vector<BoxTouch>& touches() const { return touches_; }
 
   private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info) {
         auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        const PhysicsWorld& world = static_cast<const PairDispatcher&>(dispatcher).world_;
-        if ((IsTriggerObject(o0) || IsTriggerObject(o1)) && !TriggerHeardAt(world, o0) &&
-            !TriggerHeardAt(world, o1)) {
-            if (pair.m_algorithm) {
-                pair.m_algorithm->~btCollisionAlgorithm();
-                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-                pair.m_algorithm = nullptr;
-            }
+        auto& self = static_cast<PairDispatcher&>(dispatcher);
+        if (!IsTriggerObject(o0) && !IsTriggerObject(o1)) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
             return;
         }
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        const bool heard = TriggerHeardAt(self.world_, o0) || TriggerHeardAt(self.world_, o1);
+        if (heard && !self.TestBoxes(o0, o1)) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+            return;
+        }
+        if (pair.m_algorithm) {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+    }
+
+    // Lists the overlapping boxes of a pair made of boxes only; false for any other pair.
+    bool TestBoxes(const btCollisionObject* o0, const btCollisionObject* o1) {
+        if (!BoxesOf(o0, boxes0_) || !BoxesOf(o1, boxes1_)) return false;
+        if (!needsCollision(o0, o1)) return true;
+        for (const PairBox& a : boxes0_)
+            for (const PairBox& b : boxes1_)
+                if (BoxesOverlap(a, b)) touches_.push_back({o0, a.child, o1, b.child});
+        return true;
     }
 
     const PhysicsWorld& world_;
+    std::vector<BoxTouch> touches_;
+    std::vector<PairBox> boxes0_, boxes1_;  // kept to spare an allocation per pair
 };
 
 const Rigidbody* OwnerBody(const PhysicsWorld& world, const btCollisionObject* o) {
@@ -965,20 +1056,18 @@ void PhysicsWorld::CollectPairs() {
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& cp = m->getContactPoint(p);
             if (cp.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
-            Collider* a = ColliderOf(o0, cp.m_index0);
-            Collider* b = ColliderOf(o1, cp.m_index1);
-            if (!a || !b || a == b || !a->registered_ || !b->registered_ || !ShouldCollide(*a, *b)) continue;
-            // Each pair is seen from its collider registered first, whichever body Bullet put first.
-            bool flipped = a->registration_ > b->registration_;
-            if (flipped) std::swap(a, b);
-            // Bullet's normal points from body 1 to body 0.
-            Vector3 normal = FromBt(cp.m_normalWorldOnB) * (flipped ? -1.0f : 1.0f);
-            Vector3 point = FromBt(flipped ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB());
-            rawContacts_.push_back({PairKey(a->registration_, b->registration_),
-                                    static_cast<uint32_t>(rawContacts_.size()), a, b, trigger,
-                                    ContactPoint{point, normal, a, b, cp.getDistance()},
-                                    normal * cp.getAppliedImpulse()});
+            AddRawContact(ColliderOf(o0, cp.m_index0), ColliderOf(o1, cp.m_index1), trigger,
+                          ContactPoint{FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB), nullptr,
+                                       nullptr, cp.getDistance()},
+                          FromBt(cp.getPositionWorldOnA()), cp.getAppliedImpulse());
         }
+    }
+    // A trigger's contacts are never handed out: its boxes' centres stand for them.
+    for (const PairDispatcher::BoxTouch& t : static_cast<const PairDispatcher&>(*dispatcher_).touches()) {
+        const Vector3 at = FromBt(t.o1->getWorldTransform().getOrigin());
+        AddRawContact(ColliderOf(t.o0, t.child0), ColliderOf(t.o1, t.child1), true,
+                      ContactPoint{at, Vector3::zero, nullptr, nullptr, 0.0f},
+                      FromBt(t.o0->getWorldTransform().getOrigin()), 0.0f);
     }
     std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
@@ -999,6 +1088,24 @@ void PhysicsWorld::CollectPairs() {
         ++s.contactCount;
         s.impulse += raw.impulse;
     }
+}
+
+// `point` is Bullet's point on body 1 with its normal from body 1 to body 0; `pointOnA` the one on body 0.
+void PhysicsWorld::AddRawContact(Collider* a, Collider* b, bool trigger, ContactPoint point,
+                                 const Vector3& pointOnA, float impulse) {
+    if (!a || !b || a == b || !a->registered_ || !b->registered_ || !ShouldCollide(*a, *b)) return;
+    // Each pair is seen from its collider registered first, whichever body Bullet put first.
+    const bool flipped = a->registration_ > b->registration_;
+    if (flipped) {
+        std::swap(a, b);
+        point.normal = point.normal * -1.0f;
+        point.point = pointOnA;
+    }
+    point.thisCollider = a;
+    point.otherCollider = b;
+    rawContacts_.push_back({PairKey(a->registration_, b->registration_),
+                            static_cast<uint32_t>(rawContacts_.size()), a, b, trigger, point,
+                            point.normal * impulse});
 }
 
 // Both lists are in key order, so one walk through them finds the pairs that began, went on and ended,

@@ -148,6 +148,8 @@ class PhysicsWorld : public EngineModule {
     void RefilterPairs();
     void WriteBackBodies();
     void CollectPairs();
+    void AddRawContact(Collider* a, Collider* b, bool trigger, ContactPoint point, const Vector3& pointOnA,
+                       float impulse);
     void BuildEvents();
     bool StillReported(const PairState& gone) const;
     void Dispatch();

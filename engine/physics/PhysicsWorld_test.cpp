@@ -23,11 +23,15 @@
 class ContactLog : public Behaviour {
   public:
     std::map<std::string, int> count;
+    std::map<std::string, int> enteredBy;  // trigger enters, by the other collider's object
     Collision lastCollision;
     bool destroyOtherOnEnter = false;
     bool deactivateSelfOnEnter = false;
 
-    void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+    void OnTriggerEnter(Collider& other) override {
+        ++enteredBy[other.gameObject()->name()];
+        Note("TriggerEnter", other);
+    }
     void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
     void OnCollisionEnter(const Collision& c) override {
@@ -248,9 +252,13 @@ int BroadphasePairs() {
 }
 
 // A trigger pair with no listener on either side is not worked out on each step; a listener that joins
-// hears it enter on the next one, and one that leaves stops the work again.
+// hears it enter on the next one, and one that leaves stops the work again. (A sphere, as Bullet works
+// out the pairs that are not boxes alone.)
 TEST_F(TriggerPass, APairNoOneHearsCostsNothingUntilAListenerJoins) {
-    GameObject* zone = MakeBox("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    GameObject* zone = GameObject::Create("Zone");
+    auto* sphere = zone->AddComponent<SphereCollider>();
+    sphere->radius = 1.5f;
+    sphere->isTrigger = true;
     GameObject* inside = MakeBox("Inside", {0, 0, 0}, {1, 1, 1}, false);
     Floating(inside, true);
     engine.Step(3);
@@ -420,6 +428,102 @@ TEST(TriggerPair, BoxAndSphereOnOneObjectGiveSeparateEvents) {
     Floating(car, true);
     engine.Step(2);
     EXPECT_EQ(log->count["TriggerEnter"], 2);
+}
+
+// Boxes whose bounds overlap but which themselves do not, and boxes that just overlap: a trigger of boxes
+// hears only the second, and hears it leave.
+struct BoxMeeting {
+    const char* label;
+    Vector3 zoneSize;
+    Quaternion zoneTurn;
+    Vector3 otherAt, otherSize;
+    Quaternion otherTurn;
+    bool meet;
+};
+
+// A thin bar lying across the zone's top edge along x = y, turned about its length so that neither box's
+// faces part them: only the cross of the edge and the bar does, once the bar is more than 0.14 off.
+Quaternion BarAcrossTheEdge() {
+    // The bar's length turns onto x = -y, its two sides onto (1, 1, ±1.41): each half-way to the diagonal.
+    return Quaternion::AngleAxis(90, Vector3(1, 1, 0).normalized());
+}
+
+Vector3 BarOffTheEdge(float d) {
+    return Vector3(0.5f, 0.5f, 0) + Vector3(1, 1, 0).normalized() * d;
+}
+
+TEST(TriggerBoxes, OnlyBoxesThatOverlapMeet) {
+    const Quaternion turned = Quaternion::Euler(0, 45, 0);
+    const BoxMeeting rows[] = {
+        // The turned zone's faces lie 1.13 from the corner nearest them.
+        {"a corner beside a turned zone",
+         {2, 2, 2},
+         turned,
+         {1.3f, 0, 1.3f},
+         {1, 1, 1},
+         Quaternion::identity,
+         false},
+        {"a corner inside a turned zone",
+         {2, 2, 2},
+         turned,
+         {1, 0, 1},
+         {1, 1, 1},
+         Quaternion::identity,
+         true},
+        {"a bar over the edge",
+         {1, 1, 1},
+         Quaternion::identity,
+         BarOffTheEdge(0.3f),
+         {0.2f, 0.2f, 4},
+         BarAcrossTheEdge(),
+         false},
+        {"a bar through the edge",
+         {1, 1, 1},
+         Quaternion::identity,
+         BarOffTheEdge(0.05f),
+         {0.2f, 0.2f, 4},
+         BarAcrossTheEdge(),
+         true},
+    };
+    for (const BoxMeeting& row : rows) {
+        Engine engine(OneStepPerFrame());
+        GameObject* zone = MakeBox("Zone", {0, 0, 0}, row.zoneSize, true);
+        zone->transform()->SetRotation(row.zoneTurn);
+        auto* log = zone->AddComponent<ContactLog>();
+        GameObject* other = MakeBox("Other", row.otherAt, row.otherSize, false);
+        other->transform()->SetRotation(row.otherTurn);
+        Floating(other, true);
+        engine.Step(2);
+        EXPECT_EQ(log->count["TriggerEnter"], row.meet ? 1 : 0) << row.label;
+        EXPECT_EQ(log->count["TriggerStay"], row.meet ? 1 : 0) << row.label;
+        other->transform()->SetPosition({10, 0, 0});
+        engine.Step(2);
+        EXPECT_EQ(log->count["TriggerExit"], row.meet ? 1 : 0) << row.label;
+    }
+}
+
+// A trigger over one box of a body made of several hears that box alone.
+TEST(TriggerBoxes, ABodyOfBoxesIsHeardBoxByBox) {
+    Engine engine(OneStepPerFrame());
+    GameObject* zone = MakeBox("Zone", {2, 0, 0}, {1, 1, 1}, true);
+    auto* log = zone->AddComponent<ContactLog>();
+    GameObject* truck = GameObject::Create("Truck");
+    Floating(truck, true);
+    GameObject* cab = MakeBox("Cab", {-2, 0, 0}, {1, 1, 1}, false);
+    GameObject* bed = MakeBox("Bed", {2, 0, 0}, {1, 1, 1}, false);
+    cab->transform()->SetParent(truck->transform(), true);
+    bed->transform()->SetParent(truck->transform(), true);
+    engine.Step(2);
+    EXPECT_EQ(log->count["TriggerEnter"], 1);
+    EXPECT_EQ(log->enteredBy["Bed"], 1);
+    EXPECT_EQ(log->enteredBy["Cab"], 0);
+    truck->transform()->SetPosition({-4, 0, 0});  // both boxes clear of the zone
+    engine.Step(2);
+    EXPECT_EQ(log->count["TriggerExit"], 1);
+    truck->transform()->SetPosition({4, 0, 0});  // the cab over the zone, the bed past it
+    engine.Step(2);
+    EXPECT_EQ(log->enteredBy["Cab"], 1);
+    EXPECT_EQ(log->enteredBy["Bed"], 1);
 }
 
 // A collider joining a moving body becomes part of its compound where it sits; the

@@ -3,12 +3,14 @@
 // split by phase (scripts, physics, navigation, animation) with p50 and p99 per phase and
 // the peak resident memory. Then the traffic's own share: the same frames with the traffic
 // (handler, lanes, cars, lights) switched off, at its real density and at twice its cars,
-// timed on the thread's own processor clock; the mean live cars of each run show what was doubled. Then the
-// pedestrians' share, at the player's cap and with a crowd. Last, a running campaign mission: the director's
-// routines (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the populations
-// its spawn windows bring out, counted at the end. Run from the repository root (or set DEADCITY_CONTENT).
-// Targets: a cached load within 1 s; the whole city with traffic, pedestrians and zombies
-// within 4 ms a frame at p99; twice the traffic within 2.1 times the traffic's time.
+// timed on the thread's own processor clock, the cheapest of three interleaved runs of each;
+// the mean live cars of each run show what was doubled. Then the pedestrians' share, at the
+// player's cap and with a crowd. Last, a running campaign mission: the director's routines
+// (heads-up line, objective box, checks, zombie bursts, the order's pressure) with the
+// populations its spawn windows bring out, counted at the end. Run from the repository root
+// (or set DEADCITY_CONTENT). Targets: a cached load within 1 s; the whole city with traffic,
+// pedestrians and zombies within 4 ms a frame at p99; twice the traffic within 2.1 times the
+// traffic's time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -211,6 +213,7 @@ BENCHMARK(BM_CityFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 constexpr int kTrafficFrames = 3000;
 constexpr int kTrafficWarmUp = 300;  // the pools fill the lanes round the player first
 constexpr int kCarCountEvery = 30;   // frames between counts of the live cars
+constexpr int kTrafficRounds = 3;    // runs of each setting, of which the cheapest counts
 
 enum class Traffic { Off, Real, Doubled };
 
@@ -268,12 +271,24 @@ FrameCost RunCity(benchmark::State& state, Traffic traffic,
     return cost;
 }
 
-// One iteration is the three runs; the counters give the traffic's share per frame.
+// The cheaper of two runs of one setting: another job on the machine only ever adds time, so the
+// cheaper run is the nearer to the traffic's own cost.
+const FrameCost& Cheaper(const FrameCost& a, const FrameCost& b) {
+    return b.mean < a.mean ? b : a;
+}
+
+// One iteration is rounds of the three runs, interleaved so that a slow spell of the machine falls on
+// all of them alike; each setting keeps its cheapest run. The counters give the traffic's share per frame.
 void BM_CityTraffic(benchmark::State& state) {
     for (auto _ : state) {
-        const FrameCost off = RunCity(state, Traffic::Off);
-        const FrameCost real = RunCity(state, Traffic::Real);
-        const FrameCost doubled = RunCity(state, Traffic::Doubled);
+        FrameCost off = RunCity(state, Traffic::Off);
+        FrameCost real = RunCity(state, Traffic::Real);
+        FrameCost doubled = RunCity(state, Traffic::Doubled);
+        for (int round = 1; round < kTrafficRounds; ++round) {
+            off = Cheaper(off, RunCity(state, Traffic::Off));
+            real = Cheaper(real, RunCity(state, Traffic::Real));
+            doubled = Cheaper(doubled, RunCity(state, Traffic::Doubled));
+        }
         const double share = real.mean - off.mean;
         state.counters["frame_p99_ms"] = real.p99 * kMs;
         state.counters["no_traffic_p99_ms"] = off.p99 * kMs;
@@ -282,6 +297,8 @@ void BM_CityTraffic(benchmark::State& state) {
         state.counters["traffic_physics_ms"] = (real.physics - off.physics) * kMs;
         const double doubledShare = doubled.mean - off.mean;
         state.counters["doubled_traffic_ms"] = doubledShare * kMs;
+        state.counters["doubled_scripts_ms"] = (doubled.scripts - off.scripts) * kMs;
+        state.counters["doubled_physics_ms"] = (doubled.physics - off.physics) * kMs;
         state.counters["live_cars"] = real.liveCars;
         state.counters["doubled_live_cars"] = doubled.liveCars;
         state.counters["doubled_ratio"] = share > 0.0 ? doubledShare / share : 0.0;

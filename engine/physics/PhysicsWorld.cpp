@@ -1062,7 +1062,7 @@ void PhysicsWorld::CollectPairs() {
                           FromBt(cp.getPositionWorldOnA()), cp.getAppliedImpulse());
         }
     }
-    // A trigger's contacts are never handed out: its boxes' centres stand for them.
+    // A trigger's contacts are never handed out: the two objects' origins stand for them.
     for (const PairDispatcher::BoxTouch& t : static_cast<const PairDispatcher&>(*dispatcher_).touches()) {
         const Vector3 at = FromBt(t.o1->getWorldTransform().getOrigin());
         AddRawContact(ColliderOf(t.o0, t.child0), ColliderOf(t.o1, t.child1), true,
